@@ -1,0 +1,42 @@
+# Every dependency is a Debian package (see tools/setup.sh). Header-only libraries are reached through a
+# folder of links so that the web build never sees the whole of /usr/include.
+set(LUMETTE_SYSINC "${CMAKE_BINARY_DIR}/sysinc")
+file(MAKE_DIRECTORY "${LUMETTE_SYSINC}")
+foreach(dir nlohmann glm stb)
+    if(EXISTS "/usr/include/${dir}" AND NOT EXISTS "${LUMETTE_SYSINC}/${dir}")
+        file(CREATE_LINK "/usr/include/${dir}" "${LUMETTE_SYSINC}/${dir}" SYMBOLIC)
+    endif()
+endforeach()
+
+add_library(lumette_sysinc INTERFACE)
+target_include_directories(lumette_sysinc SYSTEM INTERFACE "${LUMETTE_SYSINC}")
+target_compile_definitions(lumette_sysinc INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+# mbedtls: the system library natively; on the web, the copy tools/setup.sh builds from Debian's source.
+add_library(lumette_crypto INTERFACE)
+if(EMSCRIPTEN)
+    set(LUMETTE_WEB_MBEDTLS "${CMAKE_SOURCE_DIR}/.deps/web/mbedtls" CACHE PATH "mbedtls built for the web")
+    if(EXISTS "${LUMETTE_WEB_MBEDTLS}/include/mbedtls")
+        target_include_directories(lumette_crypto SYSTEM INTERFACE "${LUMETTE_WEB_MBEDTLS}/include")
+        target_link_libraries(lumette_crypto INTERFACE "${LUMETTE_WEB_MBEDTLS}/lib/libmbedcrypto.a")
+    else()
+        message(WARNING "mbedtls for the web is missing; run tools/setup.sh --web")
+    endif()
+else()
+    find_library(MBEDCRYPTO_LIB mbedcrypto REQUIRED)
+    target_link_libraries(lumette_crypto INTERFACE ${MBEDCRYPTO_LIB})
+endif()
+
+if(LUMETTE_TESTS)
+    if(EMSCRIPTEN)
+        # Debian ships GoogleTest's sources; the web build compiles them with emscripten.
+        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+        set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+        add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+        add_library(GTest::gtest ALIAS gtest)
+        add_library(GTest::gtest_main ALIAS gtest_main)
+    else()
+        find_package(GTest REQUIRED)
+        include(GoogleTest)
+    endif()
+endif()

@@ -1,0 +1,392 @@
+#include "engine/content/Content.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace lumette {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kMaxTemplateDepth = 16;
+
+// Object-level settings of a scene or template node.
+struct ObjectFields {
+    std::string name, tag;
+    int layer = 0;
+    bool active = true;
+    Vec3 position{0}, scale{1};
+    Quat rotation{1, 0, 0, 0};
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("tag", tag);
+        v("layer", layer);
+        v("active", active);
+        v("position", position);
+        v("rotation", rotation);
+        v("scale", scale);
+    }
+};
+
+bool SafeRelative(const std::string& p) {
+    if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t slash = p.find('/', start);
+        std::string part = p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == ".." || part.empty()) return false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+}  // namespace
+
+Content::Content(World& world) : world_(world), root_(".") {}
+
+void Content::SetRoot(const std::string& dir) {
+    root_ = dir;
+    assets_.clear();
+    templates_.clear();
+    buildList_.reset();
+}
+
+void Content::Report(const std::string& text) {
+    errors_.push_back(text);
+    Log::Error(text);
+}
+
+std::optional<std::string> Content::ReadText(const std::string& relativePath, bool logMissing) {
+    if (!SafeRelative(relativePath)) {
+        Report(relativePath + ": refused: content paths are relative and never leave the content folder");
+        return std::nullopt;
+    }
+    std::ifstream in(root_ + "/" + relativePath, std::ios::binary);
+    if (!in) {
+        if (logMissing) Report(relativePath + ": cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<Json> Content::ReadJson(const std::string& relativePath) {
+    auto text = ReadText(relativePath);
+    if (!text) return std::nullopt;
+    try {
+        return Json::parse(*text);
+    } catch (const std::exception& e) {
+        Report(relativePath + ": malformed JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+ReadContext Content::MakeContext(const std::string& file, bool strict, std::vector<Pending>* pending) {
+    ReadContext ctx;
+    ctx.file = file;
+    ctx.strict = strict;
+    ctx.onError = [this](const std::string& text) { Report(text); };
+    ctx.loadAsset = [this](const std::string& name) { return LoadAsset(name); };
+    ctx.templateExists = [this](const std::string& name) { return TemplateExists(name); };
+    if (pending)
+        ctx.resolveRef = [pending](const std::string& path, std::function<void(GameObject*)> assign) {
+            pending->push_back({path, std::move(assign)});
+        };
+    return ctx;
+}
+
+std::shared_ptr<DataAsset> Content::LoadAsset(const std::string& name) {
+    auto it = assets_.find(name);
+    if (it != assets_.end()) return it->second;
+    std::string file = "data/" + name + ".json";
+    if (loadingAssets_[name] > 0) {
+        Report(file + ": data assets refer to each other in a cycle");
+        return nullptr;
+    }
+    auto json = ReadJson(file);
+    if (!json) return nullptr;
+    if (!json->is_object() || !json->contains("type") || !(*json)["type"].is_string()) {
+        Report(file + ": field 'type': expected the data asset's type name");
+        return nullptr;
+    }
+    std::string type = (*json)["type"].get<std::string>();
+    auto asset = Registry::Get().MakeAsset(type);
+    if (!asset) {
+        Report(file + ": field 'type': unknown data asset type \"" + type + "\"");
+        return nullptr;
+    }
+    asset->assetName = name;
+    ++loadingAssets_[name];
+    ReadContext ctx = MakeContext(file, true);
+    FieldReader reader(*json, ctx);
+    reader.Ignore("type");
+    asset->VisitFields(reader);
+    reader.ReportUnknown();
+    --loadingAssets_[name];
+    assets_[name] = asset;
+    return asset;
+}
+
+const Json* Content::TemplateJson(const std::string& name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+        std::optional<Json> json;
+        if (SafeRelative(name)) {
+            auto text = ReadText("templates/" + name + ".json", false);
+            if (text) {
+                try {
+                    json = Json::parse(*text);
+                } catch (const std::exception& e) {
+                    Report("templates/" + name + ".json: malformed JSON: " + e.what());
+                }
+            }
+        }
+        it = templates_.emplace(name, std::move(json)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+bool Content::TemplateExists(const std::string& name) { return TemplateJson(name) != nullptr; }
+
+GameObject* Content::InstantiateTemplate(const std::string& name, GameObject* parent) {
+    const Json* json = TemplateJson(name);
+    if (!json) {
+        Report("templates/" + name + ".json: no such template");
+        return nullptr;
+    }
+    std::vector<Pending> pending;
+    world_.BeginBuild();
+    GameObject* go = BuildObject(*json, parent, "templates/" + name + ".json", "", pending, 0);
+    if (go) ResolvePending(pending, {}, go);
+    world_.EndBuild({go});
+    return go;
+}
+
+bool Content::SceneFileExists(const std::string& name) {
+    return SafeRelative(name) && fs::exists(root_ + "/scenes/" + name + ".json");
+}
+
+bool Content::BuildScene(const std::string& name, int sceneHandle, std::vector<GameObject*>& roots) {
+    std::string file = "scenes/" + name + ".json";
+    auto json = ReadJson(file);
+    if (!json) return false;
+    if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) {
+        Report(file + ": field 'objects': expected a list of objects");
+        return false;
+    }
+    int savedScene = world_.currentSceneHandle;
+    world_.currentSceneHandle = sceneHandle;
+    std::vector<Pending> pending;
+    for (auto& node : (*json)["objects"]) {
+        GameObject* go = BuildObject(node, nullptr, file, "", pending, 0);
+        if (go) roots.push_back(go);
+    }
+    ResolvePending(pending, roots, nullptr);
+    world_.currentSceneHandle = savedScene;
+    return true;
+}
+
+GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std::string& file,
+                                 const std::string& parentPath, std::vector<Pending>& pending, int depth) {
+    if (!node.is_object()) {
+        Report(file + ": object under '" + parentPath + "': expected an object");
+        return nullptr;
+    }
+    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    GameObject* go = nullptr;
+    if (node.contains("template")) {
+        if (!node["template"].is_string()) {
+            Report(file + ": object '" + parentPath + "/" + name + "': field 'template': expected a template name");
+            return nullptr;
+        }
+        std::string tname = node["template"].get<std::string>();
+        const Json* tjson = depth < kMaxTemplateDepth ? TemplateJson(tname) : nullptr;
+        if (!tjson) {
+            Report(file + ": object '" + parentPath + "/" + name + "': field 'template': no template named \"" +
+                   tname + "\"" + (depth >= kMaxTemplateDepth ? " (templates nest too deep)" : ""));
+            return nullptr;
+        }
+        std::vector<Pending> inner;
+        go = BuildObject(*tjson, parent, "templates/" + tname + ".json", "", inner, depth + 1);
+        if (!go) return nullptr;
+        ResolvePending(inner, {}, go);
+    } else {
+        go = world_.CreateGameObject(name.empty() ? "GameObject" : name, parent);
+    }
+    if (!name.empty()) go->name = name;
+    std::string path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
+
+    ObjectFields of;
+    of.tag = go->tag;
+    of.layer = go->layer;
+    of.active = go->activeSelf();
+    of.position = go->transform().localPosition;
+    of.rotation = go->transform().localRotation;
+    of.scale = go->transform().localScale;
+    ReadContext ctx = MakeContext(file, true, &pending);
+    ctx.objectPath = path;
+    FieldReader reader(node, ctx);
+    for (const char* k : {"template", "components", "children", "overrides"}) reader.Ignore(k);
+    reader.ReadRecord(of);
+    go->tag = of.tag;
+    go->layer = of.layer;
+    go->SetActive(of.active);
+    go->transform().localPosition = of.position;
+    go->transform().localRotation = of.rotation;
+    go->transform().localScale = of.scale;
+
+    auto readComponent = [&](Component& c, const Json& cnode, const std::string& where) {
+        ReadContext cctx = MakeContext(file, true, &pending);
+        cctx.objectPath = where;
+        FieldReader creader(cnode, cctx, std::string(c.TypeName()));
+        creader.Ignore("type");
+        creader.Ignore("enabled");
+        if (cnode.contains("enabled")) {
+            if (cnode["enabled"].is_boolean())
+                c.SetEnabled(cnode["enabled"].get<bool>());
+            else
+                cctx.Error(std::string(c.TypeName()) + ".enabled", "expected true or false");
+        }
+        c.VisitFields(creader);
+        creader.ReportUnknown();
+    };
+
+    if (node.contains("overrides")) {
+        const Json& ov = node["overrides"];
+        if (!ov.is_object()) {
+            Report(file + ": object '" + path + "': field 'overrides': expected an object of component types");
+        } else {
+            for (auto it = ov.begin(); it != ov.end(); ++it) {
+                Component* target = nullptr;
+                for (auto& c : go->components())
+                    if (it.key() == c->TypeName()) {
+                        target = c.get();
+                        break;
+                    }
+                if (!target) {
+                    Report(file + ": object '" + path + "': field 'overrides." + it.key() +
+                           "': the object has no such component");
+                    continue;
+                }
+                readComponent(*target, it.value(), path);
+            }
+        }
+    }
+
+    if (node.contains("components")) {
+        const Json& list = node["components"];
+        if (!list.is_array()) {
+            Report(file + ": object '" + path + "': field 'components': expected a list");
+        } else {
+            for (size_t i = 0; i < list.size(); ++i) {
+                const Json& cnode = list[i];
+                std::string where = "components[" + std::to_string(i) + "]";
+                if (!cnode.is_object() || !cnode.contains("type") || !cnode["type"].is_string()) {
+                    Report(file + ": object '" + path + "': field '" + where + ".type': expected a component type");
+                    continue;
+                }
+                std::string type = cnode["type"].get<std::string>();
+                auto comp = Registry::Get().MakeComponent(type);
+                if (!comp) {
+                    Report(file + ": object '" + path + "': field '" + where + ".type': unknown component \"" + type +
+                           "\"");
+                    continue;
+                }
+                Component* c = go->AddComponent(std::move(comp));
+                readComponent(*c, cnode, path);
+            }
+        }
+    }
+
+    if (node.contains("children")) {
+        const Json& kids = node["children"];
+        if (!kids.is_array()) {
+            Report(file + ": object '" + path + "': field 'children': expected a list");
+        } else {
+            for (auto& k : kids) BuildObject(k, go, file, path, pending, depth);
+        }
+    }
+    return go;
+}
+
+void Content::ResolvePending(std::vector<Pending>& pending, const std::vector<GameObject*>& roots,
+                             GameObject* templateRoot) {
+    for (auto& p : pending) {
+        GameObject* target = nullptr;
+        if (templateRoot) {
+            target = (p.path.empty() || p.path == ".") ? templateRoot : templateRoot->Find(p.path);
+        } else {
+            size_t slash = p.path.find('/');
+            std::string head = p.path.substr(0, slash);
+            for (auto* r : roots)
+                if (r->name == head) {
+                    target = slash == std::string::npos ? r : r->Find(p.path.substr(slash + 1));
+                    if (target) break;
+                }
+        }
+        p.assign(target);
+    }
+    pending.clear();
+}
+
+const std::vector<std::string>& Content::BuildList() {
+    if (!buildList_) {
+        buildList_.emplace();
+        auto json = ReadJson("build.json");
+        if (json && json->is_object() && json->contains("scenes") && (*json)["scenes"].is_array()) {
+            for (auto& s : (*json)["scenes"])
+                if (s.is_string()) buildList_->push_back(s.get<std::string>());
+        } else if (json) {
+            Report("build.json: field 'scenes': expected a list of scene paths");
+        }
+    }
+    return *buildList_;
+}
+
+std::vector<std::string> Content::CheckAll() {
+    ClearErrors();
+    auto list = [&](const std::string& dir) {
+        std::vector<std::string> names;
+        std::error_code ec;
+        fs::path base = fs::path(root_) / dir;
+        if (!fs::exists(base, ec)) return names;
+        for (auto& e : fs::recursive_directory_iterator(base, ec)) {
+            if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+            std::string rel = fs::relative(e.path(), base, ec).generic_string();
+            names.push_back(rel.substr(0, rel.size() - 5));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (auto& n : list("data")) LoadAsset(n);
+    for (auto& n : list("templates")) {
+        if (!TemplateJson(n)) continue;
+        world_.BeginBuild();
+        std::vector<Pending> pending;
+        GameObject* go = BuildObject(*TemplateJson(n), nullptr, "templates/" + n + ".json", "", pending, 0);
+        if (go) ResolvePending(pending, {}, go);
+        if (go) world_.DestroyTreesNow({go});
+        world_.EndBuild({});
+    }
+    for (auto& path : BuildList()) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        if (!SceneFileExists(name)) Report("build.json: scene \"" + path + "\" has no file scenes/" + name + ".json");
+    }
+    for (auto& n : list("scenes")) {
+        world_.BeginBuild();
+        std::vector<GameObject*> roots;
+        BuildScene(n, 999999, roots);
+        world_.DestroyTreesNow(roots);
+        world_.EndBuild({});
+    }
+    return errors_;
+}
+
+}  // namespace lumette

@@ -1,0 +1,85 @@
+#pragma once
+// The content loader: data assets (content/data), templates (content/templates), scenes (content/scenes)
+// and the build list (content/build.json). Bad content is reported with the file, the object path and the
+// field; the loader keeps defaults for what it could not read and never crashes.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldVisitors.h"
+
+namespace lumette {
+
+class World;
+class GameObject;
+
+class Content {
+public:
+    explicit Content(World& world);
+
+    void SetRoot(const std::string& dir);
+    const std::string& root() const { return root_; }
+
+    // A file under the content folder, or nothing (logged) when it cannot be read.
+    std::optional<std::string> ReadText(const std::string& relativePath, bool logMissing = true);
+    // Parses a JSON file; on failure logs "FILE: ..." and returns nothing.
+    std::optional<Json> ReadJson(const std::string& relativePath);
+
+    // Data assets, loaded once and shared.
+    std::shared_ptr<DataAsset> LoadAsset(const std::string& name);
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& name) {
+        return std::dynamic_pointer_cast<T>(LoadAsset(name));
+    }
+    // Reads a plain record (anything with Fields) from a JSON value, with the given strictness.
+    template <class R>
+    int ReadRecord(const Json& node, R& record, const std::string& file, bool strict) {
+        ReadContext ctx = MakeContext(file, strict);
+        FieldReader reader(node, ctx);
+        reader.ReadRecord(record);
+        return ctx.errors;
+    }
+
+    bool TemplateExists(const std::string& name);
+    // Builds a template under parent; its hooks run before this returns. Null when it cannot be built.
+    GameObject* InstantiateTemplate(const std::string& name, GameObject* parent = nullptr);
+
+    bool SceneFileExists(const std::string& name);
+    // Builds a scene's objects into the given scene handle (hooks run when the caller ends the build).
+    bool BuildScene(const std::string& name, int sceneHandle, std::vector<GameObject*>& roots);
+
+    // The build list: scene paths such as "scenes/level_0"; a scene's name is its last segment.
+    const std::vector<std::string>& BuildList();
+
+    // Loads every scene, template and data asset; returns the errors found (empty: all good).
+    std::vector<std::string> CheckAll();
+
+    const std::vector<std::string>& errors() const { return errors_; }
+    void ClearErrors() { errors_.clear(); }
+
+private:
+    struct Pending {
+        std::string path;
+        std::function<void(GameObject*)> assign;
+    };
+    ReadContext MakeContext(const std::string& file, bool strict, std::vector<Pending>* pending = nullptr);
+    GameObject* BuildObject(const Json& node, GameObject* parent, const std::string& file, const std::string& path,
+                            std::vector<Pending>& pending, int depth);
+    void ResolvePending(std::vector<Pending>& pending, const std::vector<GameObject*>& roots,
+                        GameObject* templateRoot);
+    const Json* TemplateJson(const std::string& name);
+    void Report(const std::string& text);
+
+    World& world_;
+    std::string root_;
+    std::map<std::string, std::shared_ptr<DataAsset>> assets_;
+    std::map<std::string, int> loadingAssets_;
+    std::map<std::string, std::optional<Json>> templates_;
+    std::optional<std::vector<std::string>> buildList_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace lumette

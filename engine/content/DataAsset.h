@@ -1,0 +1,37 @@
+#pragma once
+// A shared, read-only data asset loaded from content/data/NAME.json: {"type": "...", "fields": {...}}.
+#include <memory>
+#include <string>
+
+#include "engine/core/Reflect.h"
+
+namespace lumette {
+
+class FieldReader;
+class FieldWriter;
+
+class DataAsset {
+public:
+    virtual ~DataAsset() = default;
+    std::string assetName;  // the file name it was loaded from, without ".json"
+    virtual const char* TypeName() const = 0;
+    virtual void VisitFields(FieldReader&) = 0;
+    virtual void VisitFields(FieldWriter&) = 0;
+    // A working copy the game may change without touching the shared asset.
+    virtual std::shared_ptr<DataAsset> CloneAsset() const = 0;
+};
+
+#define LUMETTE_DATA_ASSET(Type)                                                           \
+public:                                                                                    \
+    static constexpr const char* kTypeName = #Type;                                        \
+    const char* TypeName() const override { return #Type; }                                \
+    void VisitFields(::lumette::FieldReader& v) override { Fields(v); }                    \
+    void VisitFields(::lumette::FieldWriter& v) override { Fields(v); }                    \
+    std::shared_ptr<::lumette::DataAsset> CloneAsset() const override {                    \
+        return std::make_shared<Type>(*this);                                              \
+    }                                                                                      \
+    std::shared_ptr<Type> Copy() const { return std::make_shared<Type>(*this); }           \
+                                                                                           \
+private:
+
+}  // namespace lumette

@@ -1,0 +1,262 @@
+#pragma once
+// The visitors that walk a class's declared Fields(): read from JSON, write to JSON, remap references.
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content/DataAsset.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+
+namespace lumette {
+
+using Json = nlohmann::ordered_json;
+
+class GameObject;
+
+// Where a read happens and what it may reach; errors name the file, the object path and the field.
+struct ReadContext {
+    std::string file;
+    std::string objectPath;
+    bool strict = true;  // content: unknown fields are errors; save files: ignored
+    std::function<void(const std::string& message)> onError;
+    // Deferred reference fixups, run once every object of the file exists.
+    std::function<void(const std::string& path, std::function<void(GameObject*)> assign)> resolveRef;
+    std::function<std::shared_ptr<DataAsset>(const std::string& name)> loadAsset;
+    std::function<bool(const std::string& name)> templateExists;
+    int errors = 0;
+
+    void Error(const std::string& field, const std::string& message);
+};
+
+// Assigns a resolved object to a Ref<T>: the object itself, or its component of type T.
+template <class T>
+void AssignRefTarget(Ref<T>& ref, GameObject* target);
+
+class FieldReader {
+public:
+    FieldReader(const Json& node, ReadContext& ctx, std::string fieldPrefix = {})
+        : node_(node), ctx_(ctx), prefix_(std::move(fieldPrefix)) {}
+
+    // Reads every declared field of a record and reports keys nobody declared.
+    template <class R>
+    void ReadRecord(R& record) {
+        if (!node_.is_object()) {
+            ctx_.Error(prefix_, "expected an object");
+            return;
+        }
+        record.Fields(*this);
+        ReportUnknown();
+    }
+
+    template <class F>
+    void operator()(const char* name, F& field) {
+        seen_.insert(name);
+        auto it = node_.find(name);
+        if (it == node_.end()) return;  // absent: the default stays
+        Read(*it, field, Join(name));
+    }
+
+    // Marks a key as handled by the caller, so it is not reported as unknown.
+    void Ignore(const std::string& name) { seen_.insert(name); }
+
+    void ReportUnknown() {
+        if (!ctx_.strict || !node_.is_object()) return;
+        for (auto it = node_.begin(); it != node_.end(); ++it)
+            if (!seen_.count(it.key())) ctx_.Error(Join(it.key()), "unknown field");
+    }
+
+    template <class F>
+    void Read(const Json& j, F& field, const std::string& path);
+
+private:
+    std::string Join(const std::string& name) const { return prefix_.empty() ? name : prefix_ + "." + name; }
+    const Json& node_;
+    ReadContext& ctx_;
+    std::string prefix_;
+    std::set<std::string> seen_;
+};
+
+class FieldWriter {
+public:
+    explicit FieldWriter(Json& out) : out_(out) {}
+    template <class R>
+    void WriteRecord(R& record) {
+        out_ = Json::object();
+        record.Fields(*this);
+    }
+    template <class F>
+    void operator()(const char* name, F& field) {
+        out_[name] = Write(field);
+    }
+    template <class F>
+    static Json Write(F& field);
+
+private:
+    Json& out_;
+};
+
+// Points references that target objects inside a cloned subtree at their copies.
+class RefRemapper {
+public:
+    explicit RefRemapper(const std::map<const Object*, Object*>& map) : map_(map) {}
+    template <class F>
+    void operator()(const char*, F& field) {
+        Remap(field);
+    }
+    template <class F>
+    void Remap(F& field) {
+        if constexpr (IsRef<F>::value) {
+            Object* o = field.object();
+            if (!o) return;
+            auto it = map_.find(o);
+            if (it != map_.end()) {
+                using T = typename IsRef<F>::Target;
+                field = Ref<T>(dynamic_cast<T*>(it->second));
+            }
+        } else if constexpr (IsVector<F>::value) {
+            for (auto& e : field) Remap(e);
+        } else if constexpr (HasFields<F>) {
+            field.Fields(*this);
+        }
+    }
+
+private:
+    const std::map<const Object*, Object*>& map_;
+};
+
+// ---- value conversions ------------------------------------------------------------------------------
+
+bool ReadColor(const Json& j, Color& out);
+bool ReadVec(const Json& j, float* out, int n);
+Json WriteVec(const float* v, int n);
+
+template <class F>
+void FieldReader::Read(const Json& j, F& field, const std::string& path) {
+    if constexpr (std::is_same_v<F, bool>) {
+        if (!j.is_boolean()) return ctx_.Error(path, "expected true or false");
+        field = j.get<bool>();
+    } else if constexpr (std::is_enum_v<F>) {
+        if (j.is_number_integer()) {
+            field = static_cast<F>(j.get<long long>());
+        } else if (j.is_string()) {
+            if (!EnumFromName(j.get<std::string>(), field))
+                ctx_.Error(path, "unknown value \"" + j.get<std::string>() + "\"");
+        } else {
+            ctx_.Error(path, "expected a number or a name");
+        }
+    } else if constexpr (std::is_integral_v<F>) {
+        if (!j.is_number_integer()) return ctx_.Error(path, "expected an integer");
+        field = static_cast<F>(j.get<long long>());
+    } else if constexpr (std::is_floating_point_v<F>) {
+        if (!j.is_number()) return ctx_.Error(path, "expected a number");
+        field = static_cast<F>(j.get<double>());
+    } else if constexpr (std::is_same_v<F, std::string>) {
+        if (!j.is_string()) return ctx_.Error(path, "expected a text");
+        field = j.get<std::string>();
+    } else if constexpr (std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Vec4>) {
+        constexpr int n = F::length();
+        if (!ReadVec(j, &field[0], n)) return ctx_.Error(path, "expected " + std::to_string(n) + " numbers");
+    } else if constexpr (std::is_same_v<F, Quat>) {
+        float e[4] = {0, 0, 0, 1};
+        if (j.is_array() && j.size() == 3 && ReadVec(j, e, 3)) {
+            field = math::Euler(Vec3(e[0], e[1], e[2]));
+        } else if (j.is_array() && j.size() == 4 && ReadVec(j, e, 4)) {
+            field = Quat(e[3], e[0], e[1], e[2]);
+        } else {
+            ctx_.Error(path, "expected 3 angles in degrees or a quaternion x, y, z, w");
+        }
+    } else if constexpr (std::is_same_v<F, Color>) {
+        if (!ReadColor(j, field)) ctx_.Error(path, "expected a colour: [r, g, b(, a)] or \"#rrggbb(aa)\"");
+    } else if constexpr (std::is_same_v<F, Template>) {
+        if (j.is_null()) {
+            field = Template{};
+            return;
+        }
+        if (!j.is_string()) return ctx_.Error(path, "expected a template name");
+        field.name = j.get<std::string>();
+        if (ctx_.templateExists && !field.name.empty() && !ctx_.templateExists(field.name))
+            ctx_.Error(path, "no template named \"" + field.name + "\"");
+    } else if constexpr (IsRef<F>::value) {
+        if (j.is_null()) {
+            field.reset();
+            return;
+        }
+        if (!j.is_string()) return ctx_.Error(path, "expected an object path");
+        if (!ctx_.resolveRef) return ctx_.Error(path, "object references are not allowed here");
+        std::string target = j.get<std::string>();
+        F* slot = &field;
+        ReadContext* ctx = &ctx_;
+        std::string where = path;
+        ctx_.resolveRef(target, [slot, ctx, where, target](GameObject* go) {
+            if (!go) return ctx->Error(where, "no object at \"" + target + "\"");
+            AssignRefTarget(*slot, go);
+            if (!*slot) ctx->Error(where, "object \"" + target + "\" has no component of the needed type");
+        });
+    } else if constexpr (IsAsset<F>::value) {
+        using T = typename IsAsset<F>::Target;
+        if (j.is_null()) {
+            field.reset();
+            return;
+        }
+        if (!j.is_string()) return ctx_.Error(path, "expected a data asset name");
+        if (!ctx_.loadAsset) return ctx_.Error(path, "data assets are not allowed here");
+        auto asset = ctx_.loadAsset(j.get<std::string>());
+        if (!asset) return ctx_.Error(path, "no data asset named \"" + j.get<std::string>() + "\"");
+        field = std::dynamic_pointer_cast<T>(asset);
+        if (!field)
+            ctx_.Error(path, "data asset \"" + j.get<std::string>() + "\" is a " + asset->TypeName() +
+                                 ", not a " + T::kTypeName);
+    } else if constexpr (IsVector<F>::value) {
+        if (!j.is_array()) return ctx_.Error(path, "expected a list");
+        field.clear();
+        field.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) Read(j[i], field[i], path + "[" + std::to_string(i) + "]");
+    } else if constexpr (HasFields<F>) {
+        FieldReader nested(j, ctx_, path);
+        nested.ReadRecord(field);
+    } else {
+        static_assert(sizeof(F) == 0, "this field type cannot be read from content");
+    }
+}
+
+template <class F>
+Json FieldWriter::Write(F& field) {
+    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
+        return field;
+    } else if constexpr (std::is_enum_v<F>) {
+        return static_cast<long long>(field);
+    } else if constexpr (std::is_arithmetic_v<F>) {
+        return field;
+    } else if constexpr (std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Vec4>) {
+        return WriteVec(&field[0], F::length());
+    } else if constexpr (std::is_same_v<F, Quat>) {
+        float q[4] = {field.x, field.y, field.z, field.w};
+        return WriteVec(q, 4);
+    } else if constexpr (std::is_same_v<F, Color>) {
+        float c[4] = {field.r, field.g, field.b, field.a};
+        return WriteVec(c, 4);
+    } else if constexpr (std::is_same_v<F, Template>) {
+        return field.name;
+    } else if constexpr (IsRef<F>::value) {
+        return nullptr;  // references are content-only
+    } else if constexpr (IsAsset<F>::value) {
+        return field ? Json(field->assetName) : Json(nullptr);
+    } else if constexpr (IsVector<F>::value) {
+        Json arr = Json::array();
+        for (auto& e : field) arr.push_back(Write(e));
+        return arr;
+    } else if constexpr (HasFields<F>) {
+        Json obj;
+        FieldWriter w(obj);
+        w.WriteRecord(field);
+        return obj;
+    } else {
+        static_assert(sizeof(F) == 0, "this field type cannot be written");
+    }
+}
+
+}  // namespace lumette

@@ -1,0 +1,42 @@
+#pragma once
+// Component and data-asset types by name, for the content loader. Register in the type's .cpp:
+//     LUMETTE_REGISTER_COMPONENT(GateWidget);
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/DataAsset.h"
+
+namespace lumette {
+
+class Component;
+
+class Registry {
+public:
+    using ComponentFactory = std::function<std::unique_ptr<Component>()>;
+    using AssetFactory = std::function<std::shared_ptr<DataAsset>()>;
+
+    static Registry& Get();
+    bool AddComponent(const std::string& name, ComponentFactory f);
+    bool AddAsset(const std::string& name, AssetFactory f);
+    std::unique_ptr<Component> MakeComponent(const std::string& name) const;
+    std::shared_ptr<DataAsset> MakeAsset(const std::string& name) const;
+    std::vector<std::string> ComponentNames() const;
+
+private:
+    std::map<std::string, ComponentFactory> components_;
+    std::map<std::string, AssetFactory> assets_;
+};
+
+#define LUMETTE_REGISTRY_CAT2(a, b) a##b
+#define LUMETTE_REGISTRY_CAT(a, b) LUMETTE_REGISTRY_CAT2(a, b)
+#define LUMETTE_REGISTER_COMPONENT(Type)                                                           \
+    static const bool LUMETTE_REGISTRY_CAT(lumette_registered_, __LINE__) =                       \
+        ::lumette::Registry::Get().AddComponent(#Type, [] { return std::make_unique<Type>(); })
+#define LUMETTE_REGISTER_ASSET(Type)                                                               \
+    static const bool LUMETTE_REGISTRY_CAT(lumette_registered_, __LINE__) =                       \
+        ::lumette::Registry::Get().AddAsset(#Type, [] { return std::make_shared<Type>(); })
+
+}  // namespace lumette

@@ -1,0 +1,181 @@
+#pragma once
+// Owns every object of a running game and steps the frame loop.
+//
+// One frame, in this order:
+//   1. clocks advance; outside services deliver their due answers
+//   2. physics steps (0.02 s of game time each): FixedUpdate, the systems' fixed step, physics waits
+//   3. Start of components enabled since the last frame, then Update
+//   4. routines waiting for a frame, game or real seconds, or a condition
+//   5. LateUpdate, the systems' late step, routines waiting for the end of the frame
+//   6. destroyed objects go (OnDisable, OnDestroy), then requested scene loads happen
+//
+// Activation: a component runs Awake once when its object is first active in the hierarchy, then
+// OnEnable; deactivation runs OnDisable and stops its routines. Objects built by the content loader or
+// Instantiate get their hooks only once the whole tree exists and its references are resolved.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace lumette {
+
+class SceneManager;
+class Content;
+class Services;
+
+// A piece of the engine ticked by the world (physics, animation, camera rig, input, ...).
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void BeginFrame() {}
+    virtual void FixedStep() {}
+    virtual void PreUpdate() {}
+    virtual void LateStep() {}
+    virtual void EndFrame() {}
+    virtual int Order() const { return 0; }  // lower runs first
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // ---- objects
+    GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+    void Destroy(GameObject* go);               // at the end of the frame
+    void Destroy(Component* c);
+    void DestroyImmediate(GameObject* go);
+    // Unloads whole trees now, with every OnDisable before every OnDestroy.
+    void DestroyTreesNow(const std::vector<GameObject*>& roots) {
+        DestroyNow(roots);
+        FinishDestroy();
+    }
+    // Deep copy of a subtree; references into the subtree point at the copy.
+    GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+    void DontDestroyOnLoad(GameObject* go);
+    GameObject* FindByName(const std::string& name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& go : objects_)
+            if (!go->destroyed_ && (includeInactive || go->activeInHierarchy_))
+                if (auto* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& go : objects_)
+            if (!go->destroyed_ && (includeInactive || go->activeInHierarchy_))
+                for (auto* t : go->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    static constexpr int kAllScenes = -1000000;
+    std::vector<GameObject*> RootObjects(int sceneHandle = kAllScenes) const;
+    size_t ObjectCount() const { return objects_.size(); }
+
+    // Hooks are held back while a tree is being built, then run in tree order.
+    void BeginBuild() { ++building_; }
+    void EndBuild(const std::vector<GameObject*>& roots);
+    bool building() const { return building_ > 0; }
+
+    // ---- frames
+    void Step(float frameSeconds);  // one frame of the given real length
+    void StepFrames(int frames);    // at the target frame rate
+    void StepSeconds(float realSeconds);
+    TimeState& time() { return time_; }
+
+    // ---- routines
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component* owner);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    size_t RunningRoutineCount() const;
+
+    // ---- systems and services
+    template <class S>
+    S& System() {
+        auto key = std::type_index(typeid(S));
+        auto it = systems_.find(key);
+        if (it == systems_.end()) {
+            auto s = std::make_unique<S>(*this);
+            S* raw = s.get();
+            systems_.emplace(key, std::move(s));
+            RebuildSystemOrder();
+            return *raw;
+        }
+        return static_cast<S&>(*it->second);
+    }
+    template <class S>
+    S* FindSystem() {
+        auto it = systems_.find(std::type_index(typeid(S)));
+        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+    SceneManager& scenes() { return *scenes_; }
+    Content& content() { return *content_; }
+    Services& services() { return *services_; }
+
+    // Runs fn in the next frame's service phase, or once real time reaches the given delay.
+    void Post(std::function<void()> fn, float realDelay = 0);
+
+    // Scene bookkeeping used by SceneManager.
+    int currentSceneHandle = 1;
+    static constexpr int kSurvivingScene = -1;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    struct Task;
+    struct Posted {
+        double due;
+        long long order;
+        std::function<void()> fn;
+    };
+
+    void RefreshActive(GameObject* go);
+    void SetLive(Component* c, bool live);
+    void FinishDestroy();
+    void DestroyNow(GameObject* go);
+    void DestroyNow(const std::vector<GameObject*>& roots);
+    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
+    void RunRoutines(WaitCondition::Kind phase);
+    void ResumeTask(Task& task);
+    void PruneTasks();
+    void RebuildSystemOrder();
+    void DeliverPosted();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<std::unique_ptr<Task>> tasks_;
+    std::vector<Task*> running_;
+    uint64_t nextTaskId_ = 1;
+    int building_ = 0;
+    TimeState time_;
+    std::map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemOrder_;
+    std::vector<Posted> posted_;
+    long long postedOrder_ = 0;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Content> content_;
+    std::unique_ptr<Services> services_;
+    World* previous_ = nullptr;
+
+public:
+    // Called by the awaitables while a routine runs.
+    static void SuspendCurrent(co::coroutine_handle<> leaf, WaitCondition condition);
+};
+
+}  // namespace lumette

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
+
+namespace lumette {
+namespace {
+
+// Records every hook it receives, in order, into one shared journal.
+std::vector<std::string>* g_journal = nullptr;
+
+class HookProbe : public Component {
+    LUMETTE_COMPONENT(HookProbe)
+public:
+    std::string label;
+    Ref<GameObject> target;
+    Ref<HookProbe> peer;
+    template <class V>
+    void Fields(V& v) {
+        v("label", label);
+        v("target", target);
+        v("peer", peer);
+    }
+    void Note(const std::string& hook) {
+        if (g_journal) g_journal->push_back(label + "." + hook);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+LUMETTE_REGISTER_COMPONENT(HookProbe);
+
+class Objects : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        g_journal = &journal;
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        g_journal = nullptr;
+    }
+    std::vector<std::string> journal;
+};
+
+TEST_F(Objects, ActiveInHierarchyIsTheAndOfTheParents) {
+    GameObject* a = Make("a");
+    GameObject* b = Make("b", a);
+    GameObject* c = Make("c", b);
+    EXPECT_TRUE(c->activeInHierarchy());
+    a->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy());
+    EXPECT_TRUE(c->activeSelf());
+    c->SetActive(false);
+    a->SetActive(true);
+    EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_FALSE(c->activeInHierarchy());
+}
+
+TEST_F(Objects, ReferenceToDestroyedObjectReadsAsNone) {
+    GameObject* go = Make("doomed");
+    auto* probe = go->AddComponent<HookProbe>();
+    Ref<GameObject> objRef(go);
+    Ref<HookProbe> compRef(probe);
+    ASSERT_TRUE(objRef && compRef);
+    world().Destroy(go);
+    Step();
+    EXPECT_FALSE(objRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(compRef.get(), nullptr);
+}
+
+TEST_F(Objects, InstantiateRemapsReferencesInsideTheSubtree) {
+    GameObject* outside = Make("outside");
+    GameObject* root = Make("root");
+    GameObject* child = Make("child", root);
+    auto* a = root->AddComponent<HookProbe>();
+    auto* b = child->AddComponent<HookProbe>();
+    a->label = "a";
+    a->target = child;   // inside: must follow the copy
+    a->peer = b;         // inside, a component
+    b->target = outside; // outside: must stay
+    b->peer = a;
+
+    GameObject* copy = world().Instantiate(root);
+    ASSERT_NE(copy, root);
+    auto* ca = copy->GetComponent<HookProbe>();
+    GameObject* cchild = copy->Find("child");
+    ASSERT_TRUE(ca && cchild);
+    auto* cb = cchild->GetComponent<HookProbe>();
+    EXPECT_EQ(ca->label, "a");
+    EXPECT_EQ(ca->target.get(), cchild);
+    EXPECT_EQ(ca->peer.get(), cb);
+    EXPECT_EQ(cb->target.get(), outside);
+    EXPECT_EQ(cb->peer.get(), ca);
+}
+
+}  // namespace
+}  // namespace lumette

@@ -1,0 +1,40 @@
+#include "support/TestWorld.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace lumette {
+
+namespace fs = std::filesystem;
+
+void TestWorld::SetUp() {
+    Log::SetEchoLevel(LogLevel::Error);
+    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    tempDir_ = (fs::temp_directory_path() / ("lumette-test-" + std::string(info->test_suite_name()) + "-" +
+                                             info->name() + "-" + std::to_string(::getpid())))
+                   .string();
+    std::error_code ec;
+    fs::remove_all(tempDir_, ec);
+    fs::create_directories(tempDir_, ec);
+    Storage::SetDataDir(tempDir_ + "/data");
+    Storage::SetWriteFaultHook({});
+    Random::Global().Seed(12345);
+    world_ = std::make_unique<World>();
+    world_->content().SetRoot(LUMETTE_CONTENT_DIR);
+}
+
+void TestWorld::TearDown() {
+    world_.reset();
+    Storage::SetWriteFaultHook({});
+    std::error_code ec;
+    fs::remove_all(tempDir_, ec);
+}
+
+void TestWorld::WriteFile(const std::string& relativePath, const std::string& text) {
+    fs::path p = fs::path(tempDir_) / relativePath;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+}  // namespace lumette
