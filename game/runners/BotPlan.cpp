@@ -30,3 +30,41 @@ int BotAllowedBadChoices(int zoneCount) {
 }
 
 }  // namespace lumette
+
+namespace lumette {
+
+void BotPath::Plan(const std::vector<const BotChoicePair*>& pairs, const std::vector<double>& percents,
+                   int levelId, Random& random) {
+    steps_.clear();
+    target_index = -1;
+    more_choices_ahead = true;
+    correctness_ = PlanBotCorrectness(static_cast<int>(pairs.size()), levelId, random);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        Step step;
+        step.percent = i < percents.size() ? percents[i] : 0;
+        if (const BotChoicePair* pair = pairs[i]) {
+            const BotChoiceData* pick = pair->GetChoice(correctness_[i]);
+            if (!pick && !pair->botChoiceDatas.empty()) pick = &pair->botChoiceDatas.front();
+            if (pick) step.choice = *pick;
+        }
+        steps_.push_back(std::move(step));
+    }
+}
+
+bool BotPath::Advance(double p) {
+    if (!more_choices_ahead) return false;
+    if (target_index >= 0 && target_index < static_cast<int>(steps_.size()) &&
+        p <= steps_[target_index].percent)
+        return false;
+    int next = target_index + 1;
+    if (next >= static_cast<int>(steps_.size())) {
+        more_choices_ahead = false;
+        return false;
+    }
+    target_index = next;
+    last_target_was_empty = !steps_[next].choice;
+    if (steps_[next].choice) TARGET_X_OFFSET_POS = steps_[next].choice->horizontal_offset;
+    return true;
+}
+
+}  // namespace lumette

@@ -105,3 +105,57 @@ TEST(BotPlan, ShuffleIsFair) {
 
 }  // namespace
 }  // namespace lumette
+
+namespace lumette {
+namespace {
+
+BotChoicePair Pair(std::vector<std::pair<bool, float>> options) {
+    BotChoicePair p("Gates", 0);
+    for (auto [good, x] : options) {
+        BotChoiceData d;
+        d.is_good_choice = good;
+        d.horizontal_offset = x;
+        p.botChoiceDatas.push_back(d);
+    }
+    return p;
+}
+
+TEST(BotPlan, PathFollowsThePlanAndMovesOnPastEachPoint) {
+    // Level 0 with 4 points: exactly one is aimed at good; a good-only pair is planned good anyway.
+    BotChoicePair a = Pair({{true, -1}, {false, 1}}), b = Pair({{true, 0.5f}}), c = Pair({}),
+                  d = Pair({{false, 0.8f}, {true, -0.8f}});
+    Random random(3);
+    BotPath path;
+    path.Plan({&a, &b, &c, &d}, {0.1, 0.3, 0.5, 0.7}, 0, random);
+    ASSERT_EQ(path.steps().size(), 4u);
+    EXPECT_EQ(std::count(path.correctness().begin(), path.correctness().end(), true), 1);
+    EXPECT_FLOAT_EQ(path.steps()[1].choice->horizontal_offset, 0.5f);
+    EXPECT_FALSE(path.steps()[2].choice);
+    for (int i : {0, 3}) {
+        auto& pair = i == 0 ? a : d;
+        EXPECT_EQ(path.steps()[i].choice->is_good_choice, path.correctness()[i]);
+        EXPECT_FLOAT_EQ(path.steps()[i].choice->horizontal_offset,
+                        pair.GetChoice(path.correctness()[i])->horizontal_offset);
+    }
+
+    EXPECT_TRUE(path.Advance(0));
+    EXPECT_EQ(path.target_index, 0);
+    EXPECT_FALSE(path.Advance(0.1));  // not beyond yet
+    EXPECT_TRUE(path.Advance(0.11));
+    EXPECT_FLOAT_EQ(path.TARGET_X_OFFSET_POS, 0.5f);
+    EXPECT_TRUE(path.Advance(0.31));
+    EXPECT_TRUE(path.last_target_was_empty);
+    EXPECT_FLOAT_EQ(path.TARGET_X_OFFSET_POS, 0.5f);  // an empty point keeps the last target
+    EXPECT_TRUE(path.Advance(0.51));
+    EXPECT_FALSE(path.Advance(0.9));
+    EXPECT_FALSE(path.more_choices_ahead);
+    EXPECT_EQ(path.target_index, 3);
+
+    BotPath empty;
+    empty.Plan({}, {}, 5, random);
+    EXPECT_FALSE(empty.Advance(0));
+    EXPECT_FALSE(empty.more_choices_ahead);
+}
+
+}  // namespace
+}  // namespace lumette
