@@ -11,3 +11,16 @@ namespace lumette {
 std::optional<std::pair<std::string, std::string>> PerformanceMessage(float fraction);
 
 }  // namespace lumette
+
+#include "game/keyitems/KeyItemTypes.h"
+#include "game/track/TrackLevel.h"
+
+namespace lumette {
+
+// The panel's instruction line for the level's mode.
+std::string RequirementsInstruction(TrackLevelFacts::Mode mode, TrackLevelFacts::DressUp dressUp,
+                                    KeyItemID keyItem);
+// The line under it, for free and themed dress-up (empty otherwise).
+std::string RequirementsFurtherInstruction(TrackLevelFacts::DressUp dressUp, const std::string& themeName);
+
+}  // namespace lumette

@@ -1,0 +1,45 @@
+#include "game/outcome/LevelCompleteTrigger.h"
+
+#include "engine/content/Registry.h"
+#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/runners/BotControllerWidget.h"
+#include "game/runners/CharacterBridge.h"
+#include "game/track/RunnerContact.h"
+#include "game/track/TrackLevel.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(LevelCompleteTrigger);
+
+Ref<LevelCompleteTrigger> LevelCompleteTrigger::instance;
+
+void LevelCompleteTrigger::Awake() {
+    instance = this;
+}
+
+void LevelCompleteTrigger::OnTriggerEnter(Collider& other) {
+    RunnerEntered(ContactOf(other).tag);
+}
+
+void LevelCompleteTrigger::RunnerEntered(const std::string& tag) {
+    if (tag == "Player") {
+        if (triggered) return;
+        triggered = true;
+        TriggerPlayerScenario();
+    } else if (tag == "Bot") {
+        if (auto* s = levelCompleteScenario.get()) s->TriggerBotScenario();
+    }
+}
+
+void LevelCompleteTrigger::TriggerPlayerScenario() {
+    if (TrackLevel::Get().multiplayer)
+        if (auto* bot = BotControllerWidget::instance.get()) {
+            auto build = character_bridge::WorkingBuild(bot->characterStructureWidget.get());
+            if (build && build->head_id == BodyPartID::none)
+                character_bridge::BodyPartSelect(bot->characterStructureWidget.get(), BodyPartType::head,
+                                                 BodyPartID::normal_head);
+        }
+    if (auto* s = levelCompleteScenario.get()) s->TriggerScenario();
+}
+
+}  // namespace lumette

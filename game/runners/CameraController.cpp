@@ -1,0 +1,81 @@
+#include "game/runners/CameraController.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(CameraController);
+
+Ref<CameraController> CameraController::instance;
+
+void CameraController::Awake() {
+    instance = this;
+    if (my_camera) {
+        GameObject* copy =
+            world().CreateGameObject("default_camera_point", my_camera->gameObject()->parent());
+        copy->transform().SetPosition(my_camera->position());
+        copy->transform().SetRotation(my_camera->rotation());
+        copy->transform().localScale = my_camera->localScale;
+        copy->SetActive(false);
+        default_camera_point = &copy->transform();
+    }
+    if (!X_TARGET) X_TARGET = &world().CreateGameObject("X_TARGET")->transform();
+    if (!background_colors.empty())
+        sky_tint = background_colors[Random::Global().Range(0, static_cast<int>(background_colors.size()))];
+}
+
+void CameraController::Start() {
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get()) {
+        if (auto* c = runner->characterStructureWidget.get())
+            TARGET = &c->transform();
+        else
+            TARGET = &runner->transform();
+    }
+    gameObject()->SetParent(nullptr, true);
+}
+
+void CameraController::LateUpdate() {
+    if (!TARGET || !X_TARGET) return;
+    Vec3 t = TARGET->position();
+    transform().SetPosition(Vec3(X_TARGET->position().x, t.y, t.z));
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get())
+        if (runner->pure_point)
+            transform().SetRotation(glm::slerp(transform().rotation(), runner->pure_point->rotation(),
+                                               math::Clamp01(world().time().deltaTime * 4)));
+}
+
+Vec3 CameraController::WorldToScreen(const Vec3& w) const {
+    Vec3 local = glm::inverse(transform().rotation()) * (w - transform().position());
+    return Vec3(screen_size.x / 2 + local.x * pixels_per_unit, screen_size.y / 3 + local.y * pixels_per_unit,
+                0);
+}
+
+float CameraController::ScreenDistance(const Vec3& a, const Vec3& b) const {
+    return glm::length(WorldToScreen(a) - WorldToScreen(b));
+}
+
+void CameraController::MoveLocalCamera(const Vec3& local_pos, const Quat& local_rotation, float duration) {
+    StopRoutine(moveRoutine_);
+    moveRoutine_ = StartRoutine(MoveLocalCameraRoutine(local_pos, local_rotation, duration));
+}
+
+Routine CameraController::MoveLocalCameraRoutine(Vec3 local_pos, Quat local_rotation, float duration) {
+    if (!my_camera) co_return;
+    Vec3 fromPos = my_camera->localPosition;
+    Quat fromRot = my_camera->localRotation;
+    double start = world().time().time;
+    while (my_camera) {
+        float t =
+            duration > 0 ? math::Clamp01(static_cast<float>((world().time().time - start) / duration)) : 1.f;
+        my_camera->localPosition = fromPos + (local_pos - fromPos) * t;
+        my_camera->localRotation = glm::slerp(fromRot, local_rotation, t);
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
+}
+
+}  // namespace lumette

@@ -1,0 +1,45 @@
+#pragma once
+// The run camera: follows the heroine along the track centre, turns with the track, tints the sky.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace lumette {
+
+class CameraController : public Component {
+    LUMETTE_COMPONENT(CameraController)
+public:
+    static Ref<CameraController> instance;
+    Ref<Transform> my_camera;
+    Ref<Transform> default_camera_point;
+    Ref<Transform> TARGET;
+    Ref<Transform> X_TARGET;
+    std::vector<Color> background_colors;
+    Color sky_tint = Color::White();
+    float pixels_per_unit = 180;  // screen scale at the heroine's depth, for a 1080 × 1920 portrait screen
+    Vec2 screen_size{1080, 1920};
+
+    template <class V>
+    void Fields(V& v) {
+        v("my_camera", my_camera);
+        v("X_TARGET", X_TARGET);
+        v("background_colors", background_colors);
+        v("pixels_per_unit", pixels_per_unit);
+        v("screen_size", screen_size);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    // Where a world point shows on screen, in pixels; the run camera looks down the track from behind.
+    Vec3 WorldToScreen(const Vec3& world) const;
+    float ScreenDistance(const Vec3& a, const Vec3& b) const;
+    void MoveLocalCamera(const Vec3& local_pos, const Quat& local_rotation, float duration);
+
+private:
+    Routine MoveLocalCameraRoutine(Vec3 local_pos, Quat local_rotation, float duration);
+    RoutineHandle moveRoutine_;
+};
+
+}  // namespace lumette

@@ -1,0 +1,38 @@
+#pragma once
+// The runners' calls into the assembled character, in one place. The character structure does the
+// work; until it offers an operation, the bridge keeps the working build itself so a run still scores.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/character/BodyPartTypes.h"
+
+namespace lumette {
+
+class CharacterStructureWidget;
+class CharacterStructureBuildData_SO;
+class BodyPartsDatabase_SO;
+class GateWidget;
+class PartsItemWidget;
+class Transform;
+
+namespace character_bridge {
+
+void SetUp(CharacterStructureWidget* c, const std::shared_ptr<CharacterStructureBuildData_SO>& build,
+           const std::shared_ptr<BodyPartsDatabase_SO>& catalogue);
+void ApplyGate(CharacterStructureWidget* c, GateWidget& gate);
+void ApplyPartsItem(CharacterStructureWidget* c, PartsItemWidget& item);
+void BodyPartSelect(CharacterStructureWidget* c, BodyPartType type, BodyPartID id);
+// What the character wears now; none before set-up.
+std::shared_ptr<CharacterStructureBuildData_SO> WorkingBuild(CharacterStructureWidget* c);
+void SetMoveBlend(CharacterStructureWidget* c, float blend);
+void Flash(CharacterStructureWidget* c, const Color& color);
+void Trigger(CharacterStructureWidget* c, const std::string& trigger);
+// Where a collected pick-up flies to.
+Transform* HeadPoint(CharacterStructureWidget* c);
+// The bot's copy: not playable, tagged "Bot".
+void MarkAsBot(CharacterStructureWidget* c);
+void ActivateDeathMode(CharacterStructureWidget* c, bool on);
+
+}  // namespace character_bridge
+}  // namespace lumette

@@ -1,0 +1,79 @@
+#include "game/runners/GamePlayManager.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "game/character/BuildRequirementsUI.h"
+#include "game/character/LumetteRequirementsWidget.h"
+#include "game/runners/BotControllerWidget.h"
+#include "game/runners/CharacterBridge.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/track/TrackLevel.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(GamePlayManager);
+
+Ref<GamePlayManager> GamePlayManager::instance;
+
+void GamePlayManager::Awake() {
+    instance = this;
+}
+
+void GamePlayManager::Start() {
+    StartRoutine(StartScreenRoutine());
+}
+
+Routine GamePlayManager::StartScreenRoutine() {
+    co_await NextFrame();
+    world().services().publisher().ShowCrossPromotion();
+    if (auto_start) StartGamePlay();
+}
+
+void GamePlayManager::StartGamePlay() {
+    // A second press while the publisher is still answering must not start a second run.
+    if (start_requested_) return;
+    start_requested_ = true;
+    Ref<GamePlayManager> self(this);
+    world().services().publisher().LevelStarted(TrackLevel::Get().level_number, [self] {
+        if (self) self->ActuallStartGamePlay();
+    });
+}
+
+void GamePlayManager::ActuallStartGamePlay() {
+    start_requested_ = false;
+    if (run_started_) return;
+    run_started_ = true;
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get())
+        runner->SetMovementRoutine(runner->MoveCharacterAlongSplineRoutine());
+    if (TrackLevel::Get().multiplayer)
+        if (auto* bot = BotControllerWidget::instance.get())
+            if (bot->isActiveAndEnabled()) bot->SetMovementRoutine(bot->MoveCharacterAlongSplineRoutine());
+    if (auto* ui = BuildRequirementsUI::instance.get()) ui->GameStart();
+    if (auto* model = LumetteRequirementsWidget::instance.get()) model->SetNormalRequirementRotation();
+    Log::Info("Run started");
+}
+
+void GamePlayManager::PlayerEventComplete(const std::string& event_id, bool success) {
+    if (playerEventCallback) playerEventCallback(event_id, success);
+}
+
+void GamePlayManager::RegisterForPlayerEventCompleteUpdates(
+    const Object* owner, std::function<void(const std::string&, bool)> callback, bool register_it) {
+    if (register_it)
+        playerEventCallback.Add(owner, std::move(callback));
+    else
+        playerEventCallback.RemoveOwner(owner);
+}
+
+void GamePlayManager::DeathOccurred() {
+    if (death_open_) return;  // a second hazard in the same moment must not open a second offer
+    death_open_ = true;
+    Log::Info("DeathOccurred");
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get())
+        character_bridge::ActivateDeathMode(runner->characterStructureWidget.get(), true);
+    if (openContinueOffer) openContinueOffer();
+}
+
+}  // namespace lumette

@@ -1,0 +1,48 @@
+#pragma once
+// The level's switch from the start screen to the run: tells the publisher the level starts, places the
+// heroine at the start and starts both runners; relays player events; turns a death into one continue
+// offer.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace lumette {
+
+class GamePlayManager : public Component {
+    LUMETTE_COMPONENT(GamePlayManager)
+public:
+    static Ref<GamePlayManager> instance;
+    Callback<const std::string&, bool> playerEventCallback;
+    // Opens the continue offer; the failure flow installs it.
+    std::function<void()> openContinueOffer;
+    bool auto_start = false;  // start the run without waiting for the start control (tools)
+
+    template <class V>
+    void Fields(V& v) {
+        v("auto_start", auto_start);
+    }
+
+    void Awake() override;
+    void Start() override;
+
+    void StartGamePlay();
+    void ActuallStartGamePlay();
+    void PlayerEventComplete(const std::string& event_id, bool success);
+    void RegisterForPlayerEventCompleteUpdates(const Object* owner,
+                                               std::function<void(const std::string&, bool)> callback,
+                                               bool register_it);
+    void DeathOccurred();
+    // The heroine is back in the run (revived): a later death opens a new offer.
+    void DeathHandled() { death_open_ = false; }
+    bool run_started() const { return run_started_; }
+    bool death_open() const { return death_open_; }
+
+private:
+    Routine StartScreenRoutine();
+    bool run_started_ = false;
+    bool start_requested_ = false;
+    bool death_open_ = false;
+};
+
+}  // namespace lumette

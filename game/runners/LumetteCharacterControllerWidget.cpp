@@ -1,0 +1,278 @@
+#include "game/runners/LumetteCharacterControllerWidget.h"
+
+#include <cmath>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/runners/CameraController.h"
+#include "game/runners/CharacterBridge.h"
+#include "game/runners/RunCoins.h"
+#include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/GateWidget.h"
+#include "game/track/LayoutWidget.h"
+#include "game/track/PartsItemWidget.h"
+#include "game/track/RunFeedback.h"
+#include "game/track/TrackLevel.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(LumetteCharacterControllerWidget);
+
+Ref<LumetteCharacterControllerWidget> LumetteCharacterControllerWidget::instance;
+
+namespace {
+Transform* DetachedPoint(World& world, Ref<Transform>& point, const std::string& name, const Vec3& at) {
+    if (!point) point = &world.CreateGameObject(name)->transform();
+    point->gameObject()->SetParent(nullptr, true);
+    point->SetPosition(at);
+    return point.get();
+}
+}  // namespace
+
+void LumetteCharacterControllerWidget::Awake() {
+    if (IS_MAIN_CHARACTER && !instance) {
+        instance = this;
+        Log::Info("LumetteCharacterControllerWidget MADE instance");
+    }
+}
+
+void LumetteCharacterControllerWidget::Start() {
+    const auto& level = TrackLevel::Get();
+    movement_speed = level.game_start_speed;
+    animation_speed_blend_target = level.walk_start ? 0.5f : 1.f;
+    characterStructureBuildData_SO = level.starting;
+    DetachedPoint(world(), pure_point, "pure_point", transform().position());
+    DetachedPoint(world(), camera_follow_point, "camera_follow_point", transform().position());
+    if (auto* layout = world().FindObjectOfType<LayoutWidget>()) splineComputer = layout->splineComputer;
+    if (auto* cam = CameraController::instance.get()) {
+        float a = cam->ScreenDistance(Vec3(-1, 0, 0), Vec3(1, 0, 0));
+        Log::Info(fmt("{0} , {1}", 2, a));
+        if (a > 0) screen_to_world_sensitivity = 2 / a * 2;
+    }
+    character_bridge::SetUp(characterStructureWidget.get(), characterStructureBuildData_SO, level.catalogue);
+    setUp_ = true;
+}
+
+void LumetteCharacterControllerWidget::ProcessTouch(const Vec3& position) {
+    touch_start_pos = last_known_pos = position;
+    allowed_to_move = true;
+    SetMoveBlend(animation_speed_blend_target, 1);
+}
+
+void LumetteCharacterControllerWidget::SetActiveFingerPos(const Vec3& position) {
+    // Several moves in one frame add up; the step consumes the total.
+    x_touch_delta += position.x - last_known_pos.x;
+    last_known_pos = position;
+    allowed_to_move = true;
+}
+
+void LumetteCharacterControllerWidget::ProcessTouchReleased(const Vec3&) {
+    x_touch_delta = 0;
+    allowed_to_move = false;
+    SetMoveBlend(0, 0);
+}
+
+void LumetteCharacterControllerWidget::StartMoving() {
+    allowed_to_move = true;
+    SetMoveBlend(animation_speed_blend_target, 1);
+}
+
+void LumetteCharacterControllerWidget::StopMoving() {
+    allowed_to_move = false;
+    SetMoveBlend(0, 0);
+}
+
+void LumetteCharacterControllerWidget::EnableCharacterMovementControls() {
+    PLAYER_CONTROLLED_MOVEMENT_ALLOWED = true;
+    if (auto* router = TouchInteractionWidget::instance.get()) router->Activate(true);
+}
+
+void LumetteCharacterControllerWidget::DisableCharacterMovementControls() {
+    allowed_to_move = false;
+    SetMoveBlend(0, 0);
+    if (auto* router = TouchInteractionWidget::instance.get()) router->Activate(false);
+    PLAYER_CONTROLLED_MOVEMENT_ALLOWED = false;
+}
+
+void LumetteCharacterControllerWidget::SetMoveBlend(float blend, float end_speed) {
+    StopRoutine(blendRoutine_);
+    blendRoutine_ = StartRoutine(AnimateMoveBlendRoutine(blend, end_speed));
+}
+
+Routine LumetteCharacterControllerWidget::AnimateMoveBlendRoutine(float target_val, float end_speed) {
+    const float duration = 0.25f;
+    double start = world().time().time;
+    float startBlend = ACTIVE_MOVE_BLEND, startSpeed = ACTIVE_control_speed_blend;
+    while (true) {
+        float t = math::Clamp01(static_cast<float>((world().time().time - start) / duration));
+        ACTIVE_MOVE_BLEND = math::Lerp(startBlend, target_val, t);
+        ACTIVE_control_speed_blend = math::Lerp(startSpeed, end_speed, t);
+        character_bridge::SetMoveBlend(characterStructureWidget.get(), ACTIVE_MOVE_BLEND);
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
+}
+
+void LumetteCharacterControllerWidget::SetPositionManually(const Vec3& position, const Quat& rotation) {
+    if (auto* c = characterStructureWidget.get()) c->transform().SetRotation(rotation);
+    transform().SetPosition(position);
+    if (pure_point) pure_point->SetPosition(position);
+}
+
+void LumetteCharacterControllerWidget::MoveCharacterAlongSpline(GameObject* spline,
+                                                                double starting_percentage,
+                                                                float x_distance) {
+    Log::Info(fmt("MoveCharacterAlongSpline: start:{0} , x:{1}", starting_percentage, x_distance));
+    calc_local_x = x_distance;
+    splineComputer = spline;
+    pos_percentage = starting_percentage;
+    SetMovementRoutine(MoveCharacterAlongSplineRoutine());
+}
+
+RunnerState LumetteCharacterControllerWidget::SteerState() const {
+    RunnerState s;
+    s.allowed_to_move = allowed_to_move;
+    s.player_control_allowed = PLAYER_CONTROLLED_MOVEMENT_ALLOWED;
+    s.last_known_x = last_known_pos.x;
+    s.x_touch_delta = x_touch_delta;
+    s.calc_local_x = calc_local_x;
+    return s;
+}
+
+SteerParams LumetteCharacterControllerWidget::Steering() const {
+    return {screen_to_world_sensitivity, controls_horizontal_dir, nerf_hor_move_speed, x_lower_limit,
+            x_upper_limit};
+}
+
+void LumetteCharacterControllerWidget::MoveAndTurnToward(const Vec3& target, float dt) {
+    Vec3 from = transform().position();
+    Vec3 dir = target - from;
+    float f = FollowFraction(dt, smooth_time);
+    transform().SetPosition(from + dir * f);
+    if (auto* c = characterStructureWidget.get()) {
+        if (glm::length(dir) >= 0.00001f) {
+            Quat look = math::LookRotation(glm::normalize(dir), up_vector);
+            c->transform().SetRotation(glm::slerp(c->transform().rotation(), look, f));
+        }
+    }
+}
+
+Routine LumetteCharacterControllerWidget::MoveCharacterAlongSplineRoutine() {
+    // Without a track spline she runs freely along her forward direction.
+    co_await AutoMovementRoutine();
+}
+
+Routine LumetteCharacterControllerWidget::AutoMovementRoutine() {
+    if (auto* cam = CameraController::instance.get()) cam->X_TARGET = camera_follow_point;
+    while (true) {
+        float dt = world().time().deltaTime;
+        if (CanIMove() && pure_point) {
+            RunnerStepResult step =
+                StepRunner(SteerState(), Steering(), GetMovementSpeed(), ACTIVE_control_speed_blend, dt);
+            Vec3 p = pure_point->position() + pure_pos_addition + move_forward * step.forward;
+            p.x = step.state.calc_local_x;
+            calc_local_x = step.state.calc_local_x;
+            x_touch_delta = 0;
+            pure_point->SetPosition(p);
+            if (camera_follow_point) {
+                Vec3 centre(0, p.y, p.z);
+                Vec3 cf = camera_follow_point->position();
+                camera_follow_point->SetPosition(cf + (centre - cf) * FollowFraction(dt, smooth_time));
+            }
+            MoveAndTurnToward(p, dt);
+        }
+        co_await NextFrame();
+    }
+}
+
+bool LumetteCharacterControllerWidget::CanIIndicateCollectionStatus() {
+    return TrackLevel::CanIndicateCollectionStatus();
+}
+
+void LumetteCharacterControllerWidget::IndicateCollectionStatus(bool IS_GOOD, bool play_sound) {
+    Color c = IS_GOOD ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
+    character_bridge::Flash(characterStructureWidget.get(), c);
+    if (play_sound) RunFeedback::Sound(IS_GOOD ? "positive_gate_sound" : "negative_gate_sound", 0.3f);
+}
+
+void LumetteCharacterControllerWidget::ShowBubble(const std::string& text) {
+    Vec3 world = transform().position() + Vec3(0, 1.5f, 0);
+    Vec3 screen = CameraController::instance ? CameraController::instance->WorldToScreen(world) : world;
+    RunFeedback::Bubble(text, screen);
+}
+
+void LumetteCharacterControllerWidget::PartsItemWidgetCollected(PartsItemWidget& item) {
+    if (!CanIIndicateCollectionStatus()) {
+        RunFeedback::Sound("neutral_sound");
+    } else if (item.IS_GOOD) {
+        RunFeedback::Sound("positive_sound");
+        ShowBubble(kPlusTenText);
+        RunCoins::Add(kGoodChoiceCoins);
+    } else {
+        RunFeedback::Sound("negative_sound");
+    }
+    StartRoutine(CollectFlightRoutine(Ref<PartsItemWidget>(&item)));
+}
+
+Routine LumetteCharacterControllerWidget::CollectFlightRoutine(Ref<PartsItemWidget> item) {
+    if (!item) co_return;
+    item->gameObject()->SetParent(nullptr, true);
+    Transform& t = item->transform();
+    Vec3 start = t.position(), startScale = t.localScale;
+    Transform* head = character_bridge::HeadPoint(characterStructureWidget.get());
+    float d = std::max(glm::length((head ? head->position() : transform().position()) - start), 1.f);
+    double begin = world().time().time;
+    while (item) {
+        float s = math::SmoothStep01(static_cast<float>((world().time().time - begin) / 0.25));
+        Vec3 target = head ? head->position() : transform().position();
+        float arc = parts_item_arc_height * 4 * s * (1 - s) * d;
+        t.SetPosition(start + (target - start) * s + Vec3(0, arc, 0));
+        t.localScale = startScale + (Vec3(1) - startScale) * s;
+        if (s >= 1) break;
+        co_await NextFrame();
+        head = character_bridge::HeadPoint(characterStructureWidget.get());
+    }
+    if (!item) co_return;
+    item->gameObject()->SetActive(false);
+    RunFeedback::Effect("sharp_explosion_effect", item->transform().position());
+    character_bridge::ApplyPartsItem(characterStructureWidget.get(), *item);
+}
+
+void LumetteCharacterControllerWidget::GateCollected(GateWidget& gate) {
+    character_bridge::ApplyGate(characterStructureWidget.get(), gate);
+    bool good = gate.IsGoodGate();
+    bool shown = CanIIndicateCollectionStatus();
+    if (shown)
+        IndicateCollectionStatus(good, true);
+    else
+        RunFeedback::Sound("neutral_sound");
+    std::optional<GateReward> reward;
+    switch (TrackLevel::Get().game_mode) {
+        case TrackLevelFacts::Mode::quillomar:
+            reward = QuillomarGateReward(gate.gateType, gate.gateProcess, gate.AppliedAmount(), good, shown);
+            break;
+        case TrackLevelFacts::Mode::key_item:
+            reward = KeyItemGateReward(gate.gateType, gate.amount, good, gate.body_text);
+            break;
+        case TrackLevelFacts::Mode::dress_your_pet:
+            break;
+    }
+    if (!reward) return;
+    ShowBubble(reward->text);
+    if (reward->coins != 0) RunCoins::Add(reward->coins);
+}
+
+void LumetteCharacterControllerWidget::ActivateShield(bool activate) {
+    shield_is_active = activate;
+}
+
+bool LumetteCharacterControllerWidget::ShieldDisarms(IDetectionInfo& info) {
+    ChoiceMetaDataWidget* record = info.GetChoiceMetaDataWidget();
+    return !info.IsGood() && record && !record->is_bot_choice;
+}
+
+}  // namespace lumette

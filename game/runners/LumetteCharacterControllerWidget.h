@@ -1,0 +1,116 @@
+#pragma once
+// The heroine's runner: she runs while a finger is held, steers with the drag within the bounds, and is
+// the front door for everything she touches (feedback, coins, then the change to her character).
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "game/runners/RunnerStep.h"
+#include "game/runners/TouchInteractionWidget.h"
+
+namespace lumette {
+
+class CharacterStructureBuildData_SO;
+class GateWidget;
+class PartsItemWidget;
+class IDetectionInfo;
+
+class LumetteCharacterControllerWidget : public TouchInteractionProcessorWidget {
+    LUMETTE_COMPONENT(LumetteCharacterControllerWidget)
+public:
+    static Ref<LumetteCharacterControllerWidget> instance;
+
+    bool IS_MAIN_CHARACTER = true;
+    std::shared_ptr<CharacterStructureBuildData_SO> characterStructureBuildData_SO;
+    Ref<Transform> pure_point;
+    Ref<Transform> camera_follow_point;
+    Ref<GameObject> splineComputer;
+    double pos_percentage = 0;
+    float movement_speed = 1;
+    float animation_speed_blend_target = 0.5f;
+    float ACTIVE_MOVE_BLEND = 0;
+    float ACTIVE_control_speed_blend = 0;
+    bool PLAYER_CONTROLLED_MOVEMENT_ALLOWED = true;
+    float x_lower_limit = -1.2f;
+    float x_upper_limit = 1.2f;
+    float calc_local_x = 0;
+    float x_touch_delta = 0;
+    float screen_to_world_sensitivity = 1;
+    float controls_horizontal_dir = 1;
+    float nerf_hor_move_speed = 0.3f;
+    float smooth_time = 4;
+    Vec3 up_vector{0, 1, 0};
+    Vec3 move_forward{0, 0, 1};
+    Vec3 pure_pos_addition{0, 0, 0};
+    Vec3 touch_start_pos{0, 0, 0};
+    Vec3 last_known_pos{0, 0, 0};
+    float parts_item_arc_height = 0.5f;  // the collect flight's arc, in start distances
+    bool shield_is_active = false;
+
+    template <class V>
+    void Fields(V& v) {
+        BaseFields(v);
+        v("IS_MAIN_CHARACTER", IS_MAIN_CHARACTER);
+        v("pure_point", pure_point);
+        v("camera_follow_point", camera_follow_point);
+        v("splineComputer", splineComputer);
+        v("movement_speed", movement_speed);
+        v("x_lower_limit", x_lower_limit);
+        v("x_upper_limit", x_upper_limit);
+        v("screen_to_world_sensitivity", screen_to_world_sensitivity);
+        v("controls_horizontal_dir", controls_horizontal_dir);
+        v("nerf_hor_move_speed", nerf_hor_move_speed);
+        v("smooth_time", smooth_time);
+        v("up_vector", up_vector);
+        v("move_forward", move_forward);
+        v("pure_pos_addition", pure_pos_addition);
+        v("parts_item_arc_height", parts_item_arc_height);
+    }
+
+    void Awake() override;
+    void Start() override;
+
+    // Touch receiver.
+    void ProcessTouch(const Vec3& position) override;
+    void SetActiveFingerPos(const Vec3& position) override;
+    void ProcessTouchReleased(const Vec3& position) override;
+
+    bool CanIMove() const { return PLAYER_CONTROLLED_MOVEMENT_ALLOWED && allowed_to_move; }
+    void StartMoving();
+    void StopMoving();
+    void ContinueMoving() { allowed_to_move = true; }
+    void SetAllowedToMove(bool allowed) { allowed_to_move = allowed; }
+    void SetMaxMoveBlend() override { SetMoveBlend(animation_speed_blend_target, 1); }
+    void EnableCharacterMovementControls();
+    void DisableCharacterMovementControls();
+    void SetMoveBlend(float blend, float end_speed);
+    float GetMovementSpeed() const { return movement_speed; }
+    void SetPositionManually(const Vec3& position, const Quat& rotation) override;
+    void MoveCharacterAlongSpline(GameObject* spline, double starting_percentage, float x_distance) override;
+    Routine MoveCharacterAlongSplineRoutine();
+    Routine AutoMovementRoutine();
+
+    // Reactions.
+    void PartsItemWidgetCollected(PartsItemWidget& item);
+    void GateCollected(GateWidget& gate);
+    static bool CanIIndicateCollectionStatus();
+    void IndicateCollectionStatus(bool IS_GOOD, bool play_sound);
+
+    // Shield.
+    void ActivateShield(bool activate);
+    // Whether the shield lets her pass through this element untouched.
+    static bool ShieldDisarms(IDetectionInfo& info);
+
+    // The steering of this frame as the shared pure step sees it.
+    RunnerState SteerState() const;
+    SteerParams Steering() const;
+
+private:
+    Routine AnimateMoveBlendRoutine(float target_val, float end_speed);
+    Routine CollectFlightRoutine(Ref<PartsItemWidget> item);
+    void MoveAndTurnToward(const Vec3& target, float dt);
+    void ShowBubble(const std::string& text);
+    RoutineHandle blendRoutine_;
+    bool setUp_ = false;
+};
+
+}  // namespace lumette

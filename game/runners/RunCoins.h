@@ -1,0 +1,18 @@
+#pragma once
+// Coins the run pays or takes, into the save record. The count never goes below zero.
+#include <functional>
+
+namespace lumette {
+
+class RunCoins {
+public:
+    // Adds (or takes) coins and saves; returns the change actually made.
+    static int Add(int amount);
+    static int Count();
+    // The save record's coin count: read, and increment-and-save. With none installed the run keeps
+    // its own count (a test, a tool).
+    static void SetStore(std::function<int()> read, std::function<void(int)> incrementAndSave);
+    static void ResetLocal(int count = 0);
+};
+
+}  // namespace lumette

@@ -1,0 +1,52 @@
+#include "game/runners/TouchInteractionWidget.h"
+
+#include "engine/content/Registry.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(TouchInteractionWidget);
+
+Ref<TouchInteractionWidget> TouchInteractionWidget::instance;
+
+void TouchInteractionWidget::Awake() {
+    instance = this;
+}
+
+void TouchInteractionWidget::Update() {
+    auto touches = std::move(queued_);
+    queued_.clear();
+    if (!process_interaction) return;
+    for (auto& t : touches) Dispatch(t);
+    if (auto* r = touchInteractionProcessorWidget.get()) r->DoUpdateStuff();
+}
+
+void TouchInteractionWidget::Dispatch(const Touch& t) {
+    Vec3 pos(t.position.x, t.position.y, 0);
+    auto* r = touchInteractionProcessorWidget.get();
+    switch (RouteTouch(my_touch_id, t.fingerId, t.phase)) {
+        case TouchRouteAction::press:
+            first_touch_position = last_used_position = touch_position = pos;
+            if (r) r->ProcessTouch(pos);
+            break;
+        case TouchRouteAction::move:
+            last_used_position = touch_position = pos;
+            if (r) r->SetActiveFingerPos(pos);
+            break;
+        case TouchRouteAction::release:
+            if (r) r->ProcessTouchReleased(pos);
+            break;
+        case TouchRouteAction::ignore:
+            break;
+    }
+}
+
+void TouchInteractionWidget::Activate(bool activate) {
+    process_interaction = activate;
+    my_touch_id = -1;
+    queued_.clear();
+    SetEnabled(activate);
+    if (!activate)
+        if (auto* r = touchInteractionProcessorWidget.get()) r->ProcessTouchReleased(last_used_position);
+}
+
+}  // namespace lumette

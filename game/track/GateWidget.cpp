@@ -1,0 +1,142 @@
+#include "game/track/GateWidget.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Log.h"
+#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/character/StandardColorData_SO.h"
+#include "game/runners/CharacterBridge.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/RunFeedback.h"
+#include "game/track/RunnerContact.h"
+#include "game/track/TrackLevel.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(GateWidget);
+
+std::string DisplayData::GetSprite(GateProcess p) const {
+    if (p == GateProcess::subtract || p == GateProcess::divide) return negative_display_sprite;
+    if (p == GateProcess::add || p == GateProcess::multiply) return positive_display_sprite;
+    return {};
+}
+
+void GateWidget::Start() {
+    UpdateGateVisual(TrackLevel::TargetBuild());
+}
+
+void GateWidget::OnTriggerEnter(Collider& other) {
+    RunnerContact contact = ContactOf(other);
+    RunnerEntered(contact.tag, contact.body);
+}
+
+void GateWidget::UpdateGateVisual(const CharacterStructureBuildData_SO* build) {
+    if (!AUTO_COLOR_GATE_BASED_ON_THE_REQUIREMENTS) return;
+    bool has = false;
+    if (build) {
+        switch (gateType) {
+            case GateType::torso_select:
+                has = build->torso_id == bodyPartID;
+                break;
+            case GateType::skin:
+                has = build->IsCorrect(extra_info_standardColor);
+                break;
+            case GateType::BODY_PART_SELECT:
+                has = build->IsCorrect(bodyPartType, bodyPartID);
+                break;
+            default:
+                break;
+        }
+    }
+    auto color = AutoGateColor(gateType, gateProcess, has);
+    if (!color) return;  // a mount gate keeps the author's colour and display
+    gateColor = *color;
+    RefreshDisplay();
+}
+
+void GateWidget::RefreshDisplay() {
+    frame_color = GateFrameColor(gateColor);
+
+    const BodyPartDisplayData* partDisplay = nullptr;
+    for (auto& d : bodyPartDisplayDatas)
+        if (d.bodyPartID == bodyPartID) {
+            partDisplay = &d;
+            break;
+        }
+    switch (gateType) {
+        case GateType::BODY_PART_SELECT:
+            if (partDisplay) main_sprite = partDisplay->sprite;
+            break;
+        case GateType::key_item:
+            for (auto& d : keyItemDisplayDatas)
+                if (d.keyItemID == keyItemID) {
+                    main_sprite = d.sprite;
+                    break;
+                }
+            break;
+        case GateType::mount:
+            for (auto& d : mountDisplayDatas)
+                if (d.mountID == mountID) {
+                    main_sprite = d.sprite;
+                    break;
+                }
+            break;
+        default:
+            for (auto& d : display_data_list)
+                if (d.gate_type == gateType) {
+                    std::string s = d.GetSprite(gateProcess);
+                    if (!s.empty()) main_sprite = s;
+                    break;
+                }
+            break;
+    }
+
+    if (gateType == GateType::BODY_PART_SELECT) {
+        if (partDisplay)
+            title_text =
+                partDisplay->custom_title_text.empty() ? EnumName(gateType) : partDisplay->custom_title_text;
+    } else if (gateType == GateType::mount) {
+        title_text = EnumName(mountID);
+    } else {
+        title_text = EnumName(gateType);
+    }
+
+    if (auto text = GateAmountText(gateProcess, amount)) body_text = *text;
+    main_sprite_tint =
+        standardColor_SO ? standardColor_SO->GetColor(extra_info_standardColor) : Color::White();
+    visibility = GateVisibility(gateDisplayMode, show_image_only, gateType);
+}
+
+void GateWidget::RunnerEntered(const std::string& tag, GameObject* body) {
+    Vec3 at = center_point ? center_point->position() : transform().position();
+    if (tag == "Player") {
+        RunFeedback::Effect("gate_collected_good", at);
+        Log::Info("Gate Collected Player");
+        if (auto* runner = LumetteCharacterControllerWidget::instance.get()) runner->GateCollected(*this);
+    } else if (tag == "Bot" && !player_only_gate) {
+        RunFeedback::Effect("gate_collected_good", at);
+        Log::Info("Gate Collected Bot");
+        CharacterStructureWidget* character =
+            body ? body->GetComponentInChildren<CharacterStructureWidget>() : nullptr;
+        if (!character && body) character = body->GetComponentInParent<CharacterStructureWidget>();
+        character_bridge::ApplyGate(character, *this);
+    } else {
+        return;
+    }
+    gameObject()->SetActive(false);
+}
+
+void GateWidget::SetChoiceMetaDataWidget(ChoiceMetaDataWidget* record) {
+    choiceMetaDataWidget = record;
+}
+ChoiceMetaDataWidget* GateWidget::GetChoiceMetaDataWidget() {
+    return choiceMetaDataWidget.get();
+}
+
+void GateWidget::Die() {
+    die_event.Invoke();
+    gameObject()->SetActive(false);
+}
+
+}  // namespace lumette

@@ -1,0 +1,206 @@
+#include "game/track/LayoutWidget.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/outcome/LevelCompleteTrigger.h"
+#include "game/runners/BotChoiceWidget.h"
+#include "game/runners/BotControllerWidget.h"
+#include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/GateWidget.h"
+#include "game/track/LayoutDataWidget.h"
+#include "game/track/PartsItemWidget.h"
+#include "game/track/TrackLevel.h"
+#include "game/track/TrackSpacing.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(LayoutWidget);
+
+namespace {
+ChoiceMetaDataWidget* RecordOf(GameObject* go) {
+    auto* r = go->GetComponent<ChoiceMetaDataWidget>();
+    return r ? r : go->AddComponent<ChoiceMetaDataWidget>();
+}
+// An option's sideways place within its element.
+float LocalX(GameObject& element, Transform& option) {
+    Transform& e = element.transform();
+    return (glm::inverse(e.rotation()) * (option.position() - e.position())).x;
+}
+}  // namespace
+
+void LayoutWidget::Start() {
+    const auto& level = TrackLevel::Get();
+    if (level.custom_section_space) section_space = *level.custom_section_space;
+    UpdateLayout(true);
+    if (level.multiplayer) {
+        GenerateBotChoiceListing(level.target.get());
+        MakeParallelPaths();
+        if (auto* bot = BotControllerWidget::instance.get())
+            bot->SetChoiceMetaDataWidgets(choiceMetaDataWidgets);
+    } else if (auto* bot = BotControllerWidget::instance.get()) {
+        bot->gameObject()->SetActive(false);
+    }
+}
+
+float LayoutWidget::TrackLength() const {
+    return laid_length;
+}
+
+void LayoutWidget::UpdateLayout(bool runTime) {
+    auto* own = GetComponent<LayoutDataWidget>();
+    startOffset_ = own ? own->distance_from_start_on_external_spline : 0;
+    RAW_choiceMetaDataWidgets.clear();
+    POSITION_ADJUSTABLE_WIDGETS.clear();
+    float d = 0;
+    bool adjustable = false;
+    std::vector<GameObject*> children = gameObject()->children();
+    for (GameObject* child : children) {
+        if (runTime && child->activeInHierarchy()) {
+            auto* rec = child->GetComponent<ChoiceMetaDataWidget>();
+            if (rec && rec->choiceCategoryType == ChoiceCategoryType::mini_game &&
+                !TrackLevel::Get().mini_games_allowed && !money_gate_pair_template.empty()) {
+                int index = child->GetSiblingIndex();
+                Vec3 pos = child->transform().position();
+                Quat rot = child->transform().rotation();
+                child->SetActive(false);
+                GameObject* pair =
+                    world().content().InstantiateTemplate(money_gate_pair_template.name, gameObject());
+                if (pair) {
+                    pair->transform().SetPosition(pos);
+                    pair->transform().SetRotation(rot);
+                    pair->SetSiblingIndex(index);
+                    child = pair;
+                } else {
+                    Log::Error(fmt("LayoutWidget: no template \"{0}\" for a forbidden mini-game",
+                                   money_gate_pair_template.name));
+                }
+            }
+        }
+        if (!child->activeInHierarchy()) continue;
+
+        ChoiceMetaDataWidget* record = RecordOf(child);
+        if (adjustable) POSITION_ADJUSTABLE_WIDGETS.push_back(record);
+        RAW_choiceMetaDataWidgets.push_back(record);
+        for (auto* info : child->GetComponentsInChildren<IDetectionInfo>(true))
+            info->SetChoiceMetaDataWidget(record);
+
+        child->transform().localPosition = Vec3(0, 0, d);
+        child->transform().localRotation = Quat(1, 0, 0, 0);
+        record->percentage_pos = d + startOffset_;  // a distance until the whole length is known
+
+        if (auto* data = child->GetComponent<LayoutDataWidget>()) {
+            bool next = adjustable || data->MARK_EVERYTHING_AFTER_ME_AS_POSITION_ADJUSTABLE;
+            child->transform().localPosition = Vec3(data->position_offset.x, data->position_offset.y, d);
+            data->external_spline_computer = splineComputer;
+            data->distance_from_start_on_external_spline = d + startOffset_;
+            d += data->section_length;
+            adjustable = next;
+        } else {
+            d += section_space;
+        }
+        if (runTime)
+            for (auto* choice : child->GetComponentsInChildren<IChoice>()) choice->LayoutComplete();
+    }
+    estimated_time = EstimatedTime(d, estimtated_speed);
+    laid_length = d + startOffset_;
+    // Percents along the laid track, now that its length is known.
+    for (auto& rec : RAW_choiceMetaDataWidgets) {
+        if (!rec) continue;
+        rec->percentage_pos = TrackPercentAt(static_cast<float>(rec->percentage_pos), 0, laid_length);
+        if (auto* data = rec->GetComponent<LayoutDataWidget>())
+            data->percentage_position_on_external_spline = rec->percentage_pos;
+    }
+}
+
+void LayoutWidget::GenerateBotChoiceListing(const CharacterStructureBuildData_SO* target) {
+    for (auto& ref : RAW_choiceMetaDataWidgets) {
+        ChoiceMetaDataWidget* rec = ref.get();
+        if (!rec || !rec->gameObject()->activeInHierarchy()) continue;
+        GameObject* element = rec->gameObject();
+        BotChoicePair pair;
+        bool made = false;
+        auto gates = element->GetComponentsInChildren<GateWidget>();
+        auto items = element->GetComponentsInChildren<PartsItemWidget>();
+        if (!gates.empty()) {
+            pair = BotChoicePair("Gates", rec->percentage_pos);
+            for (auto* g : gates) {
+                g->UpdateGateVisual(target);
+                BotChoiceData d(rec);
+                d.is_good_choice = g->IsGoodGate();
+                d.horizontal_offset = LocalX(*element, g->transform());
+                d.choice_point = &g->transform();
+                pair.botChoiceDatas.push_back(d);
+            }
+            made = true;
+        } else if (!items.empty()) {
+            pair = BotChoicePair("PartsItemWidgets", rec->percentage_pos);
+            for (auto* item : items) {
+                BotChoiceData d(rec);
+                d.is_good_choice = item->isGood(target);
+                d.horizontal_offset = LocalX(*element, item->transform());
+                d.choice_point = &item->transform();
+                pair.botChoiceDatas.push_back(d);
+            }
+            made = true;
+        }
+        if (made) {
+            rec->botChoicePair = pair;
+            rec->has_bot_choice_pair = true;
+            rec->mark_as_useable_choice_by_bot = true;
+        }
+    }
+}
+
+void LayoutWidget::MakeParallelPaths() {
+    choiceMetaDataWidgets.clear();
+    int n = 0;
+    std::vector<GameObject*> children = gameObject()->children();
+    for (GameObject* child : children) {
+        ChoiceMetaDataWidget* o = child->GetComponent<ChoiceMetaDataWidget>();
+        if (o) o->choice_id = fmt("choice_id-{0}", n);
+        ++n;
+        if (!child->activeInHierarchy() || (o && o->MARK_AS_DO_NOT_COPY)) continue;
+        if (child->CompareTag("LevelCompleteScenario")) {
+            if (auto* trigger = child->GetComponentInChildren<LevelCompleteTrigger>())
+                LevelCompleteTrigger::instance = trigger;
+            continue;
+        }
+        if (child->CompareTag("EXPANDABLE_SPACER")) continue;
+
+        GameObject* copy = world().Instantiate(child, nullptr);
+        Transform& ct = copy->transform();
+        ct.SetPosition(child->transform().position() - kBotLaneOffset * child->transform().right());
+        ct.SetRotation(child->transform().rotation());
+        copy->name = child->name + " (bot)";
+
+        for (auto* zone : copy->GetComponentsInChildren<BotChoiceWidget>(true)) {
+            zone->gameObject()->SetActive(true);
+            if (auto* bot = BotControllerWidget::instance.get()) bot->RegisterBotChoiceWidget(zone);
+        }
+        ChoiceMetaDataWidget* c = copy->GetComponent<ChoiceMetaDataWidget>();
+        if (c && o) {
+            c->SetChoiceMetaDataWidget(c);
+            if (c->mark_as_useable_choice_by_bot) choiceMetaDataWidgets.push_back(c);
+            c->my_choice_pair = o;
+            c->is_bot_choice = true;
+            c->CopyComplete();
+            o->my_choice_pair = c;
+            for (auto* info : copy->GetComponentsInChildren<IDetectionInfo>(true))
+                info->SetChoiceMetaDataWidget(c);
+        }
+        for (auto* choice : child->GetComponentsInChildren<IChoice>()) {
+            choice->Init();
+            if (o && o->choiceStatusCallback) o->choiceStatusCallback(ChoiceStatus::pairing_complete);
+        }
+        for (auto* choice : copy->GetComponentsInChildren<IChoice>()) {
+            choice->Init();
+            if (c && c->choiceStatusCallback) c->choiceStatusCallback(ChoiceStatus::pairing_complete);
+        }
+    }
+}
+
+}  // namespace lumette

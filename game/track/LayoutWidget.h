@@ -1,0 +1,49 @@
+#pragma once
+// Places the track's elements along the level's spline in sibling order, writes their choice records,
+// and in levels with a rival builds the bot's lane as a copy of the track to the left.
+#include <string>
+#include <vector>
+
+#include "engine/content/FieldVisitors.h"
+#include "engine/core/Component.h"
+#include "game/track/ChoiceMetaDataWidget.h"
+
+namespace lumette {
+
+class ChoiceMetaDataWidget;
+class CharacterStructureBuildData_SO;
+
+class LayoutWidget : public Component {
+    LUMETTE_COMPONENT(LayoutWidget)
+public:
+    float estimated_time = 0;
+    float section_space = 2.5f;
+    float estimtated_speed = 2.5f;
+    Ref<GameObject> splineComputer;
+    std::vector<Ref<ChoiceMetaDataWidget>> RAW_choiceMetaDataWidgets;
+    std::vector<Ref<ChoiceMetaDataWidget>> choiceMetaDataWidgets;
+    std::vector<Ref<ChoiceMetaDataWidget>> POSITION_ADJUSTABLE_WIDGETS;
+    Template money_gate_pair_template{"money_gate_pair"};
+    float laid_length = 0;  // the running distance after the last element
+
+    template <class V>
+    void Fields(V& v) {
+        v("section_space", section_space);
+        v("estimtated_speed", estimtated_speed);
+        v("splineComputer", splineComputer);
+        v("money_gate_pair_template", money_gate_pair_template);
+    }
+
+    void Start() override;
+
+    void UpdateLayout(bool runTime = true);
+    void GenerateBotChoiceListing(const CharacterStructureBuildData_SO* target);
+    void MakeParallelPaths();
+    // The track's length in world units (the spline's, or what was laid along z).
+    float TrackLength() const;
+
+private:
+    float startOffset_ = 0;
+};
+
+}  // namespace lumette

@@ -1,0 +1,47 @@
+#include "game/track/MoneyItemWidget.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/World.h"
+#include "game/runners/RunCoins.h"
+#include "game/track/RunFeedback.h"
+#include "game/track/RunnerContact.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(MoneyItemWidget);
+
+void MoneyItemWidget::Start() {
+    StartRoutine(SpinRoutine());
+}
+
+Routine MoneyItemWidget::SpinRoutine() {
+    while (spinning_) {
+        if (visual_holder) {
+            float dt = world().time().deltaTime;
+            visual_holder->localRotation = visual_holder->localRotation * math::Euler(spin_speed * dt);
+        }
+        co_await NextFrame();
+    }
+}
+
+void MoneyItemWidget::OnTriggerEnter(Collider& other) {
+    RunnerEntered(ContactOf(other).tag);
+}
+
+void MoneyItemWidget::RunnerEntered(const std::string& tag) {
+    if (tag == "Player") Collect();
+}
+
+void MoneyItemWidget::Collect() {
+    if (taken_) return;
+    taken_ = true;
+    spinning_ = false;
+    collider_enabled = false;
+    if (visual_holder) visual_holder->gameObject()->SetActive(false);
+    RunFeedback::Effect("coin_collected", transform().position());
+    RunFeedback::Effect("gate_collected_good", transform().position());
+    RunFeedback::Sound("coin_pickup");
+    RunCoins::Add(coin_increment_amount);
+}
+
+}  // namespace lumette
