@@ -1,9 +1,12 @@
 # Warnings are errors for our own code; third-party headers come in as SYSTEM includes.
 add_library(lumette_warnings INTERFACE)
-target_compile_options(lumette_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wshadow=local)
+target_compile_options(lumette_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_options(lumette_warnings INTERFACE -Wno-shadow-field-in-constructor -Wno-gnu-zero-variadic-macro-arguments)
+    # clang (the fuzz build and emscripten) has no -Wshadow=local; -Wshadow is its nearest equivalent.
+    target_compile_options(lumette_warnings INTERFACE -Wshadow -Wno-shadow-field-in-constructor
+                                                      -Wno-gnu-zero-variadic-macro-arguments)
+else()
+    target_compile_options(lumette_warnings INTERFACE -Wshadow=local)
 endif()
 
 if(LUMETTE_SANITIZE)
