@@ -14,8 +14,12 @@ if(LUMETTE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-if(EMSCRIPTEN)
-    # The engine reports content and file errors through exceptions caught at the loader's edge.
-    add_compile_options(-fexceptions)
-    add_link_options(-fexceptions)
+if(LUMETTE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "the fuzz targets need clang (use the fuzz preset)")
+    endif()
+    # Everything gets coverage and sanitizers; only the fuzz targets link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
 endif()

@@ -16,6 +16,7 @@ PACKAGES=(
     fonts-comfortaa
     emscripten nodejs
     openssl xvfb
+    python3                 # bench/run reads the benchmarks' JSON
 )
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
