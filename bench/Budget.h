@@ -2,14 +2,28 @@
 // Shared by every benchmark: the frame budget and the counters bench/run prints.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace lumette::bench {
 
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
-// budget_ratio: CPU time per iteration over one 60 fps frame (16.67 ms). Call after the timing loop.
-inline void ReportBudget(benchmark::State& state) {
-    state.counters["budget_ratio"] = benchmark::Counter(
-        kFrameBudgetSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+// Times the benchmark loop and reports budget_ratio: wall time per iteration over one 60 fps frame
+// (16.67 ms). Start it just before the loop and Report right after it.
+class BudgetClock {
+public:
+    BudgetClock() : start_(std::chrono::steady_clock::now()) {}
+    // Seconds per iteration since the clock started.
+    double SecondsPerIteration(const benchmark::State& state) const {
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+        return state.iterations() > 0 ? elapsed.count() / static_cast<double>(state.iterations()) : 0.0;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["budget_ratio"] = SecondsPerIteration(state) / kFrameBudgetSeconds;
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
 
 }  // namespace lumette::bench

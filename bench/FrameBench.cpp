@@ -28,8 +28,9 @@ void WorldStepWithActiveObjects(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         world.CreateGameObject("Drifter " + std::to_string(i))->AddComponent<Drifter>();
     world.Step(1.0f / 60.0f);  // Awake and Start are not part of a steady frame
+    bench::BudgetClock clock;
     for (auto _ : state) world.Step(1.0f / 60.0f);
-    bench::ReportBudget(state);
+    clock.Report(state);
 }
 BENCHMARK(WorldStepWithActiveObjects)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
