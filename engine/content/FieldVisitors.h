@@ -189,12 +189,16 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
         if (!ctx_.resolveRef) return ctx_.Error(path, "object references are not allowed here");
         std::string target = j.get<std::string>();
         F* slot = &field;
-        ReadContext* ctx = &ctx_;
+        // The fixup runs after this reader is gone: it keeps its own copy of where it was read.
+        ReadContext site;
+        site.file = ctx_.file;
+        site.objectPath = ctx_.objectPath;
+        site.onError = ctx_.onError;
         std::string where = path;
-        ctx_.resolveRef(target, [slot, ctx, where, target](GameObject* go) {
-            if (!go) return ctx->Error(where, "no object at \"" + target + "\"");
+        ctx_.resolveRef(target, [slot, site, where, target](GameObject* go) mutable {
+            if (!go) return site.Error(where, "no object at \"" + target + "\"");
             AssignRefTarget(*slot, go);
-            if (!*slot) ctx->Error(where, "object \"" + target + "\" has no component of the needed type");
+            if (!*slot) site.Error(where, "object \"" + target + "\" has no component of the needed type");
         });
     } else if constexpr (IsAsset<F>::value) {
         using T = typename IsAsset<F>::Target;
