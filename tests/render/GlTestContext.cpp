@@ -5,16 +5,28 @@
 
 namespace lumette::render {
 
+namespace {
+// One context for the whole test program: GL drivers keep process-wide state, and closing and reopening
+// them per test only adds start-up time and driver-internal leaks at unload.
+desktop::GlWindow* SharedWindow() {
+    static desktop::GlWindow* window = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // never open a visible window from a test
+        auto* w = new desktop::GlWindow();
+        desktop::WindowOptions options;
+        options.width = GlTest::kWidth;
+        options.height = GlTest::kHeight;
+        options.hidden = true;
+        options.vsync = false;
+        w->Open(options);
+        return w;
+    }();
+    return window;
+}
+}  // namespace
+
 void GlTest::SetUp() {
-    // Never open a visible window from a test.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    window_ = std::make_unique<desktop::GlWindow>();
-    desktop::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.vsync = false;
-    if (!window_->Open(options)) GTEST_SKIP() << "no GL ES 3 context here: " << window_->error();
+    window_ = SharedWindow();
+    if (!window_->open()) GTEST_SKIP() << "no GL ES 3 context here: " << window_->error();
     target_ = std::make_unique<GlRenderTarget>();
     if (!target_->Create(kWidth, kHeight)) GTEST_SKIP() << "no render target";
     target_->Bind();
@@ -22,7 +34,6 @@ void GlTest::SetUp() {
 
 void GlTest::TearDown() {
     target_.reset();
-    window_.reset();
 }
 
 RgbaImage GlTest::Read() {

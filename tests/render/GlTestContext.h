@@ -12,10 +12,11 @@
 namespace lumette::render {
 
 class GlTest : public ::testing::Test {
-protected:
+public:
     static constexpr int kWidth = 180;
     static constexpr int kHeight = 320;
 
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -27,7 +28,7 @@ protected:
     static Color Average(const RgbaImage& image, int x0, int y0, int x1, int y1);
     static MeshData Cube(float half = 0.5f);
 
-    std::unique_ptr<desktop::GlWindow> window_;
+    desktop::GlWindow* window_ = nullptr;  // shared by all tests, kept open
     std::unique_ptr<GlRenderTarget> target_;
 };
 
