@@ -95,3 +95,9 @@ MeshData GlTest::Cube(float half) {
 }
 
 }  // namespace lumette::render
+
+// Memory the GL driver (Mesa's software rasteriser and its compiler) keeps for the life of the process;
+// the leak checker of the sanitizer build reads this list.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libgallium\n";
+}
