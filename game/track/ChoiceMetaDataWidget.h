@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "game/runners/BotChoice.h"
 #include "game/track/GateTypes.h"
 
@@ -22,7 +23,7 @@ public:
     bool choice_interaction_marked_complete = false;
     bool MARK_AS_DO_NOT_COPY = false;
 
-    SimpleCallback copy_complete_event;
+    EventList copy_complete_event;
     Callback<ChoiceStatus> choiceStatusCallback;
 
     template <class V>
@@ -37,6 +38,7 @@ public:
         v("my_choice_pair", my_choice_pair);
         v("choice_interaction_marked_complete", choice_interaction_marked_complete);
         v("MARK_AS_DO_NOT_COPY", MARK_AS_DO_NOT_COPY);
+        v("copy_complete_event", copy_complete_event);
     }
 
     // Points every option of this record's pair at record.

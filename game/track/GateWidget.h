@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "game/character/BodyPartTypes.h"
 #include "game/keyitems/KeyItemTypes.h"
 #include "game/character/StandardColorData_SO.h"
@@ -89,7 +90,7 @@ public:
     Asset<StandardColorData_SO> standardColor_SO;
     GateColor gateColor = GateColor::blue;
     Ref<ChoiceMetaDataWidget> choiceMetaDataWidget;
-    SimpleCallback die_event;
+    EventList die_event;
 
     // What the panel shows now; the gate's visuals read it.
     std::string title_text;
@@ -123,6 +124,7 @@ public:
         v("standardColor_SO", standardColor_SO);
         v("gateColor", gateColor);
         v("choiceMetaDataWidget", choiceMetaDataWidget);
+        v("die_event", die_event);
         v("title_text", title_text);
         v("body_text", body_text);
         v("main_sprite", main_sprite);
