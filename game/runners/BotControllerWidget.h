@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/runners/BotPlan.h"
 #include "game/runners/BotChoiceWidget.h"
+#include "game/runners/BotPlan.h"
 #include "game/runners/CharacterControllerWidget.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/track/LayoutDataWidget.h"

@@ -34,6 +34,12 @@ Transform* DetachedPoint(World& world, Ref<Transform>& point, const std::string&
 }  // namespace
 
 void LumetteCharacterControllerWidget::Awake() {
+    // A runner given no character takes the one under it, or dresses its "Body" child as one.
+    if (!characterStructureWidget) characterStructureWidget = GetComponentInChildren<CharacterStructureWidget>(true);
+    if (!characterStructureWidget) {
+        GameObject* body = gameObject()->Find("Body");
+        characterStructureWidget = (body ? body : gameObject())->AddComponent<CharacterStructureWidget>();
+    }
     if (IS_MAIN_CHARACTER && !instance) {
         instance = this;
         Log::Info("LumetteCharacterControllerWidget MADE instance");

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Reflect.h"
+
 #include "game/keyitems/KeyItemTypes.h"
 
 namespace lumette {
@@ -47,3 +49,12 @@ public:
 };
 
 }  // namespace lumette
+
+LUMETTE_ENUM_NAMES(lumette::TrackLevelFacts::Mode,
+                   {{lumette::TrackLevelFacts::Mode::quillomar, "quillomar"},
+                    {lumette::TrackLevelFacts::Mode::key_item, "key_item"},
+                    {lumette::TrackLevelFacts::Mode::dress_your_pet, "dress_your_pet"}});
+LUMETTE_ENUM_NAMES(lumette::TrackLevelFacts::DressUp,
+                   {{lumette::TrackLevelFacts::DressUp::normal, "normal"},
+                    {lumette::TrackLevelFacts::DressUp::freely_choose, "freely_choose"},
+                    {lumette::TrackLevelFacts::DressUp::theme_based, "theme_based"}});
