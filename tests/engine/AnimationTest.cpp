@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationCurve.h"
-#include "engine/animation/AnimationEvents.h"
+#include "engine/core/EventList.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "support/TestWorld.h"
@@ -18,7 +18,7 @@ public:
     void curtainOpened() { ++opened; }
 };
 LUMETTE_REGISTER_COMPONENT(CurtainProbe);
-LUMETTE_ANIMATION_EVENT(CurtainProbe, curtainOpened);
+LUMETTE_REGISTER_METHOD(CurtainProbe, curtainOpened);
 
 std::shared_ptr<AnimatorController> MovementController() {
     auto c = std::make_shared<AnimatorController>();
