@@ -138,7 +138,9 @@ Json WriteVec(const float* v, int n);
 
 template <class F>
 void FieldReader::Read(const Json& j, F& field, const std::string& path) {
-    if constexpr (std::is_same_v<F, bool>) {
+    if constexpr (std::is_same_v<F, Json>) {
+        field = j;
+    } else if constexpr (std::is_same_v<F, bool>) {
         if (!j.is_boolean()) return ctx_.Error(path, "expected true or false");
         field = j.get<bool>();
     } else if constexpr (std::is_enum_v<F>) {
@@ -226,6 +228,10 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
         field.clear();
         for (auto it = j.begin(); it != j.end(); ++it) Read(it.value(), field[it.key()], path + "." + it.key());
     } else if constexpr (HasFields<F>) {
+        // A record that is a list at heart (an authored event list) may be written as the bare list.
+        if constexpr (requires { F::kReadsFromList; }) {
+            if (j.is_array()) return Read(j, field.ListItems(), path);
+        }
         FieldReader nested(j, ctx_, path);
         nested.ReadRecord(field);
     } else {
@@ -235,7 +241,7 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
 
 template <class F>
 Json FieldWriter::Write(F& field) {
-    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
+    if constexpr (std::is_same_v<F, Json> || std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
         return field;
     } else if constexpr (std::is_enum_v<F>) {
         return static_cast<long long>(field);
