@@ -12,6 +12,7 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
     if (!IsInteractable()) return false;
+    onClickCalls.Invoke();
     onClick.Invoke();
     return true;
 }

@@ -3,6 +3,7 @@
 // touch is lifted over it; Click() does the same at once (tests, keyboard shortcuts).
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "engine/ui/Graphic.h"
 
 namespace lumette {
@@ -11,7 +12,8 @@ class Button final : public Component {
     LUMETTE_COMPONENT(Button)
 public:
     bool interactable = true;
-    SimpleCallback onClick;
+    SimpleCallback onClick;      // handlers added by code
+    EventList onClickCalls;      // calls wired in content as "onClick"; they run before the code handlers
     Ref<Graphic> targetGraphic;  // tinted by state; null: the graphic on the same object
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -20,6 +22,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("interactable", interactable);
+        v("onClick", onClickCalls);
         v("targetGraphic", targetGraphic);
         v("normalColor", normalColor);
         v("pressedColor", pressedColor);
@@ -28,7 +31,7 @@ public:
 
     // Its own flag, its object active, and every group above it interactable.
     bool IsInteractable() const;
-    // Runs onClick when interactable; says whether it did.
+    // Runs the click handlers when interactable; says whether it did.
     bool Click();
     bool pressed() const { return pressed_ && IsInteractable(); }
     void SetPressed(bool on) { pressed_ = on; }

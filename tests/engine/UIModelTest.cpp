@@ -150,6 +150,18 @@ TEST_F(UIModel, TapClicksTheTopmostInteractableButton) {
     EXPECT_EQ(other, 1);
 }
 
+TEST_F(UIModel, ButtonWiredInContentRunsItsCallsOnTap) {
+    WriteFile("templates/popup.json", R"({"name": "Popup", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Close", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]}, {"type": "Image"},
+            {"type": "Button", "onClick": [{"target": "", "call": "GameObject.SetActive", "arg": false}]}]}]})");
+    UseContent(tempDir());
+    GameObject* popup = world().content().InstantiateTemplate("popup");
+    ASSERT_TRUE(popup);
+    Step();
+    EXPECT_TRUE(events().Tap({540, 960}));
+    EXPECT_FALSE(popup->activeSelf());
+}
+
 TEST_F(UIModel, ReleaseOffTheButtonAndMaskedChildrenDoNotClick) {
     int clicks = 0;
     Button* button = MakeButton("Play", canvas->gameObject(), {0, 0}, &clicks);
