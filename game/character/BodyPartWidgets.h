@@ -83,13 +83,26 @@ public:
     LUMETTE_PART_FIELDS()
 };
 
+// The colours an outfit gives the body's outfit material.
+struct OutfitMaterial {
+    Color _BaseColor = Color::White();
+    Color _AccentColor = Color::White();
+    template <class V>
+    void Fields(V& v) {
+        v("_BaseColor", _BaseColor);
+        v("_AccentColor", _AccentColor);
+    }
+};
+
 // A data holder: the character reads its template and never copies it.
 class OutfitWidget : public BodyPartWidget {
     LUMETTE_COMPONENT(OutfitWidget)
 public:
+    OutfitMaterial body_outfit_material;
     bool use_extra_parts = false;
     std::vector<Template> extra_parts;  // part templates that come with the outfit (skirts are worn)
-    LUMETTE_PART_FIELDS(v("use_extra_parts", use_extra_parts); v("extra_parts", extra_parts);)
+    LUMETTE_PART_FIELDS(v("body_outfit_material", body_outfit_material);
+                        v("use_extra_parts", use_extra_parts); v("extra_parts", extra_parts);)
 };
 
 class LowerBodyWidget : public BodyPartWidget {

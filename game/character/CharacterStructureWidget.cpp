@@ -134,11 +134,18 @@ void CharacterStructureWidget::SetBodyPart(BodyPartType type, BodyPartID id) {
                 active_hat_widget.reset();
                 Working().hat_id = BodyPartID::none;
                 break;
-            case BodyPartType::skirt:
-                HidePart(active_skirt_widget.get());
-                active_skirt_widget.reset();
-                Working().skirt_id = BodyPartID::none;
+            case BodyPartType::skirt: {
+                // A skirt that came with the outfit stays on.
+                bool fromOutfit = false;
+                for (auto& extra : instantiated_extra_parts)
+                    if (extra && extra == active_skirt_widget) fromOutfit = true;
+                if (!fromOutfit) {
+                    HidePart(active_skirt_widget.get());
+                    active_skirt_widget.reset();
+                }
+                Working().skirt_id = active_skirt_widget ? active_skirt_widget->bodyPartID : BodyPartID::none;
                 break;
+            }
             default:
                 break;
         }

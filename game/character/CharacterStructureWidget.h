@@ -54,6 +54,8 @@ public:
     std::vector<Ref<WingsWidget>> wings;
     std::vector<Ref<SmellWidget>> smells;
     std::vector<Ref<BodyHairWidget>> bodyhairs;
+    OutfitMaterial mud_material{Color(0.48f, 0.33f, 0.2f),
+                                Color(0.36f, 0.24f, 0.14f)};  // hair and skirt under a cover-up
     float extra_performance_percentage = 0;
 
     template <class V>
@@ -89,6 +91,7 @@ public:
         v("wings", wings);
         v("smells", smells);
         v("bodyhairs", bodyhairs);
+        v("mud_material", mud_material);
         v("extra_performance_percentage", extra_performance_percentage);
     }
 
