@@ -1,0 +1,25 @@
+#include "game/runners/TouchRouting.h"
+
+namespace lumette {
+
+TouchRouteAction RouteTouch(int& ownedFinger, int fingerId, TouchPhaseKind phase) {
+    switch (phase) {
+        case TouchPhaseKind::began:
+            if (ownedFinger != -1) return TouchRouteAction::ignore;
+            ownedFinger = fingerId;
+            return TouchRouteAction::press;
+        case TouchPhaseKind::moved:
+            return fingerId == ownedFinger && ownedFinger != -1 ? TouchRouteAction::move
+                                                                : TouchRouteAction::ignore;
+        case TouchPhaseKind::ended:
+        case TouchPhaseKind::cancelled:
+            if (fingerId != ownedFinger || ownedFinger == -1) return TouchRouteAction::ignore;
+            ownedFinger = -1;
+            return TouchRouteAction::release;
+        case TouchPhaseKind::stationary:
+            return TouchRouteAction::ignore;
+    }
+    return TouchRouteAction::ignore;
+}
+
+}  // namespace lumette

@@ -1,0 +1,13 @@
+#pragma once
+// The single-finger rule of the run's touch router, without a scene: which touch belongs to whom.
+namespace lumette {
+
+enum class TouchPhaseKind { began, moved, stationary, ended, cancelled };
+
+enum class TouchRouteAction { ignore, press, move, release };
+
+// The owned finger (-1 for none) decides; a cancelled touch of the owned finger lets go like an end,
+// so a finger lost to the system never leaves the runner running.
+TouchRouteAction RouteTouch(int& ownedFinger, int fingerId, TouchPhaseKind phase);
+
+}  // namespace lumette

@@ -1,0 +1,226 @@
+#include "render/ScenePass.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "render/Shaders.h"
+
+namespace lumette::render {
+
+static_assert(sizeof(MeshInstance) == 7 * sizeof(Vec4), "instance attributes are seven vec4s");
+
+CameraView CameraView::LookAt(const Vec3& eye, const Vec3& target, float fovYDegrees, float aspect,
+                              float nearPlane, float farPlane) {
+    CameraView c;
+    c.view = glm::lookAt(eye, target, Vec3(0, 1, 0));
+    c.projection = glm::perspective(glm::radians(fovYDegrees), aspect, nearPlane, farPlane);
+    c.position = eye;
+    return c;
+}
+
+ScenePass::~ScenePass() {
+    GLuint buffers[] = {instanceBuffer_, quadBuffer_, blobBuffer_, particleBuffer_};
+    for (GLuint b : buffers)
+        if (b) glDeleteBuffers(1, &b);
+    GLuint vaos[] = {blobVao_, particleVao_, skyVao_};
+    for (GLuint v : vaos)
+        if (v) glDeleteVertexArrays(1, &v);
+}
+
+bool ScenePass::Init() {
+    bool ok = meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    ok = outlineProgram_.Build("outline", shaders::kMeshVertex, shaders::kOutlineFragment) && ok;
+    ok = skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
+    ok = blobProgram_.Build("blob shadow", shaders::kBlobVertex, shaders::kBlobFragment) && ok;
+    ok = particleProgram_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) && ok;
+    if (!ok) return false;
+
+    const uint8_t whitePixel[4] = {255, 255, 255, 255};
+    white_.Create(1, 1, 4, whitePixel, false);
+    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &blobBuffer_);
+    glGenBuffers(1, &particleBuffer_);
+    glGenBuffers(1, &quadBuffer_);
+    const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+
+    auto makeQuadVao = [&](GLuint& vao, GLuint instances, int secondSize, GLsizei stride) {
+        glGenVertexArrays(1, &vao);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribDivisor(1, 1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, secondSize, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(Vec4)));
+        glVertexAttribDivisor(2, 1);
+        glBindVertexArray(0);
+    };
+    makeQuadVao(blobVao_, blobBuffer_, 1, sizeof(Blob));
+    makeQuadVao(particleVao_, particleBuffer_, 4, sizeof(Particle));
+    glGenVertexArrays(1, &skyVao_);
+    return CheckGl("ScenePass::Init");
+}
+
+void ScenePass::Begin(const CameraView& camera, const SceneLighting& lighting) {
+    camera_ = camera;
+    lighting_ = lighting;
+    opaque_.clear();
+    transparent_.clear();
+    outlined_.clear();
+    blobs_.clear();
+    particles_.clear();
+    drawCalls_ = 0;
+}
+
+void ScenePass::AddMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance) {
+    if (!mesh || mesh->indexCount() == 0 || instance.color.w <= 0.001f) return;
+    Vec3 center = Vec3(instance.model[3]);
+    Item item{mesh, texture ? texture : &white_, instance, glm::distance(center, camera_.position)};
+    if (instance.color.w < 0.999f) {
+        transparent_.push_back(item);
+    } else {
+        opaque_.push_back(item);
+        if (instance.params.y > 0) outlined_.push_back(item);
+    }
+}
+
+void ScenePass::AddBlobShadow(const Vec3& groundPoint, float radius, float strength) {
+    if (radius <= 0 || strength <= 0) return;
+    blobs_.push_back({Vec4(groundPoint, radius), strength});
+}
+
+void ScenePass::AddParticle(const Vec3& center, float size, const Color& color) {
+    if (size <= 0 || color.a <= 0) return;
+    particles_.push_back({Vec4(center, size), Vec4(color.r, color.g, color.b, color.a)});
+}
+
+void ScenePass::SetSceneUniforms(GlProgram& program) {
+    program.Use();
+    program.Set("uViewProj", camera_.projection * camera_.view);
+    program.Set("uCameraPos", camera_.position);
+    program.Set("uFogColor", lighting_.fogColor);
+    program.Set("uFogRange", Vec2(lighting_.fogStart, lighting_.fogEnd));
+}
+
+void ScenePass::DrawItems(std::vector<Item>& items, GlProgram& program, bool outlinePass) {
+    if (items.empty()) return;
+    SetSceneUniforms(program);
+    program.Set("uOutlinePass", outlinePass ? 1.0f : 0.0f);
+    if (!outlinePass) {
+        program.Set("uLightDir", lighting_.lightDirection);
+        program.Set("uLightColor", lighting_.lightColor);
+        program.Set("uAmbient", lighting_.ambient);
+        program.Set("uRimColor", lighting_.rimColor);
+        program.Set("uTexture", 0);
+    }
+    staging_.clear();
+    for (const auto& item : items) staging_.push_back(item.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)),
+                 staging_.data(), GL_STREAM_DRAW);
+    size_t start = 0;
+    while (start < items.size()) {
+        size_t end = start + 1;
+        while (end < items.size() && items[end].mesh == items[start].mesh &&
+               items[end].texture == items[start].texture)
+            ++end;
+        items[start].texture->Bind(0);
+        items[start].mesh->DrawInstanced(instanceBuffer_, start, end - start);
+        ++drawCalls_;
+        start = end;
+    }
+}
+
+void ScenePass::DrawSky() {
+    skyProgram_.Use();
+    skyProgram_.Set("uInverseViewProj", glm::inverse(camera_.projection * camera_.view));
+    skyProgram_.Set("uSkyTop", lighting_.skyTop);
+    skyProgram_.Set("uSkyHorizon", lighting_.skyHorizon);
+    skyProgram_.Set("uFogColor", lighting_.fogColor);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
+void ScenePass::DrawBlobs() {
+    if (blobs_.empty()) return;
+    SetSceneUniforms(blobProgram_);
+    blobProgram_.Set("uShadowColor", lighting_.shadowColor);
+    glBindBuffer(GL_ARRAY_BUFFER, blobBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobs_.size() * sizeof(Blob)), blobs_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(blobVao_);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(blobs_.size()));
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
+void ScenePass::DrawParticles() {
+    if (particles_.empty()) return;
+    SetSceneUniforms(particleProgram_);
+    Mat4 inverseView = glm::inverse(camera_.view);
+    particleProgram_.Set("uCameraRight", Vec3(inverseView[0]));
+    particleProgram_.Set("uCameraUp", Vec3(inverseView[1]));
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles_.size() * sizeof(Particle)),
+                 particles_.data(), GL_STREAM_DRAW);
+    glBindVertexArray(particleVao_);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles_.size()));
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
+void ScenePass::End() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawSky();
+
+    auto byBatch = [](const Item& a, const Item& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.texture < b.texture;
+    };
+    std::sort(opaque_.begin(), opaque_.end(), byBatch);
+    std::sort(outlined_.begin(), outlined_.end(), byBatch);
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawItems(opaque_, meshProgram_, false);
+
+    glCullFace(GL_FRONT);
+    DrawItems(outlined_, outlineProgram_, true);
+    glCullFace(GL_BACK);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(transparent_, meshProgram_, false);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    DrawBlobs();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    DrawParticles();
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    CheckGl("ScenePass::End");
+}
+
+}  // namespace lumette::render

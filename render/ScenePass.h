@@ -1,0 +1,87 @@
+#pragma once
+// The 3D pass of one camera: sky, then opaque meshes grouped into instanced draws, character outlines,
+// blob shadows, transparent meshes back to front, and particles.
+#include <vector>
+
+#include "render/gl/GlMesh.h"
+#include "render/gl/GlProgram.h"
+#include "render/gl/GlTexture.h"
+
+namespace lumette::render {
+
+// Light, sky and fog of a frame. Directions point towards the light.
+struct SceneLighting {
+    Vec3 lightDirection = glm::normalize(Vec3(-0.35f, 0.85f, -0.45f));
+    Vec3 lightColor{0.95f, 0.92f, 0.88f};
+    Vec3 ambient{0.6f, 0.58f, 0.7f};
+    Vec3 rimColor{1.0f, 0.95f, 1.0f};
+    Vec3 skyTop{0.55f, 0.74f, 0.98f};
+    Vec3 skyHorizon{0.99f, 0.86f, 0.92f};
+    Vec3 fogColor{0.98f, 0.88f, 0.93f};
+    float fogStart = 40;
+    float fogEnd = 120;
+    Vec3 shadowColor{0.36f, 0.28f, 0.48f};
+};
+
+struct CameraView {
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Vec3 position{0, 0, 0};
+    // A perspective view from a position looking at a target.
+    static CameraView LookAt(const Vec3& eye, const Vec3& target, float fovYDegrees, float aspect,
+                             float nearPlane = 0.1f, float farPlane = 400.0f);
+};
+
+class ScenePass {
+public:
+    ScenePass() = default;
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
+    bool Init();  // false (and logged) if a shader does not build
+    void Begin(const CameraView& camera, const SceneLighting& lighting);
+    // texture may be null (plain colour). Instances with an outline width in params.y get an outline.
+    void AddMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance);
+    void AddBlobShadow(const Vec3& groundPoint, float radius, float strength = 0.35f);
+    void AddParticle(const Vec3& center, float size, const Color& color);
+    // Draws everything added since Begin into the bound framebuffer.
+    void End();
+
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Item {
+        const GlMesh* mesh;
+        const GlTexture* texture;
+        MeshInstance instance;
+        float depth;
+    };
+    struct Blob {
+        Vec4 centerRadius;
+        float strength;
+    };
+    struct Particle {
+        Vec4 centerSize;
+        Vec4 color;
+    };
+    void SetSceneUniforms(GlProgram& program);
+    void DrawItems(std::vector<Item>& items, GlProgram& program, bool outlinePass);
+    void DrawSky();
+    void DrawBlobs();
+    void DrawParticles();
+
+    GlProgram meshProgram_, outlineProgram_, skyProgram_, blobProgram_, particleProgram_;
+    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, blobBuffer_ = 0, particleBuffer_ = 0;
+    GLuint blobVao_ = 0, particleVao_ = 0, skyVao_ = 0;
+    GlTexture white_;
+    CameraView camera_;
+    SceneLighting lighting_;
+    std::vector<Item> opaque_, transparent_, outlined_;
+    std::vector<Blob> blobs_;
+    std::vector<Particle> particles_;
+    std::vector<MeshInstance> staging_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace lumette::render

@@ -1,0 +1,230 @@
+#include "render/Shaders.h"
+
+namespace lumette::render::shaders {
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iFlash;
+layout(location = 10) in vec4 iParams;
+uniform mat4 uViewProj;
+uniform float uOutlinePass;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vFlash;
+out vec4 vParams;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat3 normalMatrix = transpose(inverse(mat3(model)));
+    vec3 n = normalize(normalMatrix * aNormal);
+    vec4 world = model * vec4(aPosition, 1.0);
+    world.xyz += n * (iParams.y * uOutlinePass);
+    vWorld = world.xyz;
+    vNormal = n;
+    vUv = aUv;
+    vColor = iColor;
+    vFlash = iFlash;
+    vParams = iParams;
+    gl_Position = uViewProj * world;
+}
+)";
+
+#define LUMETTE_FOG_GLSL                                       \
+    "uniform vec3 uCameraPos;\n"                               \
+    "uniform vec3 uFogColor;\n"                                \
+    "uniform vec2 uFogRange;\n"                                \
+    "vec3 applyFog(vec3 c, vec3 world) {\n"                    \
+    "    float d = distance(world, uCameraPos);\n"             \
+    "    float f = smoothstep(uFogRange.x, uFogRange.y, d);\n" \
+    "    return mix(c, uFogColor, f * f);\n"                   \
+    "}\n"
+
+const char* const kMeshFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vFlash;
+in vec4 vParams;
+uniform sampler2D uTexture;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uRimColor;
+out vec4 outColor;
+void main() {
+    vec4 base = vColor * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toCamera = normalize(uCameraPos - vWorld);
+    float ndl = dot(n, normalize(uLightDir));
+    // Three bands: shade, mid and lit, with a narrow soft edge between them.
+    float band = 0.45 * smoothstep(-0.04, 0.04, ndl) + 0.55 * smoothstep(0.50, 0.58, ndl);
+    vec3 light = uAmbient + uLightColor * band * 0.42;
+    vec3 c = base.rgb * light;
+    float rim = smoothstep(0.58, 0.82, 1.0 - max(dot(n, toCamera), 0.0));
+    c += uRimColor * rim * vParams.x * (0.35 + 0.65 * smoothstep(-0.2, 0.4, ndl));
+    c = mix(c, base.rgb, vParams.z);
+    c = mix(c, vFlash.rgb, vFlash.a);
+    outColor = vec4(applyFog(c, vWorld), base.a);
+}
+)";
+
+const char* const kOutlineFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    vec3 c = vColor.rgb * vec3(0.42, 0.36, 0.48);
+    outColor = vec4(applyFog(c, vWorld), 1.0);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uFogColor;
+out vec4 outColor;
+void main() {
+    vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float up = dir.y;
+    vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.55, up));
+    c = mix(uFogColor, c, smoothstep(-0.12, 0.10, up));
+    outColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kBlobVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iCenterRadius;
+layout(location = 2) in float iStrength;
+uniform mat4 uViewProj;
+out vec2 vLocal;
+out float vStrength;
+out vec3 vWorld;
+void main() {
+    vec3 world = iCenterRadius.xyz + vec3(aCorner.x, 0.0, aCorner.y) * iCenterRadius.w;
+    world.y += 0.02;
+    vLocal = aCorner;
+    vStrength = iStrength;
+    vWorld = world;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const kBlobFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
+in vec2 vLocal;
+in float vStrength;
+in vec3 vWorld;
+uniform vec3 uShadowColor;
+out vec4 outColor;
+void main() {
+    float r = length(vLocal);
+    float a = (1.0 - smoothstep(0.35, 1.0, r)) * vStrength;
+    float d = distance(vWorld, uCameraPos);
+    a *= 1.0 - smoothstep(uFogRange.x, uFogRange.y, d);
+    outColor = vec4(uShadowColor, a);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iCenterSize;
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vLocal;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec3 world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+    vLocal = aCorner;
+    vColor = iColor;
+    vWorld = world;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
+in vec2 vLocal;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 outColor;
+void main() {
+    float r = length(vLocal);
+    float a = 1.0 - smoothstep(0.55, 1.0, r);
+    outColor = vec4(applyFog(vColor.rgb, vWorld), vColor.a * a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aExtra;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vExtra;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vExtra = aExtra;
+    vec2 ndc = vec2(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0);
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+// aExtra: x = mode (0 sprite sheet, 1 text, 2 flat), y = text softness, z = text outline width, w = unused.
+const char* const kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vExtra;
+uniform sampler2D uSprites;
+uniform sampler2D uFont;
+uniform vec3 uOutlineColor;
+out vec4 outColor;
+void main() {
+    if (vExtra.x > 1.5) {
+        outColor = vColor;
+    } else if (vExtra.x > 0.5) {
+        float d = texture(uFont, vUv).r;
+        float soft = max(vExtra.y, 0.004);
+        float fill = smoothstep(0.5 - soft, 0.5 + soft, d);
+        float edge = 0.5 - vExtra.z;
+        float outline = smoothstep(edge - soft, edge + soft, d);
+        vec3 c = mix(uOutlineColor, vColor.rgb, fill);
+        float a = max(fill, outline * step(0.001, vExtra.z));
+        outColor = vec4(c, a * vColor.a);
+    } else {
+        outColor = texture(uSprites, vUv) * vColor;
+    }
+    if (outColor.a <= 0.002) discard;
+}
+)";
+
+}  // namespace lumette::render::shaders

@@ -1,0 +1,23 @@
+#pragma once
+// GLSL ES 3.00 sources: the same text runs on GL ES 3 and WebGL 2.
+namespace lumette::render::shaders {
+
+// Toon-shaded instanced meshes: two soft light bands over the ambient, a rim light, overlay flash, fog.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// The character outline: the same mesh pushed out along its normals, back faces only.
+extern const char* const kOutlineFragment;
+// A gradient sky from a full-screen triangle, meeting the fog at the horizon.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Soft round shadows on the ground, one instanced quad each.
+extern const char* const kBlobVertex;
+extern const char* const kBlobFragment;
+// Camera-facing particles.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// The UI: textured quads in canvas pixels; mode picks sprite sheet, font distance field or flat colour.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace lumette::render::shaders

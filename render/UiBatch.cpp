@@ -1,0 +1,171 @@
+#include "render/UiBatch.h"
+
+#include <algorithm>
+
+#include "render/Shaders.h"
+#include "render/SpriteSheet.h"
+
+namespace lumette::render {
+
+UiBatch::~UiBatch() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiBatch::Init(const FontAtlas& font) {
+    font_ = &font;
+    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+    RgbaImage sheet = DrawSpriteSheet();
+    sprites_.Create(sheet.width, sheet.height, 4, sheet.pixels.data(), true, true);
+    fontTexture_.Create(font.width(), font.height(), 1, font.pixels().data(), true, false);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, extra)));
+    glBindVertexArray(0);
+    return CheckGl("UiBatch::Init");
+}
+
+void UiBatch::Begin(int framebufferWidth, int framebufferHeight) {
+    width_ = framebufferWidth;
+    height_ = framebufferHeight;
+    vertices_.clear();
+    clips_.clear();
+    drawCalls_ = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    program_.Set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    program_.Set("uSprites", 0);
+    program_.Set("uFont", 1);
+    program_.Set("uOutlineColor", Vec3(0.22f, 0.12f, 0.32f));
+    sprites_.Bind(0);
+    fontTexture_.Bind(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void UiBatch::End() {
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    CheckGl("UiBatch::End");
+}
+
+void UiBatch::PushClip(const UiRect& rect) {
+    Flush();
+    UiRect r = rect;
+    if (!clips_.empty()) {
+        const UiRect& o = clips_.back();
+        float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+        float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(r);
+    ApplyClip();
+}
+
+void UiBatch::PopClip() {
+    Flush();
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void UiBatch::ApplyClip() {
+    if (clips_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const UiRect& r = clips_.back();
+    glEnable(GL_SCISSOR_TEST);
+    // GL's scissor counts rows from the bottom.
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(static_cast<float>(height_) - r.y - r.h),
+              static_cast<GLsizei>(r.w + 0.5f), static_cast<GLsizei>(r.h + 0.5f));
+}
+
+void UiBatch::Quad(const UiRect& r, Vec2 uv0, Vec2 uv1, const Color& c, const Vec4& extra) {
+    if (c.a <= 0.0f || r.w <= 0 || r.h <= 0) return;
+    Vec4 color(c.r, c.g, c.b, c.a);
+    Vertex a{{r.x, r.y}, uv0, color, extra};
+    Vertex b{{r.x + r.w, r.y}, {uv1.x, uv0.y}, color, extra};
+    Vertex cc{{r.x + r.w, r.y + r.h}, uv1, color, extra};
+    Vertex d{{r.x, r.y + r.h}, {uv0.x, uv1.y}, color, extra};
+    vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
+}
+
+void UiBatch::Flat(const UiRect& rect, const Color& color) {
+    Quad(rect, Vec2(0), Vec2(0), color, Vec4(2, 0, 0, 0));
+}
+
+void UiBatch::Sprite(int index, const UiRect& rect, const Color& tint, float fillAmount) {
+    Vec2 uv0, uv1;
+    if (!SpriteCellUv(index, uv0, uv1)) return;
+    float fill = math::Clamp01(fillAmount);
+    UiRect r = rect;
+    r.w *= fill;
+    uv1.x = uv0.x + (uv1.x - uv0.x) * fill;
+    Quad(r, uv0, uv1, tint, Vec4(0));
+}
+
+void UiBatch::Panel(const UiRect& rect, const Color& color, float radius) {
+    Vec2 uv0, uv1;
+    SpriteCellUv(static_cast<int>(SpriteIcon::roundedPanel), uv0, uv1);
+    // The sprite's corner radius is a quarter of its cell; slice the cell at its quarters.
+    float rad = std::min({radius, rect.w * 0.5f, rect.h * 0.5f});
+    float xs[4] = {rect.x, rect.x + rad, rect.x + rect.w - rad, rect.x + rect.w};
+    float ys[4] = {rect.y, rect.y + rad, rect.y + rect.h - rad, rect.y + rect.h};
+    Vec2 q = (uv1 - uv0) * 0.26f;
+    float us[4] = {uv0.x, uv0.x + q.x, uv1.x - q.x, uv1.x};
+    float vs[4] = {uv0.y, uv0.y + q.y, uv1.y - q.y, uv1.y};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, Vec2(us[i], vs[j]),
+                 Vec2(us[i + 1], vs[j + 1]), color, Vec4(0));
+}
+
+void UiBatch::Text(const TextLayoutResult& layout, Vec2 origin, float scale, float alpha,
+                   float outlineWidth) {
+    for (const auto& g : layout.glyphs) {
+        UiRect r{origin.x + g.x * scale, origin.y + g.y * scale, g.w * scale, g.h * scale};
+        if (g.sprite >= 0) {
+            Color c = g.color;
+            c.a *= alpha;
+            Sprite(g.sprite, r, c);
+            continue;
+        }
+        Color c = g.color;
+        c.a *= alpha;
+        // The field spans spread em around an edge; keep the antialiasing about one pixel wide at any size.
+        // The field's 0..1 spans twice the spread around an edge: keep the edge about a pixel wide.
+        float fieldPerPixel = 1.0f / std::max(1.0f, g.size * scale * font_->fieldSpreadEm() * 2.0f);
+        float softness = 0.6f * fieldPerPixel;
+        float outline = outlineWidth > 0 ? std::min(0.45f, outlineWidth * fieldPerPixel) : 0.0f;
+        Quad(r, Vec2(g.u0, g.v0), Vec2(g.u1, g.v1), c, Vec4(1, softness, outline, 0));
+    }
+}
+
+void UiBatch::Flush() {
+    if (vertices_.empty()) return;
+    program_.Use();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+}  // namespace lumette::render

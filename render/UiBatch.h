@@ -1,0 +1,67 @@
+#pragma once
+// Batches the UI's quads (images, nine-sliced panels, text) into as few draws as the clip rectangles
+// allow. Coordinates are framebuffer pixels, y down.
+#include <vector>
+
+#include "render/FontAtlas.h"
+#include "render/TextLayout.h"
+#include "render/gl/GlProgram.h"
+#include "render/gl/GlTexture.h"
+
+namespace lumette::render {
+
+struct UiRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+class UiBatch {
+public:
+    UiBatch() = default;
+    ~UiBatch();
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+
+    // The sprite sheet and the font are drawn in code or read at start-up; false (and logged) on failure.
+    bool Init(const FontAtlas& font);
+    void Begin(int framebufferWidth, int framebufferHeight);
+    void End();
+
+    // Everything after this is clipped to rect (intersected with any outer clip), until PopClip.
+    void PushClip(const UiRect& rect);
+    void PopClip();
+
+    void Flat(const UiRect& rect, const Color& color);
+    // An icon from the sprite sheet, or a part of it (fill amount cuts it from the left).
+    void Sprite(int index, const UiRect& rect, const Color& tint, float fillAmount = 1.0f);
+    // A panel from the rounded sprite, corners kept round at radius pixels.
+    void Panel(const UiRect& rect, const Color& color, float radius);
+    // Text laid out for a box whose top-left is origin; scale maps layout units to pixels.
+    void Text(const TextLayoutResult& layout, Vec2 origin, float scale, float alpha = 1.0f,
+              float outlineWidth = 0.0f);
+
+    const FontAtlas& font() const { return *font_; }
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec4 color;
+        Vec4 extra;
+    };
+    void Quad(const UiRect& r, Vec2 uv0, Vec2 uv1, const Color& c, const Vec4& extra);
+    void Flush();
+    void ApplyClip();
+
+    const FontAtlas* font_ = nullptr;
+    GlProgram program_;
+    GlTexture sprites_, fontTexture_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<UiRect> clips_;
+    int width_ = 0, height_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace lumette::render

@@ -1,0 +1,12 @@
+#pragma once
+// The one place the renderer includes GL: OpenGL ES 3.0 natively, WebGL 2 under emscripten.
+#include <GLES3/gl3.h>
+
+#include <string>
+
+namespace lumette::render {
+
+// Logs and clears any pending GL error; returns false if there was one. where names the caller.
+bool CheckGl(const char* where);
+
+}  // namespace lumette::render

@@ -1,0 +1,53 @@
+#pragma once
+// A 2D texture owned by the renderer (sprite sheets, font atlases, render targets).
+#include <cstdint>
+
+#include "render/gl/Gl.h"
+
+namespace lumette::render {
+
+class GlTexture {
+public:
+    GlTexture() = default;
+    ~GlTexture() { Release(); }
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    GlTexture(GlTexture&& o) noexcept { *this = static_cast<GlTexture&&>(o); }
+    GlTexture& operator=(GlTexture&& o) noexcept;
+
+    // channels: 1 (R8) or 4 (RGBA8). pixels may be null for a render target.
+    void Create(int width, int height, int channels, const uint8_t* pixels, bool smooth = true,
+                bool mipmaps = false);
+    void Release();
+    void Bind(int unit) const;
+    GLuint id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    GLuint id_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+// A colour target with depth, for photos, turning models and screenshots.
+class GlRenderTarget {
+public:
+    GlRenderTarget() = default;
+    ~GlRenderTarget() { Release(); }
+    GlRenderTarget(const GlRenderTarget&) = delete;
+    GlRenderTarget& operator=(const GlRenderTarget&) = delete;
+
+    bool Create(int width, int height);
+    void Release();
+    void Bind() const;  // also sets the viewport
+    static void BindDefault(int width, int height);
+    const GlTexture& color() const { return color_; }
+    int width() const { return color_.width(); }
+    int height() const { return color_.height(); }
+
+private:
+    GLuint fbo_ = 0, depth_ = 0;
+    GlTexture color_;
+};
+
+}  // namespace lumette::render
