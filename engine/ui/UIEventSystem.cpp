@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -182,6 +183,29 @@ void UIEventSystem::PointerCancel(int id) {
     if (it == presses_.end()) return;
     if (it->second.button) it->second.button->SetPressed(false);
     presses_.erase(it);
+}
+
+void UIEventSystem::BeginFrame() {
+    InputSystem* input = world_.FindSystem<InputSystem>();
+    if (!input) return;
+    for (const Touch& t : input->touches()) {
+        switch (t.phase) {
+            case TouchPhase::began:
+                PointerDown(t.fingerId, t.position);
+                break;
+            case TouchPhase::moved:
+                PointerMove(t.fingerId, t.position);
+                break;
+            case TouchPhase::stationary:
+                break;
+            case TouchPhase::ended:
+                PointerUp(t.fingerId, t.position);
+                break;
+            case TouchPhase::cancelled:
+                PointerCancel(t.fingerId);
+                break;
+        }
+    }
 }
 
 bool UIEventSystem::Tap(Vec2 screen) {

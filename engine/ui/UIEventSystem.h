@@ -59,6 +59,10 @@ public:
     void Add(Canvas* c);
     void Remove(Canvas* c);
 
+    // Feeds the frame's touches (InputSystem) to the UI, right after the input system has read them.
+    void BeginFrame() override;
+    int Order() const override { return -900; }
+
 private:
     struct Press {
         Ref<Button> button;

@@ -158,7 +158,9 @@ TEST_F(UIModel, ButtonWiredInContentRunsItsCallsOnTap) {
     GameObject* popup = world().content().InstantiateTemplate("popup");
     ASSERT_TRUE(popup);
     Step();
-    EXPECT_TRUE(events().Tap({540, 960}));
+    // A finger through the input system, as the platform reports it.
+    TouchDown(540, 960);
+    TouchUp();
     EXPECT_FALSE(popup->activeSelf());
 }
 
