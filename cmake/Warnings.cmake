@@ -1,9 +1,12 @@
 # Warnings are errors for our own code; third-party headers come in as SYSTEM includes.
 add_library(lumette_warnings INTERFACE)
-target_compile_options(lumette_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -Wshadow=local)
+target_compile_options(lumette_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_options(lumette_warnings INTERFACE -Wno-shadow-field-in-constructor -Wno-gnu-zero-variadic-macro-arguments)
+    # clang (the fuzz build and emscripten) has no -Wshadow=local; -Wshadow is its nearest equivalent.
+    target_compile_options(lumette_warnings INTERFACE -Wshadow -Wno-shadow-field-in-constructor
+                                                      -Wno-gnu-zero-variadic-macro-arguments)
+else()
+    target_compile_options(lumette_warnings INTERFACE -Wshadow=local)
 endif()
 
 if(LUMETTE_SANITIZE)
@@ -11,8 +14,12 @@ if(LUMETTE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-if(EMSCRIPTEN)
-    # The engine reports content and file errors through exceptions caught at the loader's edge.
-    add_compile_options(-fexceptions)
-    add_link_options(-fexceptions)
+if(LUMETTE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "the fuzz targets need clang (use the fuzz preset)")
+    endif()
+    # Everything gets coverage and sanitizers; only the fuzz targets link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
 endif()

@@ -6,6 +6,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -23,7 +23,7 @@ public:
 
 #define LUMETTE_DATA_ASSET(Type)                                                           \
 public:                                                                                    \
-    static constexpr const char* kTypeName = #Type;                                        \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                       \
     const char* TypeName() const override { return #Type; }                                \
     void VisitFields(::lumette::FieldReader& v) override { Fields(v); }                    \
     void VisitFields(::lumette::FieldWriter& v) override { Fields(v); }                    \

@@ -136,7 +136,9 @@ Json WriteVec(const float* v, int n);
 
 template <class F>
 void FieldReader::Read(const Json& j, F& field, const std::string& path) {
-    if constexpr (std::is_same_v<F, bool>) {
+    if constexpr (std::is_same_v<F, Json>) {
+        field = j;
+    } else if constexpr (std::is_same_v<F, bool>) {
         if (!j.is_boolean()) return ctx_.Error(path, "expected true or false");
         field = j.get<bool>();
     } else if constexpr (std::is_enum_v<F>) {
@@ -220,6 +222,10 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
         field.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) Read(j[i], field[i], path + "[" + std::to_string(i) + "]");
     } else if constexpr (HasFields<F>) {
+        // A record that is a list at heart (an authored event list) may be written as the bare list.
+        if constexpr (requires { F::kReadsFromList; }) {
+            if (j.is_array()) return Read(j, field.ListItems(), path);
+        }
         FieldReader nested(j, ctx_, path);
         nested.ReadRecord(field);
     } else {
@@ -229,7 +235,7 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
 
 template <class F>
 Json FieldWriter::Write(F& field) {
-    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
+    if constexpr (std::is_same_v<F, Json> || std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
         return field;
     } else if constexpr (std::is_enum_v<F>) {
         return static_cast<long long>(field);

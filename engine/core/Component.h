@@ -93,7 +93,7 @@ private:
 // Declares a component type: its name, reflection and cloning. Put it first in the class body.
 #define LUMETTE_COMPONENT(Type)                                                             \
 public:                                                                                     \
-    static constexpr const char* kTypeName = #Type;                                         \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                        \
     const char* TypeName() const override { return #Type; }                                 \
     void VisitFields(::lumette::FieldReader& v) override { Fields(v); }                     \
     void VisitFields(::lumette::FieldWriter& v) override { Fields(v); }                     \

@@ -1,0 +1,93 @@
+#pragma once
+// An authored list of actions, as a screen's button or a trigger volume is wired in content:
+//     "onClick": [{"target": "Canvas/Panel", "call": "GameObject.SetActive", "arg": false},
+//                 {"target": "Managers", "call": "GameManager.Restart"}]
+// Methods become callable by name once registered next to their class:
+//     LUMETTE_REGISTER_METHOD(GameManager, Restart);
+// Code may add handlers of its own (runtime) beside the authored calls.
+#include <functional>
+#include <map>
+#include <tuple>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/content/FieldVisitors.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
+
+namespace lumette {
+
+class Component;
+class GameObject;
+
+struct PersistentCall {
+    Ref<GameObject> target;
+    std::string call;  // "Type.Method": a component type of the target, or "GameObject"
+    Json arg;          // the one argument, if the method takes one
+    template <class V>
+    void Fields(V& v) {
+        v("target", target);
+        v("call", call);
+        v("arg", arg);
+    }
+};
+
+class EventList {
+public:
+    std::vector<PersistentCall> calls;
+    Callback<> runtime;
+
+    // Runs the authored calls in order, then the runtime handlers. A call whose target is gone or whose
+    // method is unknown is logged and skipped.
+    void Invoke();
+    bool empty() const { return calls.empty() && !runtime.HasHandlers(); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("calls", calls);
+    }
+    static constexpr bool kReadsFromList = true;
+    std::vector<PersistentCall>& ListItems() { return calls; }
+};
+
+class Methods {
+public:
+    using Invoker = std::function<void(Component&, const Json& arg)>;
+    static Methods& Get();
+    bool Add(const std::string& type, const std::string& method, Invoker invoker);
+    const Invoker* Find(const std::string& type, const std::string& method) const;
+
+    template <class T, class R, class... A>
+    static Invoker Make(R (T::*fn)(A...)) {
+        static_assert(sizeof...(A) <= 1, "an authored call passes at most one argument");
+        return [fn](Component& c, const Json& arg) {
+            T* self = dynamic_cast<T*>(&c);
+            if (!self) return;
+            if constexpr (sizeof...(A) == 0) {
+                (self->*fn)();
+            } else {
+                using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
+                Arg value{};
+                if (!arg.is_null()) {
+                    if constexpr (std::is_enum_v<Arg>)
+                        value = static_cast<Arg>(arg.get<long long>());
+                    else
+                        value = arg.get<Arg>();
+                }
+                (self->*fn)(value);
+            }
+        };
+    }
+
+private:
+    std::map<std::string, Invoker> invokers_;
+};
+
+#define LUMETTE_METHOD_CAT2(a, b) a##b
+#define LUMETTE_METHOD_CAT(a, b) LUMETTE_METHOD_CAT2(a, b)
+#define LUMETTE_REGISTER_METHOD(Type, Method)                                                  \
+    static const bool LUMETTE_METHOD_CAT(lumette_method_, __LINE__) =                          \
+        ::lumette::Methods::Get().Add(#Type, #Method, ::lumette::Methods::Make(&Type::Method))
+
+}  // namespace lumette
