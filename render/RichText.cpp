@@ -287,7 +287,8 @@ std::vector<RichRun> PlainRuns(std::string_view text, float baseSize, Color base
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find('\n', start);
-        std::string_view piece = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view piece =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!piece.empty()) {
             run.kind = RichRun::Kind::Text;
             run.text = std::string(piece);
