@@ -1,0 +1,62 @@
+#include "game/persistence/SaveCipherSettings.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/persistence/Rijndael.h"
+
+namespace lumette {
+
+bool SaveCipherSettings::Valid(std::string* why) const {
+    auto fail = [&](const std::string& text) {
+        if (why) *why = text;
+        return false;
+    };
+    if (save_key_text.size() != Rijndael::kKeyLength)
+        return fail(fmt("field 'save_key_text': expected 32 characters, found {0}", save_key_text.size()));
+    if (save_iv_text.size() != Rijndael::kIvLength)
+        return fail(fmt("field 'save_iv_text': expected 16 characters, found {0}", save_iv_text.size()));
+    return true;
+}
+
+std::optional<SaveCipherSettings> SaveCipherSettings::FromJson(const Json& settings, std::string* why) {
+    if (!settings.is_object()) {
+        if (why) *why = "expected an object";
+        return std::nullopt;
+    }
+    SaveCipherSettings s;
+    ReadContext ctx;
+    ctx.strict = false;  // other settings live in the same file
+    std::string first;
+    ctx.onError = [&](const std::string& text) {
+        if (first.empty()) first = text;
+    };
+    FieldReader reader(settings, ctx);
+    reader.ReadRecord(s);
+    if (ctx.errors > 0) {
+        if (why) *why = first;
+        return std::nullopt;
+    }
+    if (!s.Valid(why)) return std::nullopt;
+    return s;
+}
+
+std::optional<SaveCipherSettings> SaveCipherSettings::FromText(const std::string& text, std::string* why) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        if (why) *why = "malformed JSON";
+        return std::nullopt;
+    }
+    return FromJson(j, why);
+}
+
+std::optional<SaveCipherSettings> SaveCipherSettings::Load(Content& content) {
+    auto text = content.ReadText("settings.json");
+    if (!text) return std::nullopt;
+    std::string why;
+    auto s = FromText(*text, &why);
+    if (!s) Log::Error("settings.json: " + why + "; saving is off until the save cipher settings are fixed");
+    return s;
+}
+
+}  // namespace lumette

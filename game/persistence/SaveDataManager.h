@@ -1,0 +1,59 @@
+#pragma once
+// Holds the live save record and moves it to and from "game_data.dat" in the persistent data folder.
+// A plain class: created once by the global systems and published in saveDataManager.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/persistence/SaveCipherSettings.h"
+#include "game/persistence/SaveData.h"
+
+namespace lumette {
+
+// Raw 256 x 256 RGB pixels, rows from the bottom row up.
+struct RawImage {
+    static constexpr int kSize = 256;
+    static constexpr size_t kBytes = kSize * kSize * 3;
+    std::vector<uint8_t> pixels;
+};
+
+class SaveDataManager {
+public:
+    static SaveDataManager* saveDataManager;
+    static constexpr const char* SAVE_GAME_DATA_FILE_NAME = "game_data.dat";
+    static constexpr const char* SAVE_GAME_DATA_DEBUG_FILE_NAME = "game_data.json";
+    static constexpr const char* SAVE_COMPETITION_GAME_DATA_FILE_NAME = "competition_game_data.dat";
+
+    // Without valid cipher settings the record still works in memory, but nothing is read or written.
+    explicit SaveDataManager(std::optional<SaveCipherSettings> settings);
+    ~SaveDataManager();
+    SaveDataManager(const SaveDataManager&) = delete;
+    SaveDataManager& operator=(const SaveDataManager&) = delete;
+
+    SaveData save_data;
+
+    enum class LoadSource { new_record, save_file, backup_file };
+    // Builds save_data: the stored record, else the previous good copy, else a new record. A file that
+    // cannot be read is kept aside under a new name before anything can write over it.
+    LoadSource loadGame();
+    // Writes save_data atomically; false (logged) when nothing was written. The previous file stays.
+    bool saveGame();
+
+    static std::string generateHash(const std::string& save_state_string);
+
+    bool SaveImage(const RawImage& texture, const std::string& file_name);
+    std::optional<RawImage> LoadImage(const std::string& file_name);
+
+    bool canSave() const { return settings_.has_value(); }
+
+private:
+    // The record of one file, or nothing (logged) when it cannot be read.
+    std::optional<SaveData> ReadRecord(const std::string& file_name);
+    bool KeepAside(const std::string& file_name);
+
+    std::optional<SaveCipherSettings> settings_;
+    std::vector<std::string> unkept_;  // damaged files that could not be moved aside yet
+};
+
+}  // namespace lumette
