@@ -1,5 +1,13 @@
 #pragma once
 // Everything a game class usually needs from the engine.
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/Registry.h"
@@ -17,4 +25,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/Services.h"

@@ -1,8 +1,8 @@
 #include "support/TestWorld.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace lumette {
 
@@ -35,6 +35,35 @@ void TestWorld::WriteFile(const std::string& relativePath, const std::string& te
     fs::path p = fs::path(tempDir_) / relativePath;
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
+}
+
+void TestWorld::TouchDown(float x, float y, int finger) {
+    input().BeginTouch(finger, Vec2(x, y));
+    Step();
+}
+
+void TestWorld::TouchMove(float x, float y, int finger) {
+    input().MoveTouch(finger, Vec2(x, y));
+    Step();
+}
+
+void TestWorld::TouchUp(int finger) {
+    input().EndTouch(finger);
+    Step();
+}
+
+void TestWorld::TouchCancel(int finger) {
+    input().CancelTouch(finger);
+    Step();
+}
+
+void TestWorld::Drag(Vec2 from, Vec2 to, int frames, int finger) {
+    TouchDown(from.x, from.y, finger);
+    for (int i = 1; i <= frames; ++i) {
+        Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        TouchMove(p.x, p.y, finger);
+    }
+    TouchUp(finger);
 }
 
 }  // namespace lumette

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/input/InputSystem.h"
 
 namespace lumette {
 
@@ -31,6 +32,16 @@ protected:
     // A scratch folder for this test, removed afterwards.
     const std::string& tempDir() const { return tempDir_; }
     void WriteFile(const std::string& relativePath, const std::string& text);
+
+    // Touches in pixels from the bottom-left corner. Each helper feeds the event as the platform would and
+    // steps one frame, so the frame sees it (TouchDown: "began"; TouchUp: "ended").
+    InputSystem& input() { return world_->System<InputSystem>(); }
+    void TouchDown(float x, float y, int finger = 0);
+    void TouchMove(float x, float y, int finger = 0);
+    void TouchUp(int finger = 0);
+    void TouchCancel(int finger = 0);
+    // Down at from, moves evenly to reach to after the given frames, then up: frames + 2 frames in all.
+    void Drag(Vec2 from, Vec2 to, int frames, int finger = 0);
 
     LogCapture log;
 
