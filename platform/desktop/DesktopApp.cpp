@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "render/Capture.h"
 #include "render/gl/GlTexture.h"
 
@@ -29,7 +31,7 @@ bool DesktopApp::Open(const WindowOptions& window, const std::string& soundFolde
         error_ = "the renderer could not start (see the log above)";
         return false;
     }
-    (void)soundFolder;  // sound arrives with the engine's audio model
+    if (!soundFolder.empty()) audio_.Open(soundFolder);
     return true;
 }
 
@@ -38,13 +40,27 @@ void DesktopApp::SyncSizes(World& world) {
     window_.WindowSize(ww, wh);
     window_.DrawableSize(dw, dh);
     pointers_.SetSizes(ww, wh, dw, dh);
-    (void)world;
+    world.System<InputSystem>().SetScreenSize(dw, dh);
 }
 
 void DesktopApp::Feed(World& world, const std::vector<PointerEvent>& events) {
-    // Touches reach the game once the engine's input model is there.
-    (void)world;
-    (void)events;
+    auto& input = world.System<InputSystem>();
+    for (const auto& e : events) {
+        switch (e.kind) {
+            case PointerEvent::Kind::begin:
+                input.BeginTouch(e.fingerId, e.position);
+                break;
+            case PointerEvent::Kind::move:
+                input.MoveTouch(e.fingerId, e.position);
+                break;
+            case PointerEvent::Kind::end:
+                input.EndTouch(e.fingerId, e.position);
+                break;
+            case PointerEvent::Kind::cancel:
+                input.CancelTouch(e.fingerId);
+                break;
+        }
+    }
 }
 
 void DesktopApp::SetPaused(World& world, bool paused) {
@@ -56,6 +72,7 @@ void DesktopApp::SetPaused(World& world, bool paused) {
         pointers_.CancelAll(cancelled);
         Feed(world, cancelled);
     }
+    audio_.SetPaused(paused);
     Log::Info(paused ? "Paused: the window lost focus" : "Resumed");
 }
 
@@ -112,6 +129,7 @@ void DesktopApp::Run(World& world) {
             // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
             world.Step(static_cast<float>(std::min(elapsed, 0.1)));
         }
+        audio_.Pump(world.System<AudioSystem>());
         int w = 0, h = 0;
         window_.DrawableSize(w, h);
         render::GlRenderTarget::BindDefault(w, h);
@@ -128,10 +146,12 @@ void DesktopApp::Run(World& world) {
 
 bool DesktopApp::Screenshot(World& world, const std::string& path, int frames, int width, int height) {
     pointers_.SetSizes(width, height, width, height);
+    world.System<InputSystem>().SetScreenSize(width, height);
     render::GlRenderTarget target;
     if (!target.Create(width, height)) return false;
     for (int i = 0; i < frames; ++i) {
         world.Step(1.0f / 60.0f);
+        audio_.Pump(world.System<AudioSystem>());
     }
     target.Bind();
     renderer_.Draw(world, width, height);

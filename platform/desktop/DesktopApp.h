@@ -6,6 +6,7 @@
 
 #include "platform/desktop/GlWindow.h"
 #include "platform/desktop/PointerEvents.h"
+#include "platform/desktop/SdlAudio.h"
 #include "render/WorldRenderer.h"
 
 namespace lumette {
@@ -39,6 +40,7 @@ private:
 
     GlWindow window_;
     render::WorldRenderer renderer_;
+    SdlAudio audio_;
     PointerEvents pointers_;
     bool paused_ = false;
     std::string error_;
