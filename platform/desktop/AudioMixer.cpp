@@ -21,19 +21,8 @@ bool AudioMixer::Start(Voice voice) {
     return true;
 }
 
-bool AudioMixer::PlayOneShot(const std::string& clip, float volume, float pitch, uint64_t sourceId) {
-    auto it = clips_.find(clip);
-    if (it == clips_.end()) return false;
-    Voice v;
-    v.clip = it->second;
-    v.volume = volume;
-    v.pitch = pitch;
-    v.sourceId = sourceId;
-    return Start(std::move(v));
-}
-
-bool AudioMixer::Play(uint64_t sourceId, const std::string& clip, float volume, float pitch, bool loop) {
-    Stop(sourceId);
+bool AudioMixer::Start(const std::string& clip, float volume, float pitch, uint64_t sourceId, bool sourceClip,
+                       bool loop) {
     auto it = clips_.find(clip);
     if (it == clips_.end()) return false;
     Voice v;
@@ -42,8 +31,17 @@ bool AudioMixer::Play(uint64_t sourceId, const std::string& clip, float volume, 
     v.pitch = pitch;
     v.loop = loop;
     v.sourceId = sourceId;
-    v.sourceClip = true;
+    v.sourceClip = sourceClip;
     return Start(std::move(v));
+}
+
+bool AudioMixer::PlayOneShot(const std::string& clip, float volume, float pitch, uint64_t sourceId) {
+    return Start(clip, volume, pitch, sourceId, false, false);
+}
+
+bool AudioMixer::Play(uint64_t sourceId, const std::string& clip, float volume, float pitch, bool loop) {
+    Stop(sourceId);
+    return Start(clip, volume, pitch, sourceId, true, loop);
 }
 
 void AudioMixer::Stop(uint64_t sourceId) {

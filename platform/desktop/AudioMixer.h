@@ -46,6 +46,8 @@ private:
         bool sourceClip = false;  // the source's own clip, not a one-shot on it
     };
     bool Start(Voice voice);
+    bool Start(const std::string& clip, float volume, float pitch, uint64_t sourceId, bool sourceClip,
+               bool loop);
 
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::vector<Voice> voices_;
