@@ -2,6 +2,7 @@
 // A shared, read-only data asset loaded from content/data/NAME.json: {"type": "...", "fields": {...}}.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Reflect.h"
 
@@ -19,19 +20,30 @@ public:
     virtual void VisitFields(FieldWriter&) = 0;
     // A working copy the game may change without touching the shared asset.
     virtual std::shared_ptr<DataAsset> CloneAsset() const = 0;
+    // Mistakes the fields alone cannot show (a name that points nowhere), one per entry, "field: what";
+    // the loader reports them with the file like any other content error.
+    virtual std::vector<std::string> Problems() const { return {}; }
 };
 
-#define LUMETTE_DATA_ASSET(Type)                                                           \
-public:                                                                                    \
-    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                       \
-    const char* TypeName() const override { return #Type; }                                \
-    void VisitFields(::lumette::FieldReader& v) override { Fields(v); }                    \
-    void VisitFields(::lumette::FieldWriter& v) override { Fields(v); }                    \
-    std::shared_ptr<::lumette::DataAsset> CloneAsset() const override {                    \
-        return std::make_shared<Type>(*this);                                              \
-    }                                                                                      \
-    std::shared_ptr<Type> Copy() const { return std::make_shared<Type>(*this); }           \
-                                                                                           \
+#define LUMETTE_DATA_ASSET(Type)                                        \
+public:                                                                 \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;    \
+    const char* TypeName() const override {                             \
+        return #Type;                                                   \
+    }                                                                   \
+    void VisitFields(::lumette::FieldReader& v) override {              \
+        Fields(v);                                                      \
+    }                                                                   \
+    void VisitFields(::lumette::FieldWriter& v) override {              \
+        Fields(v);                                                      \
+    }                                                                   \
+    std::shared_ptr<::lumette::DataAsset> CloneAsset() const override { \
+        return std::make_shared<Type>(*this);                           \
+    }                                                                   \
+    std::shared_ptr<Type> Copy() const {                                \
+        return std::make_shared<Type>(*this);                           \
+    }                                                                   \
+                                                                        \
 private:
 
 }  // namespace lumette
