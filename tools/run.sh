@@ -7,5 +7,5 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash tools/setup.sh
 cmake --preset native >/dev/null
-cmake --build build/native --target lumette-sim
+cmake --build build/native --parallel "$(bash tools/jobs.sh)" --target lumette-sim
 exec build/native/apps/lumette-sim "$@"

@@ -97,7 +97,8 @@ APT=(apt-get -q
     -o Dir::State::Lists="$WORK/lists"
     -o Dir::Cache="$WORK/cache")
 echo "setup: fetching the mbedtls source package"
-as_root "${APT[@]}" update
+# A third-party archive without source indexes must not stop us: only Debian's mbedtls is needed.
+as_root "${APT[@]}" update || echo "setup: some source indexes could not be fetched; going on" >&2
 (cd "$WORK/src" && as_root "${APT[@]}" source --download-only mbedtls)
 
 dsc="$(ls "$WORK"/src/mbedtls_*.dsc | head -n 1)"
@@ -106,14 +107,20 @@ dpkg-source --no-check -x "$dsc" "$WORK/src/mbedtls" >/dev/null
 # Emscripten 3.1.6 on Debian finds its JavaScript helpers through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 echo "setup: building mbedcrypto with emscripten"
-emcmake cmake -S "$WORK/src/mbedtls" -B "$WORK/build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DENABLE_TESTING=OFF -DENABLE_PROGRAMS=OFF -DMBEDTLS_FATAL_WARNINGS=OFF \
-    >"$WORK/configure.log" 2>&1
-cmake --build "$WORK/build" --target mbedcrypto >"$WORK/build.log" 2>&1
+quietly() {
+    local log="$WORK/step.log"
+    "$@" >"$log" 2>&1 || {
+        tail -n 40 "$log" >&2
+        echo "setup: failed: $*" >&2
+        exit 1
+    }
+}
+quietly emcmake cmake -S "$WORK/src/mbedtls" -B "$WORK/build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DENABLE_TESTING=OFF -DENABLE_PROGRAMS=OFF -DMBEDTLS_FATAL_WARNINGS=OFF
+quietly cmake --build "$WORK/build" --target mbedcrypto
 
 rm -rf "$OUT"
-mkdir -p "$OUT/lib"
-mkdir -p "$OUT/include"
+mkdir -p "$OUT/lib" "$OUT/include"
 cp -r "$WORK/src/mbedtls/include/mbedtls" "$WORK/src/mbedtls/include/psa" "$OUT/include/"
 cp "$(find "$WORK/build" -name libmbedcrypto.a | head -n 1)" "$OUT/lib/"
 rm -rf "$WORK"

@@ -6,5 +6,6 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash tools/setup.sh
 cmake --preset native >/dev/null
-cmake --build build/native
-ctest --test-dir build/native --output-on-failure --parallel "$(nproc)" "$@"
+jobs="$(bash tools/jobs.sh)"
+cmake --build build/native --parallel "$jobs"
+ctest --test-dir build/native --output-on-failure --parallel "$jobs" "$@"

@@ -35,6 +35,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const { return live_; }
+    // Destroy() was called: the component is going at the end of the frame.
+    bool IsDestroyed() const { return destroyed_; }
 
     template <class T>
     T* GetComponent() const;

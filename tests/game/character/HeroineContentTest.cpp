@@ -1,0 +1,93 @@
+#include <map>
+#include <set>
+
+#include "engine/content/Content.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/character/PrimitivePartRenderer.h"
+#include "support/TestWorld.h"
+
+namespace lumette {
+namespace {
+
+using ID = BodyPartID;
+
+// What a part looks like: its pieces' meshes, colours and sizes.
+std::string LookOf(GameObject* go) {
+    std::string look;
+    for (auto* p : go->GetComponentsInChildren<PrimitivePartRenderer>(true)) {
+        Vec3 s = p->transform().localScale;
+        look +=
+            fmt("{0}:{1},{2},{3}:{4},{5},{6};", p->mesh, p->color.r, p->color.g, p->color.b, s.x, s.y, s.z);
+    }
+    if (auto* outfit = go->GetComponent<OutfitWidget>())
+        look += fmt("outfit {0},{1},{2}", outfit->body_outfit_material._BaseColor.r,
+                    outfit->body_outfit_material._BaseColor.g, outfit->body_outfit_material._BaseColor.b);
+    return look;
+}
+
+class HeroineContent : public TestWorld {};
+
+TEST_F(HeroineContent, EveryPartHasATemplateAndPartsOfASlotDiffer) {
+    auto db = world().content().Load<BodyPartsDatabase_SO>("body_parts");
+    ASSERT_TRUE(db);
+    std::set<int> listed;
+    std::map<BodyPartType, std::set<std::string>> looks;
+    for (auto& collection : db->collections)
+        for (auto& entry : collection.parts) {
+            SCOPED_TRACE(entry.prefab.name);
+            BodyPartWidget* part = LoadBodyPartTemplate(entry);
+            ASSERT_NE(part, nullptr);
+            listed.insert(static_cast<int>(entry.bodyPartID));
+            std::string look = LookOf(part->gameObject());
+            EXPECT_FALSE(look.empty());
+            EXPECT_TRUE(looks[collection.type].insert(look).second) << "looks like another part of its slot";
+        }
+    for (auto& [id, name] : EnumNames<BodyPartID>::Table())
+        if (id != ID::none) {
+            EXPECT_TRUE(listed.count(static_cast<int>(id))) << name;
+        }
+    EXPECT_TRUE(db->GetBodyPart(BodyPartType::outfit, ID::mud_coverup));
+    EXPECT_FALSE(db->GetBodyPart(BodyPartType::coverup, ID::mud_coverup));
+    EXPECT_TRUE(world().content().errors().empty());
+}
+
+TEST_F(HeroineContent, TheHeroineDressesFromContent) {
+    auto db = world().content().Load<BodyPartsDatabase_SO>("body_parts");
+    GameObject* go = world().content().InstantiateTemplate("heroine");
+    ASSERT_TRUE(go && db);
+    auto* heroine = go->GetComponent<CharacterStructureWidget>();
+    ASSERT_TRUE(heroine);
+    CharacterStructureBuildData_SO build;
+    build.head_id = ID::normal_head;
+    build.torso_id = ID::normal_female_torso;
+    build.hair_id = ID::elsa_hair;
+    build.outfit = ID::santa_outfit;
+    build.hat_id = ID::santa_hat;
+    build.shoes_id = ID::winter_shoe;
+    build.gloves_id = ID::cat_gloves;
+    build.cape_id = ID::elsa_cape;
+    build.wings_id = ID::angel_wings;
+    build.lowerbody_id = ID::mermaid_tail_legs;
+    build.skin_standardColor_id = StandardColor::green;
+    heroine->SetUp(build, db);
+    Advance(0.5f);
+    auto& w = *heroine->working_character_structure_build_data;
+    EXPECT_EQ(w.skirt_id, ID::santa_skirt) << "the outfit brings its skirt";
+    build.skirt_id = ID::santa_skirt;
+    EXPECT_EQ(build.PercentageMatch(w).wrong_count, 0);
+    EXPECT_EQ(build.PercentageMatch(w).correct_count, 12);
+    EXPECT_GT(heroine->default_neck_distance, 0);
+    EXPECT_GT(heroine->default_leg_distance, 0);
+    EXPECT_TRUE(heroine->active_wings->gameObject()->activeInHierarchy());
+    EXPECT_EQ(heroine->active_shoes_widget->shoes.size(), 2u);
+    EXPECT_TRUE(world().content().errors().empty());
+    // Green skin shows on her face.
+    bool green = false;
+    for (auto* p :
+         heroine->active_head_widget->gameObject()->GetComponentsInChildren<PrimitivePartRenderer>())
+        if (p->skin) green = p->color != p->authored;
+    EXPECT_TRUE(green);
+}
+
+}  // namespace
+}  // namespace lumette

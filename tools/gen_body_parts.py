@@ -1,0 +1,398 @@
+#!/usr/bin/env python3
+"""Writes the body-part catalogue (content/data/body_parts.json) and one template per part
+(content/templates/parts/<slot>/<part>.json) from the part list in game/character/BodyPartTypes.h.
+
+Every part is built from primitives on the bone its slot hangs on. Shapes vary by the part's place in its
+slot and colours come from the words of its name, so two parts of one slot never look alike.
+Run from the repository root: tools/gen_body_parts.py
+"""
+import colorsys
+import hashlib
+import json
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TYPES_H = os.path.join(ROOT, "game/character/BodyPartTypes.h")
+DATA = os.path.join(ROOT, "content/data/body_parts.json")
+TEMPLATES = os.path.join(ROOT, "content/templates/parts")
+
+# Whether templates carry mesh renderers (the render model's components).
+WITH_MESHES = os.environ.get("LUMETTE_PART_MESHES", "1") == "1"
+
+BLOCK_SLOT = {1: "hair", 2: "head", 3: "torso", 4: "lower_body", 5: "wings", 6: "outfit", 7: "skirt", 8: "hat",
+              9: "gloves", 10: "tail", 11: "helmet", 12: "cape", 13: "shoes", 14: "glasses", 15: "smell",
+              16: "outfit", 17: "body_hair"}
+WIDGET = {"hair": "HairWidget", "head": "HeadWidget", "outfit": "OutfitWidget", "skirt": "SkirtWidget",
+          "hat": "HatWidget", "gloves": "GlovesWidet", "tail": "TailWidget", "helmet": "HelmetWidget",
+          "cape": "CapeWidget", "shoes": "ShoeWidget", "glasses": "GlassesWidget", "smell": "SmellWidget",
+          "wings": "WingsWidget", "lower_body": "LowerBodyWidget", "body_hair": "BodyHairWidget",
+          "torso": "BodyPartWidget"}
+# The bone each slot hangs on (the character attaches the copy there).
+BONE = {"hair": "head.hair_holder", "hat": "head.hair_holder", "helmet": "head.hair_holder",
+        "glasses": "head.hair_holder", "skirt": "body.hip_bone", "cape": "body.spine_bones[3]",
+        "tail": "body.spine_bones[0]", "gloves": "body.hands_scaler_bone[i]", "shoes": "body.foots_scaler_bone[i]",
+        "outfit": "body materials", "head": "own head", "torso": "spine scaling", "lower_body": "built-in",
+        "wings": "built-in", "smell": "built-in", "body_hair": "built-in"}
+
+# Colour words: candy colours on a pale world.
+WORDS = {
+    "elsa": "#9fdcff", "anna": "#3a6fd8", "bella": "#ffd23f", "marge": "#4aa3ff", "medusa": "#5fbf6a",
+    "mermaid": "#29c7ac", "blossom": "#ff7eb6", "bubbles": "#7fd1ff", "buttercup": "#7ddf64", "wilma": "#ff8c42",
+    "betty": "#111111", "dragon": "#b5172b", "squid": "#ff4f9a", "batgirl": "#3d3b52", "supergirl": "#2f6bff",
+    "tangled": "#c58cff", "incredible": "#e63946", "mommy": "#ff3ea5", "sailor": "#ffffff", "moon": "#ffd700",
+    "venus": "#ff9f1c", "harley": "#e0245e", "wednesday": "#2b2d42", "robot": "#ff7a00", "bopeep": "#ffc6e0",
+    "bopeed": "#ffc6e0", "jessie": "#e63946", "peach": "#ff9ecf", "daisy": "#ffe156", "bun": "#8a5a3c",
+    "angel": "#fff4d6", "devil": "#d7263d", "cat": "#fefefe", "hulk": "#4caf50", "giraffe": "#f4c150",
+    "ladybug": "#e5383b", "maleficent": "#5b2a86", "santa": "#e63946", "elf": "#2a9d4a", "flowergirl": "#ffafcc",
+    "monkey": "#9c6644", "pink": "#ff8fc7", "yellow": "#ffd60a", "ranger": "#ff8fc7", "minnie": "#ff3b5c",
+    "duck": "#8ecae6", "elephant": "#a9b4c2", "golden": "#ffcf33", "sunflower": "#ffc300", "winter": "#cfe8ff",
+    "trinity": "#1b1b1f", "halo": "#fff1a8", "horns": "#c1121f", "red": "#e63946", "pig": "#ffb3c6",
+    "clown": "#ffffff", "safari": "#c9a66b", "plant": "#52b788", "sweet": "#ff9ff3", "bad": "#7a9e3b",
+    "mud": "#7b5434", "goo": "#7bd389", "full": "#5c3d2e", "normal": "#f2c6a0", "strong": "#f2c6a0",
+    "bow": "#ff3b5c", "lady": "#b5172b", "girl": "#ff8fc7", "good": "#2a9d8f",
+}
+
+
+def read_parts():
+    text = open(TYPES_H).read()
+    block = text[text.index("#define LUMETTE_BODY_PART_IDS"):]
+    block = block[: block.index("\n\n")]
+    return [(n, int(v)) for n, v in re.findall(r"X\((\w+), (-?\d+)\)", block) if n != "none"]
+
+
+def hex_rgb(h):
+    h = h.lstrip("#")
+    return [int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+
+
+def digest(name, salt=""):
+    return int(hashlib.sha256((salt + name).encode()).hexdigest()[:8], 16)
+
+
+def part_colors(name):
+    words = name.split("_")
+    picks = [WORDS[w] for w in words if w in WORDS]
+    if picks:
+        main = hex_rgb(picks[0])
+    else:
+        h = (digest(name) % 360) / 360
+        main = list(colorsys.hls_to_rgb(h, 0.62, 0.75))
+    h, l, s = colorsys.rgb_to_hls(*main)
+    shift = ((digest(name, "accent") % 120) + 60) / 360
+    accent = list(colorsys.hls_to_rgb((h + shift) % 1, min(0.85, max(0.45, l)), max(0.55, s)))
+    if len(picks) > 1 and picks[1] != picks[0]:
+        accent = hex_rgb(picks[1])
+    return [round(c, 3) for c in main] + [1.0], [round(c, 3) for c in accent] + [1.0]
+
+
+def piece(name, mesh, pos, scale, color, rot=(0, 0, 0)):
+    return {"name": name, "mesh": mesh, "position": list(pos), "rotation": list(rot), "scale": list(scale),
+            "color": color}
+
+
+def shapes(slot, index, name, main, accent):
+    """The primitive pieces of one part, in the local space of its attach point."""
+    v = index % 6
+    k = 1 + (index // 6) * 0.12
+    if slot == "hair":
+        base = [piece("Cap", "sphere", (0, -0.02, -0.01), (0.3 * k, 0.26, 0.3 * k), main)]
+        extra = [
+            [piece("Bun", "sphere", (0, 0.16, -0.06), (0.16, 0.16, 0.16), main)],
+            [piece("Long", "capsule", (0, -0.28, -0.12), (0.26, 0.5 * k, 0.12), main)],
+            [piece("TailL", "sphere", (-0.18, -0.05, 0), (0.12, 0.22, 0.12), main),
+             piece("TailR", "sphere", (0.18, -0.05, 0), (0.12, 0.22, 0.12), main)],
+            [piece("Braid", "capsule", (0, -0.35, -0.14), (0.09, 0.55 * k, 0.09), main, (15, 0, 0))],
+            [piece("Bob", "sphere", (0, -0.1, -0.02), (0.34, 0.24, 0.32), main)],
+            [piece("Puff", "sphere", (0, 0.08, -0.04), (0.38 * k, 0.3, 0.36), main)],
+        ][v]
+        return base + extra + [piece("Band", "box", (0, 0.1, 0.08), (0.28, 0.03, 0.04), accent)]
+    if slot == "hat":
+        return [
+            [piece("Halo", "cylinder", (0, 0.26, 0), (0.3, 0.015, 0.3), main)],
+            [piece("HornL", "cone", (-0.1, 0.2, 0.02), (0.06, 0.14, 0.06), main, (0, 0, 20)),
+             piece("HornR", "cone", (0.1, 0.2, 0.02), (0.06, 0.14, 0.06), main, (0, 0, -20))],
+            [piece("Cone", "cone", (0, 0.25, 0), (0.26, 0.32 * k, 0.26), main, (0, 0, -12)),
+             piece("Pom", "sphere", (0.06, 0.42, 0), (0.07, 0.07, 0.07), accent)],
+            [piece("BowL", "sphere", (-0.07, 0.2, 0.02), (0.1, 0.07, 0.04), main),
+             piece("BowR", "sphere", (0.07, 0.2, 0.02), (0.1, 0.07, 0.04), main),
+             piece("Knot", "sphere", (0, 0.2, 0.03), (0.04, 0.04, 0.04), accent)],
+            [piece("Brim", "cylinder", (0, 0.14, 0), (0.42 * k, 0.02, 0.42 * k), main),
+             piece("Crown", "cylinder", (0, 0.22, 0), (0.24, 0.12, 0.24), accent)],
+            [piece("Tiara", "box", (0, 0.2, 0.06), (0.22, 0.06, 0.02), main),
+             piece("Gem", "sphere", (0, 0.24, 0.08), (0.04, 0.04, 0.02), accent)],
+        ][v]
+    if slot == "helmet":
+        ear = [(0.1, 0.1, 0.04), (0.06, 0.18, 0.05), (0.05, 0.12, 0.05), (0.18, 0.2, 0.04), (0.04, 0.04, 0.04),
+               (0.08, 0.08, 0.08)][v]
+        return [piece("Shell", "sphere", (0, 0.02, 0), (0.36 * k, 0.34, 0.36), main),
+                piece("EarL", "sphere", (-0.17, 0.17, 0), ear, accent),
+                piece("EarR", "sphere", (0.17, 0.17, 0), ear, accent),
+                piece("Snout", ["sphere", "box", "capsule"][index % 3], (0, -0.04, 0.17), (0.1, 0.07, 0.06), accent)]
+    if slot == "glasses":
+        return [piece("LensL", "cylinder", (-0.07, 0, 0.16), (0.08, 0.01, 0.08), main, (90, 0, 0)),
+                piece("LensR", "cylinder", (0.07, 0, 0.16), (0.08, 0.01, 0.08), main, (90, 0, 0)),
+                piece("Bridge", "box", (0, 0, 0.16), (0.06, 0.01, 0.01), accent)]
+    if slot == "skirt":
+        length = [0.18, 0.36, 0.26, 0.3, 0.22, 0.42][v] * k
+        flare = [0.3, 0.26, 0.34, 0.38, 0.42, 0.3][v]
+        return [piece("Skirt", "cone", (0, -length / 2, 0), (flare, length, flare), main, (180, 0, 0)),
+                piece("Hem", "cylinder", (0, -length, 0), (flare * 1.02, 0.02, flare * 1.02), accent),
+                piece("Waist", "cylinder", (0, 0, 0), (0.2, 0.03, 0.2), accent)]
+    if slot == "cape":
+        length = [0.6, 0.8, 0.7, 0.9, 0.75, 0.65][v] * k
+        return [piece("Cape", "box", (0, -length / 2, -0.14), ([0.36, 0.46, 0.4, 0.5, 0.42, 0.38][v], length, 0.02),
+                      main, (8, 0, 0)),
+                piece("Collar", "capsule", (0, 0.02, -0.06), (0.3, 0.05, 0.05), accent, (0, 0, 90))]
+    if slot == "tail":
+        return [
+            [piece("Tail", "capsule", (0, 0.1, -0.25), (0.05, 0.3, 0.05), main, (-50, 0, 0))],
+            [piece("Tail", "capsule", (0, 0.05, -0.3), (0.05, 0.36, 0.05), main, (-70, 0, 0)),
+             piece("Curl", "sphere", (0, 0.2, -0.5), (0.08, 0.08, 0.08), main)],
+            [piece("Tail", "capsule", (0, -0.1, -0.2), (0.04, 0.24, 0.04), main, (-20, 0, 0)),
+             piece("Tuft", "sphere", (0, -0.3, -0.26), (0.07, 0.1, 0.07), accent)],
+        ][index % 3]
+    if slot == "gloves":
+        return [piece("Glove", "sphere", (0, 0, 0), (0.1 * k, 0.1, 0.1), main),
+                piece("Cuff", "cylinder", (0, 0.06, 0), ([0.09, 0.11, 0.08, 0.12][index % 4], 0.03, 0.09), accent)]
+    if slot == "shoes":
+        heel = [0.0, 0.06, 0.03, 0.0, 0.08, 0.02][v]
+        return [piece("Shoe", ["capsule", "box", "sphere"][index % 3], (0, 0.02 + heel, 0.04),
+                      (0.1, 0.08, 0.2 * k), main, (90, 0, 0)),
+                piece("Sole", "box", (0, -0.02, 0.04), (0.11, 0.03 + heel, 0.21), accent)]
+    if slot == "outfit":
+        return []
+    if slot == "wings":
+        return [piece("WingL", "sphere", (-0.003, 0.002, -0.002), (0.004, 0.006, 0.001), main, (0, 20, 25)),
+                piece("WingR", "sphere", (0.003, 0.002, -0.002), (0.004, 0.006, 0.001), main, (0, -20, -25))]
+    if slot == "lower_body":
+        return [piece("Tail", "cone", (0, -0.45, 0), (0.3, 0.9, 0.3), main, (180, 0, 0)),
+                piece("Fin", "box", (0, -0.92, 0.05), (0.4, 0.04, 0.16), accent)]
+    if slot == "smell":
+        return [piece("Cloud", "sphere", (0, 1.0, 0), (0.6, 0.4, 0.6), main)]
+    if slot == "body_hair":
+        return [piece("Fuzz", "sphere", (0, 1.1, 0), (0.42, 0.6, 0.3), main)]
+    if slot == "torso":
+        return [piece("Chest", "capsule", (0, 1.3, 0), (0.3 * (1 + index * 0.4), 0.3, 0.2), main)]
+    if slot == "head":
+        return [piece("Face", "sphere", (0, 0.14, 0), (0.32, 0.34, 0.32), main)]
+    return [piece("Shape", "box", (0, 0, 0), (0.2, 0.2, 0.2), main)]
+
+
+def visual_object(p):
+    obj = {"name": p["name"], "position": p["position"], "rotation": p["rotation"], "scale": p["scale"]}
+    if WITH_MESHES:
+        obj["components"] = [{"type": "PrimitivePartRenderer", "mesh": p["mesh"], "color": p["color"]}]
+    return obj
+
+
+USED_COLORS = {}
+
+
+def unique_colors(slot, name):
+    """The part's colours, nudged until no other part of its slot has the same pair."""
+    main, accent = part_colors(name)
+    used = USED_COLORS.setdefault(slot, set())
+    step = 0
+    while tuple(main) in used:
+        step += 1
+        h, l, s = colorsys.rgb_to_hls(*main[:3])
+        main = [round(c, 3) for c in colorsys.hls_to_rgb((h + 0.07 * step) % 1, min(0.8, max(0.3, l + 0.05 * (step % 3) - 0.05)), max(0.5, s))] + [1.0]
+    used.add(tuple(main))
+    return main, accent
+
+
+def template_for(slot, name, value, index, skirts, outfit_colors):
+    main, accent = unique_colors(slot, name)
+    widget = {"type": WIDGET[slot], "bodyPartType": slot, "bodyPartID": name}
+    # Cover-ups are outfit templates filed under outfit.
+    if 1600 <= value < 1700:
+        widget["bodyPartType"] = "outfit"
+    obj = {"name": name, "components": [widget]}
+    pieces = shapes(slot, index, name, main, accent)
+    if slot == "outfit":
+        prefix = name[: -len("_outfit")] if name.endswith("_outfit") else None
+        if prefix and prefix + "_skirt" in skirts:
+            widget["use_extra_parts"] = True
+            widget["extra_parts"] = ["parts/skirt/" + prefix + "_skirt"]
+        widget["body_outfit_material"] = {"_BaseColor": main, "_AccentColor": accent}
+        outfit_colors[name] = (main, accent)
+    elif slot in ("gloves", "shoes"):
+        visuals = []
+        for side in ("Right", "Left") if slot == "shoes" else ("Left", "Right"):
+            kind = "ShoeVisualWidget" if slot == "shoes" else "GloveVisualWidget"
+            visuals.append({"name": side, "components": [{"type": kind}],
+                            "children": [visual_object(p) for p in pieces]})
+        obj["children"] = visuals
+        widget["shoes" if slot == "shoes" else "gloves"] = ["Right", "Left"] if slot == "shoes" else ["Left", "Right"]
+    else:
+        obj["children"] = [{"name": "Visual", "children": [visual_object(p) for p in pieces]}]
+        if slot == "hair":
+            widget["visual_hair"] = "Visual"
+            widget["hair_cut_point"] = "Visual"
+    return obj
+
+
+def write_json(path, obj):
+    text = json.dumps(obj, indent=1)
+    # Number lists on one line: positions, scales and colours read at a glance.
+    text = re.sub(r"\[\s+(-?[\d.e-]+(?:,\s+-?[\d.e-]+)*)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text)
+    with open(path, "w") as f:
+        f.write(text + "\n")
+
+
+def main():
+    parts = read_parts()
+    skirts = {n for n, v in parts if v // 100 == 7}
+    by_slot = {}
+    collections = {}
+    outfit_colors = {}
+    for name, value in parts:
+        slot = BLOCK_SLOT[value // 100]
+        index = by_slot.setdefault(slot, 0)
+        by_slot[slot] += 1
+        folder = "outfit" if slot == "outfit" else slot
+        tname = f"parts/{folder}/{name}"
+        obj = template_for(slot, name, value, index, skirts, outfit_colors)
+        path = os.path.join(ROOT, "content/templates", tname + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_json(path, obj)
+        collections.setdefault(slot, []).append(
+            {"template": tname, "bodyPartType": obj["components"][0]["bodyPartType"], "bodyPartID": name})
+    order = ["hair", "head", "lower_body", "wings", "outfit", "skirt", "hat", "gloves", "torso", "tail", "helmet", "cape",
+             "shoes", "glasses", "smell", "body_hair"]
+    data = {
+        "type": "BodyPartsDatabase_SO",
+        "collections": [{"type": s, "parts": collections.get(s, [])} for s in order],
+        "bodyPartCreationDatas": [{"raw_text": f"//<{s.upper()}_INSERT> {b * 100}"}
+                                  for b, s in sorted(BLOCK_SLOT.items()) if b != 16] +
+                                 [{"raw_text": "//<COVERUP_INSERT> 1600"}],
+    }
+    write_json(DATA, data)
+    print(f"{sum(len(c) for c in collections.values())} templates in {len(collections)} collections")
+
+
+if __name__ == "__main__":
+    main()
+
+
+# ---- the heroine --------------------------------------------------------------------------------------
+SKIN = [0.949, 0.776, 0.627, 1.0]
+
+
+def bone(name, pos, children=(), pieces=()):
+    obj = {"name": name, "position": list(pos)}
+    kids = [visual_object(p) for p in pieces] + list(children)
+    if kids:
+        obj["children"] = kids
+    return obj
+
+
+def skin_piece(name, mesh, pos, scale, rot=(0, 0, 0)):
+    p = piece(name, mesh, pos, scale, SKIN, rot)
+    return p
+
+
+def body_pieces(pieces, flag):
+    objs = []
+    for p in pieces:
+        o = visual_object(p)
+        if WITH_MESHES:
+            o["components"][0][flag] = True
+        objs.append(o)
+    return objs
+
+
+def heroine():
+    """The runner's heroine: a body rig with the bones the character uses, her own head and the built-in
+    tails, wings, smells and body hair. Positions are world heights of a 1.9-unit tall girl at rest."""
+    leg_sides = []
+    for side, x in (("L", -0.12), ("R", 0.12)):
+        ankle = {"name": "Ankle" + side, "position": [0, -0.4, 0],
+                 "children": [{"name": "Foot" + side, "position": [0, -0.05, 0.04],
+                               "children": body_pieces([skin_piece("FootSkin", "sphere", (0, 0, 0), (0.08, 0.05, 0.14))],
+                                                       "skin")}]}
+        knee = {"name": "Knee" + side, "position": [0, -0.4, 0], "children": [ankle] +
+                body_pieces([skin_piece("Shin", "capsule", (0, -0.2, 0), (0.09, 0.22, 0.09))], "skin")}
+        thigh = {"name": "Thigh" + side, "position": [0, -0.05, 0], "children": [knee] +
+                 body_pieces([skin_piece("ThighSkin", "capsule", (0, -0.2, 0), (0.11, 0.22, 0.11))], "skin")}
+        leg_sides.append({"name": "LegScaler" + side, "position": [x, -0.05, 0], "children": [thigh]})
+    arms = []
+    for side, x in (("L", -0.24), ("R", 0.24)):
+        hand = {"name": "Hand" + side, "position": [0, -0.5, 0],
+                "children": body_pieces([skin_piece("Palm", "sphere", (0, 0, 0), (0.07, 0.08, 0.05))], "skin")}
+        arms.append({"name": "Arm" + side, "position": [x, 0.02, 0], "children": [hand] +
+                     body_pieces([skin_piece("ArmSkin", "capsule", (0, -0.25, 0), (0.07, 0.27, 0.07))], "skin")})
+    neck = {"name": "Neck", "position": [0, 0.14, 0],
+            "children": [{"name": "HeadScaler", "position": [0, 0.12, 0]}] +
+            body_pieces([skin_piece("NeckSkin", "capsule", (0, 0.05, 0), (0.06, 0.08, 0.06))], "skin")}
+    spine3 = {"name": "Spine3", "position": [0, 0.16, 0], "children": [neck] + arms +
+              body_pieces([piece("Chest", "sphere", (0, 0, 0), (0.34, 0.22, 0.22), SKIN)], "outfit")}
+    spine2 = {"name": "Spine2", "position": [0, 0.14, 0], "children": [spine3] +
+              body_pieces([piece("Waist", "capsule", (0, 0, 0), (0.26, 0.14, 0.18), SKIN)], "outfit")}
+    spine1 = {"name": "Spine1", "position": [0, 0.12, 0], "children": [spine2]}
+    scaler = {"name": "Spine1Scaler", "position": [0, 0, 0], "children": [spine1]}
+    spine0 = {"name": "Spine0", "position": [0, 0.08, 0], "children": [scaler] +
+              body_pieces([piece("Hips", "sphere", (0, -0.04, 0), (0.3, 0.16, 0.2), SKIN)], "outfit")}
+    hip = {"name": "Hip", "position": [0, 0.95, 0], "children": [spine0] + leg_sides}
+    chain = lambda s: [f"Hip/LegScaler{s}", f"Hip/LegScaler{s}/Thigh{s}", f"Hip/LegScaler{s}/Thigh{s}/Knee{s}",
+                       f"Hip/LegScaler{s}/Thigh{s}/Knee{s}/Ankle{s}"]
+    up = "Hip/Spine0/Spine1Scaler/Spine1/Spine2/Spine3"
+    body_widget = {
+        "type": "BodyStructureWidget",
+        "hip_bone": "Hip", "neck_bone": up + "/Neck", "head_scaler_bone": up + "/Neck/HeadScaler",
+        "hands_scaler_bone": [up + "/ArmL/HandL", up + "/ArmR/HandR"],
+        "legs_scaler_bone": ["Hip/LegScalerL", "Hip/LegScalerR"],
+        "foots_scaler_bone": [chain("L")[3] + "/FootL", chain("R")[3] + "/FootR"],
+        "arm_scaler_bone": [up + "/ArmL", up + "/ArmR"],
+        "spine_bones": ["Hip/Spine0", "Hip/Spine0/Spine1Scaler/Spine1", "Hip/Spine0/Spine1Scaler/Spine1/Spine2", up],
+        "spine_1_scaler_bone": "Hip/Spine0/Spine1Scaler",
+        "legs_bone_chain_Left": chain("L"), "legs_bone_chain_Right": chain("R"),
+        "shoes_bone_chain_Left": [chain("L")[3]], "shoes_bone_chain_Right": [chain("R")[3]],
+    }
+    # References in a template are paths from its root.
+    for k, v in list(body_widget.items()):
+        if k != "type":
+            body_widget[k] = "Holder/Body/" + v if isinstance(v, str) else ["Holder/Body/" + x for x in v]
+    body = {"name": "Body", "components": [body_widget], "children": [hip]}
+    eye = lambda s, x: visual_object(piece("Eye" + s, "sphere", (x, 0.16, 0.15), (0.06, 0.08, 0.03),
+                                           [0.16, 0.12, 0.2, 1.0]))
+    ears = {"name": "EarsHolder", "active": False, "children": [
+        {"name": "EarL", "position": [-0.17, 0.14, 0], "children": body_pieces(
+            [skin_piece("EarSkin", "sphere", (0, 0, 0), (0.05, 0.08, 0.04))], "skin")},
+        {"name": "EarR", "position": [0.17, 0.14, 0], "children": body_pieces(
+            [skin_piece("EarSkin", "sphere", (0, 0, 0), (0.05, 0.08, 0.04))], "skin")}]}
+    face = {"name": "FaceScaler", "position": [0, 0.12, 0], "children": [
+        {"name": "HairHolder", "position": [0, 0.16, 0]}, ears, eye("L", -0.07), eye("R", 0.07),
+        visual_object(piece("Cheeks", "sphere", (0, 0.09, 0.14), (0.16, 0.04, 0.03), [1.0, 0.6, 0.7, 1.0]))] +
+        body_pieces([skin_piece("Face", "sphere", (0, 0.14, 0), (0.32, 0.34, 0.32))], "skin")}
+    head = {"name": "Head", "position": [0, 1.6, 0], "components": [{
+        "type": "HeadWidget", "bodyPartType": "head", "bodyPartID": "normal_head",
+        "hair_holder": "Head/InternalNeck/FaceScaler/HairHolder", "internal_neck_bone": "Head/InternalNeck",
+        "head_scaler": "Head/InternalNeck/FaceScaler", "ears_holder": "Head/InternalNeck/FaceScaler/EarsHolder",
+        "ears_scaler_bone": ["Head/InternalNeck/FaceScaler/EarsHolder/EarL",
+                             "Head/InternalNeck/FaceScaler/EarsHolder/EarR"]}],
+        "children": [{"name": "InternalNeck", "position": [0, 0, 0], "children": [face]}]}
+    builtins = []
+    for name, tname in (("MermaidTail", "parts/lower_body/mermaid_tail_legs"),
+                        ("MedusaTail", "parts/lower_body/medusa_tail_legs"),
+                        ("AngelWings", "parts/wings/angel_wings"), ("DevilWings", "parts/wings/devil_wings"),
+                        ("SweetSmell", "parts/smell/sweet_smell"), ("BadSmell", "parts/smell/bad_smell"),
+                        ("FullBodyHair", "parts/body_hair/full_bodyhair")):
+        where = [0, 0.95, 0] if "Tail" in name else [0, 1.35, -0.12] if "Wings" in name else [0, 0, 0]
+        builtins.append({"template": tname, "name": name, "active": False, "position": where})
+    character = {
+        "type": "CharacterStructureWidget", "body": "Holder/Body", "holder": "Holder", "main_collider": "Collider",
+        "active_head_widget": "Head", "mermaid_tail": "MermaidTail", "medusa_tail": "MedusaTail",
+        "wings": ["AngelWings", "DevilWings"], "smells": ["SweetSmell", "BadSmell"], "bodyhairs": ["FullBodyHair"],
+    }
+    return {"name": "Lumette", "components": [character], "children": [
+        {"name": "Holder", "children": [body]}, head, *builtins, {"name": "Collider", "position": [0, 0, 0]}]}
+
+
+def write_heroine():
+    write_json(os.path.join(ROOT, "content/templates/heroine.json"), heroine())
+
+
+if __name__ == "__main__":
+    write_heroine()
