@@ -119,6 +119,8 @@ public:
             }
         } else if constexpr (IsVector<F>::value) {
             for (auto& e : field) Remap(e);
+        } else if constexpr (IsMap<F>::value) {
+            for (auto& [key, value] : field) Remap(value);
         } else if constexpr (HasFields<F>) {
             field.Fields(*this);
         }
@@ -221,6 +223,10 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
         field.clear();
         field.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) Read(j[i], field[i], path + "[" + std::to_string(i) + "]");
+    } else if constexpr (IsMap<F>::value) {
+        if (!j.is_object()) return ctx_.Error(path, "expected an object of named values");
+        field.clear();
+        for (auto it = j.begin(); it != j.end(); ++it) Read(it.value(), field[it.key()], path + "." + it.key());
     } else if constexpr (HasFields<F>) {
         // A record that is a list at heart (an authored event list) may be written as the bare list.
         if constexpr (requires { F::kReadsFromList; }) {
@@ -259,6 +265,10 @@ Json FieldWriter::Write(F& field) {
         Json arr = Json::array();
         for (auto& e : field) arr.push_back(Write(e));
         return arr;
+    } else if constexpr (IsMap<F>::value) {
+        Json obj = Json::object();
+        for (auto& [key, value] : field) obj[key] = Write(value);
+        return obj;
     } else if constexpr (HasFields<F>) {
         Json obj;
         FieldWriter w(obj);

@@ -2,6 +2,7 @@
 // Field traits shared by every visitor. A class declares its editor-set fields once:
 //     template <class V> void Fields(V& v) { v("amount", amount); v("target", target); }
 // and the content loader, cloning, the save file and the developer panel all walk that one list.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {
     using Element = T;
+};
+
+// Named values, written in content as a JSON object: {"_BaseColor": [1, 0, 0]}.
+template <class T>
+struct IsMap : std::false_type {};
+template <class T, class C, class A>
+struct IsMap<std::map<std::string, T, C, A>> : std::true_type {
+    using Value = T;
 };
 
 template <class T>
