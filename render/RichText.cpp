@@ -279,6 +279,31 @@ std::vector<RichRun> ParseRichText(std::string_view text, float baseSize, Color 
     return Parser(baseSize, baseColor).Run(text);
 }
 
+std::vector<RichRun> PlainRuns(std::string_view text, float baseSize, Color baseColor) {
+    std::vector<RichRun> runs;
+    RichRun run;
+    run.color = baseColor;
+    run.size = baseSize;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string_view piece =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!piece.empty()) {
+            run.kind = RichRun::Kind::Text;
+            run.text = std::string(piece);
+            runs.push_back(run);
+        }
+        if (nl == std::string_view::npos) break;
+        RichRun br = run;
+        br.kind = RichRun::Kind::LineBreak;
+        br.text.clear();
+        runs.push_back(br);
+        start = nl + 1;
+    }
+    return runs;
+}
+
 std::string PlainText(std::string_view text) {
     std::string out;
     for (const auto& run : ParseRichText(text, 1, Color::White())) {

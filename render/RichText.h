@@ -26,6 +26,9 @@ struct RichRun {
 // Splits text into runs; adjacent text of the same style is merged. A newline character is a line break.
 std::vector<RichRun> ParseRichText(std::string_view text, float baseSize, Color baseColor);
 
+// The text shown exactly as written (no tags), still breaking lines at newlines.
+std::vector<RichRun> PlainRuns(std::string_view text, float baseSize, Color baseColor);
+
 // A colour by name (black, blue, green, orange, purple, red, white, yellow, ...) or #hex; none if unknown.
 std::optional<Color> ParseRichColor(std::string_view value);
 

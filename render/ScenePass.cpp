@@ -76,18 +76,27 @@ void ScenePass::Begin(const CameraView& camera, const SceneLighting& lighting) {
     blobs_.clear();
     particles_.clear();
     drawCalls_ = 0;
+    clear_ = Clear::sky;
 }
 
-void ScenePass::AddMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance) {
+void ScenePass::AddMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
+                        int indexStart, int indexCount) {
+    if (!mesh || mesh->indexCount() == 0 || instance.color.w <= 0.001f) return;
+    if (instance.color.w < 0.999f) {
+        AddTransparentMesh(mesh, texture, instance, indexStart, indexCount);
+        return;
+    }
+    Item item{mesh, texture ? texture : &white_, instance, 0, indexStart, indexCount, 0};
+    opaque_.push_back(item);
+    if (instance.params.y > 0) outlined_.push_back(item);
+}
+
+void ScenePass::AddTransparentMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
+                                   int indexStart, int indexCount, int order) {
     if (!mesh || mesh->indexCount() == 0 || instance.color.w <= 0.001f) return;
     Vec3 center = Vec3(instance.model[3]);
-    Item item{mesh, texture ? texture : &white_, instance, glm::distance(center, camera_.position)};
-    if (instance.color.w < 0.999f) {
-        transparent_.push_back(item);
-    } else {
-        opaque_.push_back(item);
-        if (instance.params.y > 0) outlined_.push_back(item);
-    }
+    transparent_.push_back({mesh, texture ? texture : &white_, instance,
+                            glm::distance(center, camera_.position), indexStart, indexCount, order});
 }
 
 void ScenePass::AddBlobShadow(const Vec3& groundPoint, float radius, float strength) {
@@ -127,11 +136,11 @@ void ScenePass::DrawItems(std::vector<Item>& items, GlProgram& program, bool out
     size_t start = 0;
     while (start < items.size()) {
         size_t end = start + 1;
-        while (end < items.size() && items[end].mesh == items[start].mesh &&
-               items[end].texture == items[start].texture)
-            ++end;
+        while (end < items.size() && items[end].SameBatch(items[start])) ++end;
         items[start].texture->Bind(0);
-        items[start].mesh->DrawInstanced(instanceBuffer_, start, end - start);
+        items[start].mesh->DrawInstanced(instanceBuffer_, start, end - start,
+                                         static_cast<size_t>(items[start].indexStart),
+                                         static_cast<size_t>(items[start].indexCount));
         ++drawCalls_;
         start = end;
     }
@@ -183,17 +192,25 @@ void ScenePass::End() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepthf(1.0f);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSky();
+    if (clear_ == Clear::color) {
+        glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (clear_ != Clear::nothing) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (clear_ == Clear::sky) DrawSky();
 
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.texture < b.texture;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.indexStart < b.indexStart;
     };
     std::sort(opaque_.begin(), opaque_.end(), byBatch);
     std::sort(outlined_.begin(), outlined_.end(), byBatch);
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
+    });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

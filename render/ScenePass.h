@@ -42,7 +42,17 @@ public:
     bool Init();  // false (and logged) if a shader does not build
     void Begin(const CameraView& camera, const SceneLighting& lighting);
     // texture may be null (plain colour). Instances with an outline width in params.y get an outline.
-    void AddMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance);
+    void AddMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
+                 int indexStart = 0, int indexCount = 0);
+    // Surfaces that blend; drawn after the opaque ones, farthest first, then by order.
+    void AddTransparentMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
+                            int indexStart = 0, int indexCount = 0, int order = 0);
+    // What the sky pass does: the gradient sky, a flat colour, or nothing (keep what is there).
+    enum class Clear { sky, color, depthOnly, nothing };
+    void SetClear(Clear clear, const Color& color = Color::Black()) {
+        clear_ = clear;
+        clearColor_ = color;
+    }
     void AddBlobShadow(const Vec3& groundPoint, float radius, float strength = 0.35f);
     void AddParticle(const Vec3& center, float size, const Color& color);
     // Draws everything added since Begin into the bound framebuffer.
@@ -56,6 +66,11 @@ private:
         const GlTexture* texture;
         MeshInstance instance;
         float depth;
+        int indexStart, indexCount, order;
+        bool SameBatch(const Item& o) const {
+            return mesh == o.mesh && texture == o.texture && indexStart == o.indexStart &&
+                   indexCount == o.indexCount;
+        }
     };
     struct Blob {
         Vec4 centerRadius;
@@ -82,6 +97,8 @@ private:
     std::vector<Particle> particles_;
     std::vector<MeshInstance> staging_;
     int drawCalls_ = 0;
+    Clear clear_ = Clear::sky;
+    Color clearColor_;
 };
 
 }  // namespace lumette::render

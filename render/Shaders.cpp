@@ -110,9 +110,11 @@ void main() {
     vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float up = dir.y;
-    vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.55, up));
+    vec3 c = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.38, up));
     c = mix(uFogColor, c, smoothstep(-0.12, 0.10, up));
-    outColor = vec4(c, 1.0);
+    // A little noise hides the 8-bit bands of a wide soft gradient.
+    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    outColor = vec4(c + (noise - 0.5) / 255.0, 1.0);
 }
 )";
 

@@ -354,7 +354,8 @@ def heroine():
     for k, v in list(body_widget.items()):
         if k != "type":
             body_widget[k] = "Holder/Body/" + v if isinstance(v, str) else ["Holder/Body/" + x for x in v]
-    body = {"name": "Body", "components": [body_widget], "children": [hip]}
+    body_widget["my_animator"] = "Holder/Body"
+    body = {"name": "Body", "components": [{"type": "Animator"}, body_widget], "children": [hip]}
     eye = lambda s, x: visual_object(piece("Eye" + s, "sphere", (x, 0.16, 0.15), (0.06, 0.08, 0.03),
                                            [0.16, 0.12, 0.2, 1.0]))
     ears = {"name": "EarsHolder", "active": False, "children": [

@@ -1,11 +1,17 @@
 // lumette-sim: the game without a window. Loads content/, starts at "_index" and steps frames.
 //   lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]
 //   lumette-sim --check-content [--content DIR]
+// With --data-dir it runs the start-up road on that save folder and, once the loading curtain is lifted,
+// prints one JSON line (level scene, level instance, level number, coins) and exits 0.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/core/GlobalSystemsManager.h"
+#include "game/core/LoadingScreenManager.h"
+#include "game/levels/LevelInstanceManager.h"
+#include "game/persistence/SaveDataManager.h"
 #include "platform/headless/HeadlessLoop.h"
 
 using namespace lumette;
@@ -21,6 +27,7 @@ void Usage() {
 int main(int argc, char** argv) {
     std::string contentDir = LUMETTE_CONTENT_DIR;
     std::string dataDir = "lumette-data";
+    bool startUpRun = false;
     int frames = 60 * 30;
     unsigned long long seed = 12345;
     bool check = false;
@@ -33,11 +40,17 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--content") contentDir = value();
-        else if (a == "--data-dir") dataDir = value();
-        else if (a == "--frames") frames = std::atoi(value().c_str());
-        else if (a == "--seed") seed = std::strtoull(value().c_str(), nullptr, 10);
-        else if (a == "--check-content") check = true;
+        if (a == "--content")
+            contentDir = value();
+        else if (a == "--data-dir") {
+            dataDir = value();
+            startUpRun = true;
+        } else if (a == "--frames")
+            frames = std::atoi(value().c_str());
+        else if (a == "--seed")
+            seed = std::strtoull(value().c_str(), nullptr, 10);
+        else if (a == "--check-content")
+            check = true;
         else {
             Usage();
             return 2;
@@ -51,7 +64,8 @@ int main(int argc, char** argv) {
         Log::SetEchoLevel(LogLevel::Error);
         auto errors = world.content().CheckAll();
         if (!errors.empty()) {
-            std::fprintf(stderr, "content check failed (%zu errors); first: %s\n", errors.size(), errors[0].c_str());
+            std::fprintf(stderr, "content check failed (%zu errors); first: %s\n", errors.size(),
+                         errors[0].c_str());
             return 1;
         }
         std::printf("content check passed\n");
@@ -60,6 +74,26 @@ int main(int argc, char** argv) {
     Random::Global().Seed(seed);
     Storage::SetDataDir(dataDir);
     if (!world.scenes().LoadSceneNow("_index")) return 1;
-    HeadlessLoop::Run(world, frames);
+    if (!startUpRun) {
+        HeadlessLoop::Run(world, frames);
+        return 0;
+    }
+    auto lifted = [] {
+        auto* curtain = LoadingScreenManager::loading_screen_manager.get();
+        return curtain && LevelInstanceManager::instance && GlobalSystemsManager::globalSystemsManager &&
+               !curtain->loading_screen_is_covering_screen;
+    };
+    HeadlessLoop::Run(world, frames, lifted);
+    if (!lifted()) {
+        std::fprintf(stderr, "lumette-sim: the loading curtain was not lifted within %d frames\n", frames);
+        return 1;
+    }
+    Json line;
+    line["level_scene"] = world.scenes().ActiveSceneName();
+    line["level_instance"] = LevelInstanceManager::instance->name();
+    line["level_number"] = LevelInstanceManager::GetLevelNumber();
+    line["coin_count"] =
+        SaveDataManager::saveDataManager ? SaveDataManager::saveDataManager->save_data.coin_count : 0;
+    std::printf("%s\n", line.dump().c_str());
     return 0;
 }

@@ -134,9 +134,6 @@ void Animator::EnsureBound() {
     stateTime_ = 0;
     ended_ = false;
     if (!bound_) return;
-    for (auto& problem : bound_->Problems()) {
-        Log::Warning(fmt("Animator {0}: controller {1}: {2}", name(), bound_->assetName, problem));
-    }
     for (auto& decl : bound_->parameters) {
         int id = StringToHash(decl.name);
         if (FindParam(id)) continue;

@@ -115,7 +115,7 @@ public:
     const AnimatorState* FindState(const std::string& name) const;
     const AnimatorState* DefaultState() const;
     // Authoring mistakes (unknown states, transitions that could never or would always fire), one per line.
-    std::vector<std::string> Problems() const;
+    std::vector<std::string> Problems() const override;
 
     template <class V>
     void Fields(V& v) {

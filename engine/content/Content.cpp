@@ -129,6 +129,7 @@ std::shared_ptr<DataAsset> Content::LoadAsset(const std::string& name) {
     reader.Ignore("type");
     asset->VisitFields(reader);
     reader.ReportUnknown();
+    for (auto& problem : asset->Problems()) Report(file + ": " + problem);
     --loadingAssets_[name];
     assets_[name] = asset;
     return asset;

@@ -2,6 +2,7 @@
 // A shared, read-only data asset loaded from content/data/NAME.json: {"type": "...", "fields": {...}}.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Reflect.h"
 
@@ -19,6 +20,9 @@ public:
     virtual void VisitFields(FieldWriter&) = 0;
     // A working copy the game may change without touching the shared asset.
     virtual std::shared_ptr<DataAsset> CloneAsset() const = 0;
+    // Mistakes the fields alone cannot show (a name that points nowhere), one per entry, "field: what";
+    // the loader reports them with the file like any other content error.
+    virtual std::vector<std::string> Problems() const { return {}; }
 };
 
 #define LUMETTE_DATA_ASSET(Type)                                                           \

@@ -12,17 +12,21 @@ namespace lumette {
 
 struct RoutineTask;
 
+// Asks the scheduler to resume h next, once the running coroutine has suspended.
+void TransferTo(co::coroutine_handle<> h) noexcept;
+
 class Routine {
 public:
     struct promise_type {
         co::coroutine_handle<> continuation;
         Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
         co::suspend_always initial_suspend() noexcept { return {}; }
+        // Control passes between nested routines through the scheduler rather than by symmetric
+        // transfer, so no tail calls are needed (older phone browsers' wasm lacks them).
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
-                if (h.promise().continuation) return h.promise().continuation;
-                return co::noop_coroutine();
+            void await_suspend(co::coroutine_handle<promise_type> h) noexcept {
+                if (h.promise().continuation) TransferTo(h.promise().continuation);
             }
             void await_resume() noexcept {}
         };
@@ -52,9 +56,9 @@ public:
 
     // Awaiting a routine from another one.
     bool await_ready() const noexcept { return done(); }
-    co::coroutine_handle<> await_suspend(co::coroutine_handle<> parent) noexcept {
+    void await_suspend(co::coroutine_handle<> parent) noexcept {
         handle_.promise().continuation = parent;
-        return handle_;
+        TransferTo(handle_);
     }
     void await_resume() const noexcept {}
 

@@ -16,6 +16,7 @@ struct World::Task {
     std::weak_ptr<Object*> ownerCell;
     Routine root;
     co::coroutine_handle<> leaf;
+    co::coroutine_handle<> transfer;
     WaitCondition condition;
     int suspendFrame = 0;
     long long suspendPhysicsStep = 0;
@@ -378,12 +379,28 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
 void World::ResumeTask(Task& task) {
     running_.push_back(&task);
     task.running = true;
-    co::coroutine_handle<> leaf = task.leaf;
+    co::coroutine_handle<> next = task.leaf;
     task.leaf = nullptr;
-    leaf.resume();
+    // A nested routine starting or ending hands over through `transfer` instead of a tail call.
+    while (next) {
+        task.transfer = nullptr;
+        next.resume();
+        next = task.transfer;
+        if (next) task.leaf = nullptr;
+    }
     task.running = false;
     running_.pop_back();
     if (task.root.done() || !task.leaf) task.finished = true;
+}
+
+void TransferTo(co::coroutine_handle<> h) noexcept {
+    World* w = World::CurrentOrNull();
+    if (w) w->TransferCurrent(h);
+}
+
+void World::TransferCurrent(co::coroutine_handle<> h) {
+    if (running_.empty()) return;
+    running_.back()->transfer = h;
 }
 
 void World::SuspendCurrent(co::coroutine_handle<> leaf, WaitCondition condition) {

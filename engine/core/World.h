@@ -176,6 +176,7 @@ private:
 public:
     // Called by the awaitables while a routine runs.
     static void SuspendCurrent(co::coroutine_handle<> leaf, WaitCondition condition);
+    void TransferCurrent(co::coroutine_handle<> h);
 };
 
 }  // namespace lumette

@@ -3,6 +3,7 @@
 // smells, body hair) are children of the character that are shown and hidden.
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "game/character/BodyPartWidget.h"
@@ -108,7 +109,8 @@ public:
 class LowerBodyWidget : public BodyPartWidget {
     LUMETTE_COMPONENT(LowerBodyWidget)
 public:
-    LUMETTE_PART_FIELDS()
+    Ref<Animator> my_animator;
+    LUMETTE_PART_FIELDS(v("my_animator", my_animator);)
 };
 
 class GloveVisualWidget : public Component {

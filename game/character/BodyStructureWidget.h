@@ -2,6 +2,7 @@
 // The skinned body of a character: its bones and the body's materials.
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@ inline Transform* BoneAt(const std::vector<Ref<Transform>>& bones, size_t index)
 class BodyStructureWidget : public Component {
     LUMETTE_COMPONENT(BodyStructureWidget)
 public:
+    Ref<Animator> my_animator;
     Ref<Transform> hip_bone;  // skirts hang here
     Ref<Transform> neck_bone;
     Ref<Transform> head_scaler_bone;
@@ -34,6 +36,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("my_animator", my_animator);
         v("hip_bone", hip_bone);
         v("neck_bone", neck_bone);
         v("head_scaler_bone", head_scaler_bone);

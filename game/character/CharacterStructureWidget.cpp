@@ -273,6 +273,23 @@ void CharacterStructureWidget::SetCape(BodyPartID id) {
                      body ? BoneAt(body->spine_bones, 3) : nullptr);
 }
 
+namespace {
+// Glove and shoe visuals live on the body's bones, one per side.
+template <class V>
+void AttachVisualsToBones(const std::vector<Ref<V>>& visuals, const std::vector<Ref<Transform>>& bones) {
+    for (size_t i = 0; i < visuals.size(); ++i) {
+        V* visual = visuals[i].get();
+        if (!visual) continue;
+        Transform* bone = BoneAt(bones, i);
+        visual->gameObject()->SetParent(bone ? bone->gameObject() : nullptr, false);
+        visual->transform().localPosition = Vec3(0);
+        visual->transform().localRotation = Quat(1, 0, 0, 0);
+        visual->transform().localScale = Vec3(1);
+        visual->gameObject()->SetActive(true);
+    }
+}
+}  // namespace
+
 void CharacterStructureWidget::SetGloves(BodyPartID id) {
     auto& w = Working();
     if (active_gloves_widget) active_gloves_widget->RemoveBodyPart();
@@ -281,16 +298,7 @@ void CharacterStructureWidget::SetGloves(BodyPartID id) {
     if (id == BodyPartID::none) return;
     auto* gloves = dynamic_cast<GlovesWidet*>(StandardSetPart(BodyPartType::gloves, id, nullptr));
     if (!gloves) return;
-    for (size_t i = 0; i < gloves->gloves.size(); ++i) {
-        GloveVisualWidget* visual = gloves->gloves[i].get();
-        if (!visual) continue;
-        Transform* hand = body ? BoneAt(body->hands_scaler_bone, i) : nullptr;
-        visual->gameObject()->SetParent(hand ? hand->gameObject() : nullptr, false);
-        visual->transform().localPosition = ZERO_VECTOR;
-        visual->transform().localRotation = Quat(1, 0, 0, 0);
-        visual->transform().localScale = UNIT_VECTOR;
-        visual->gameObject()->SetActive(true);
-    }
+    if (body) AttachVisualsToBones(gloves->gloves, body->hands_scaler_bone);
     active_gloves_widget = gloves;
     w.gloves_id = id;
 }
@@ -303,16 +311,7 @@ void CharacterStructureWidget::SetShoes(BodyPartID id) {
     if (id == BodyPartID::none) return;
     auto* shoes = dynamic_cast<ShoeWidget*>(StandardSetPart(BodyPartType::shoes, id, nullptr));
     if (!shoes) return;
-    for (size_t i = 0; i < shoes->shoes.size(); ++i) {
-        ShoeVisualWidget* visual = shoes->shoes[i].get();
-        if (!visual) continue;
-        Transform* foot = body ? BoneAt(body->foots_scaler_bone, i) : nullptr;
-        visual->gameObject()->SetParent(foot ? foot->gameObject() : nullptr, false);
-        visual->transform().localPosition = ZERO_VECTOR;
-        visual->transform().localRotation = Quat(1, 0, 0, 0);
-        visual->transform().localScale = UNIT_VECTOR;
-        visual->gameObject()->SetActive(true);
-    }
+    if (body) AttachVisualsToBones(shoes->shoes, body->foots_scaler_bone);
     shoes->SetUp(this);
     active_shoes_widget = shoes;
     w.shoes_id = id;

@@ -104,7 +104,10 @@ public:
     BodyPartID clean_hair = BodyPartID::none;
     std::optional<std::vector<BodyPartCheckData>> BACKUP_body_parts;  // present only under a cover-up
     float ACTIVE_MOVE_BLEND_SPEED = 0;
-    CharacterMovementState animator_state = CharacterMovementState::walk;  // the last state given
+    int set_state_anim = Animator::StringToHash("state");
+    int move_blend_anim = Animator::StringToHash("move_blend");
+    int selected_dance_anim = Animator::StringToHash("selected_dance");
+    int dance_anim_trigger = Animator::StringToHash("dance");
 
     // Sizes.
     float head_multiplier = 1, neck_multiplier = 1, hand_multiplier = 1, arm_multiplier = 1,

@@ -2,15 +2,15 @@
 
 namespace lumette::render {
 
-void GlMesh::Upload(const MeshData& data) {
+void GlMesh::UploadRaw(const void* vertices, size_t count, const std::vector<uint32_t>& indices) {
     Release();
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), vertices,
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -21,10 +21,10 @@ void GlMesh::Upload(const MeshData& data) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    indexCount_ = data.indices.size();
+    indexCount_ = indices.size();
 }
 
 void GlMesh::Release() {
@@ -35,8 +35,11 @@ void GlMesh::Release() {
     indexCount_ = 0;
 }
 
-void GlMesh::DrawInstanced(GLuint instanceBuffer, size_t firstInstance, size_t count) const {
-    if (!vao_ || indexCount_ == 0 || count == 0) return;
+void GlMesh::DrawInstanced(GLuint instanceBuffer, size_t firstInstance, size_t count, size_t indexStart,
+                           size_t indexCount) const {
+    if (indexStart >= indexCount_) return;
+    if (indexCount == 0 || indexStart + indexCount > indexCount_) indexCount = indexCount_ - indexStart;
+    if (!vao_ || indexCount == 0 || count == 0) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
@@ -48,7 +51,8 @@ void GlMesh::DrawInstanced(GLuint instanceBuffer, size_t firstInstance, size_t c
                               reinterpret_cast<void*>(base + i * sizeof(Vec4)));
         glVertexAttribDivisor(4 + i, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(indexStart * sizeof(uint32_t)),
                             static_cast<GLsizei>(count));
     glBindVertexArray(0);
 }

@@ -22,13 +22,22 @@ public:
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
 
-    void Upload(const MeshData& data);
+    void Upload(const MeshData& data) { UploadRaw(data.vertices.data(), data.vertices.size(), data.indices); }
     void Release();
-    // Draws count instances from the shared instance buffer starting at firstInstance.
-    void DrawInstanced(GLuint instanceBuffer, size_t firstInstance, size_t count) const;
+    // Draws count instances from the shared instance buffer starting at firstInstance; indexCount 0
+    // draws every index from indexStart on.
+    void DrawInstanced(GLuint instanceBuffer, size_t firstInstance, size_t count, size_t indexStart = 0,
+                       size_t indexCount = 0) const;
+    // Uploads anything laid out as position, normal, uv (the engine's vertex is).
+    template <class V>
+    void UploadVertices(const std::vector<V>& vertices, const std::vector<uint32_t>& indices) {
+        static_assert(sizeof(V) == sizeof(MeshVertex), "vertex layout differs");
+        UploadRaw(vertices.data(), vertices.size(), indices);
+    }
     size_t indexCount() const { return indexCount_; }
 
 private:
+    void UploadRaw(const void* vertices, size_t count, const std::vector<uint32_t>& indices);
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t indexCount_ = 0;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/EventList.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/EventList.h"
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -136,7 +136,7 @@ TEST_F(Animating, ControllerLoadsFromContentAndReportsAuthoringMistakes) {
     Step();
     EXPECT_EQ(animator->currentStateName(), "closed");
     EXPECT_FLOAT_EQ(animator->GetFloat("speed_blend"), 0.25f);
-    EXPECT_TRUE(log.ContainsPart("controller curtain: transitions[0].to: no state named \"gone\""));
+    EXPECT_TRUE(log.Contains("data/curtain.json: transitions[0].to: no state named \"gone\""));
     animator->SetTrigger("open");
     Advance(0.25f);  // speed 2: a 0.5 s state ends in 0.25 s
     EXPECT_TRUE(animator->currentStateEnded());

@@ -95,6 +95,11 @@ TEST(RichText, ColoursByNameAndHex) {
     EXPECT_EQ(quoted[0].color, Color(1, 0, 0, 1));
 }
 
+TEST(RichText, PlainRunsKeepTagsAsLetters) {
+    EXPECT_EQ(Describe(PlainRuns("<color=red>a\nb", 10, Color::White())), "<color=red>a|BR|b");
+    EXPECT_TRUE(PlainRuns("", 10, Color::White()).empty());
+}
+
 TEST(RichText, PlainTextDropsOnlyKnownTags) {
     EXPECT_EQ(PlainText("<color=green>+10 <SPRITE=0>"), "+10 ");
     EXPECT_EQ(PlainText("GET <size=70%>X</size>2"), "GET X2");

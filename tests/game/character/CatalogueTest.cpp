@@ -77,3 +77,29 @@ TEST_F(Catalogue, StandardColoursFirstEntryWinsElseNullColour) {
 
 }  // namespace
 }  // namespace lumette
+
+#include "game/character/ColorManager.h"
+
+namespace lumette {
+namespace {
+
+TEST_F(Catalogue, ColorManagerFindsTheFirstEntryOfAnItemElseBlack) {
+    auto* manager = Make("Colors")->AddComponent<ColorManager>();
+    Step();
+    EXPECT_EQ(ColorManager::instance.get(), manager);
+    auto set = std::make_shared<CustomColorsDataSet_SO>();
+    auto entry = [](ItemID id, Color c) {
+        auto e = std::make_shared<CustomColorMetaData_S0>();
+        e->itemID = id;
+        e->color = c;
+        return e;
+    };
+    const ItemID item = static_cast<ItemID>(1);
+    set->custom_colors = {entry(item, Color(1, 0, 0)), entry(item, Color(0, 1, 0))};
+    manager->customColorsDataSet_SO = set;
+    EXPECT_EQ(manager->GetColor(item), Color(1, 0, 0));
+    EXPECT_EQ(manager->GetColor(static_cast<ItemID>(2)), Color::Black());
+}
+
+}  // namespace
+}  // namespace lumette

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "CharacterFixture.h"
+#include "engine/animation/Animator.h"
 
 namespace lumette {
 namespace {
@@ -262,6 +263,59 @@ TEST_F(CharacterWorld, TorsoGateByProcessAndALegGateLiftsTheBodyAFrameLater) {
     EXPECT_NEAR(character->body_position_offset.y, lift, 1e-4f);
     Step();
     EXPECT_NEAR(body->transform().localPosition.y, before + lift, 1e-4f);
+}
+
+}  // namespace
+}  // namespace lumette
+
+namespace lumette {
+namespace {
+
+class StubMount : public Component, public ICharacterMount {
+    LUMETTE_COMPONENT(StubMount)
+public:
+    MountID id = MountID::none;
+    float blend = -1;
+    MountID GetMountID() const override { return id; }
+    Transform* RiderPoint() override { return &transform(); }
+    void ShowMount() override { gameObject()->SetActive(true); }
+    void HideMount() override { gameObject()->SetActive(false); }
+    void SetSpeedBlend(float b) override { blend = b; }
+    void TakeMountPart(int) override {}
+    void TakeSkinColor(StandardColor) override {}
+};
+
+TEST_F(CharacterWorld, MountsPickTheirRidingStateAndCarryTheBody) {
+    auto* animator = body->gameObject()->AddComponent<Animator>();
+    body->my_animator = animator;
+    const std::pair<MountID, CharacterMovementState> cases[] = {
+        {MountID::elephant, CharacterMovementState::hug_pose_mount},
+        {MountID::snowman, CharacterMovementState::surf},
+        {MountID::money_roll, CharacterMovementState::run_on_ball},
+        {MountID::wings, CharacterMovementState::flying},
+        {MountID::unicorn, CharacterMovementState::ride}};
+    for (auto& [id, state] : cases) {
+        auto* m = Make(EnumName(id), root)->AddComponent<StubMount>();
+        m->id = id;
+        character->mounts.push_back(static_cast<ICharacterMount*>(m));
+    }
+    Dress(CharacterStructureBuildData_SO{});
+    character->SetMoveBlendSpeed(0.7f);
+    for (auto& [id, state] : cases) {
+        SCOPED_TRACE(EnumName(id));
+        character->SetMount(id);
+        EXPECT_EQ(animator->GetInteger("state"), static_cast<int>(state));
+        EXPECT_TRUE(animator->IsTriggerSet(EnumName(state)));
+        EXPECT_EQ(wearing().mount, id);
+        auto* m = dynamic_cast<StubMount*>(character->active_mount.get());
+        ASSERT_TRUE(m);
+        EXPECT_EQ(body->transform().parent(), &m->transform());
+        EXPECT_FLOAT_EQ(m->blend, 0.7f);
+    }
+    character->SetMount(MountID::none);
+    EXPECT_EQ(animator->GetInteger("state"), 0);
+    EXPECT_EQ(body->transform().parent(), character->holder.get());
+    EXPECT_EQ(wearing().mount, MountID::none);
 }
 
 }  // namespace

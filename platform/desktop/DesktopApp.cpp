@@ -1,0 +1,164 @@
+#include "platform/desktop/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "render/Capture.h"
+#include "render/gl/GlTexture.h"
+
+namespace lumette::desktop {
+
+bool DesktopApp::Open(const WindowOptions& window, const std::string& soundFolder) {
+    // Touches arrive once, as touches: SDL's mouse copies of them would double every tap.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!window_.Open(window)) {
+        error_ = window_.error();
+        return false;
+    }
+    std::string base;
+    if (char* p = SDL_GetBasePath()) {
+        base = p;
+        SDL_free(p);
+    }
+    if (!renderer_.Init(render::FindFontFolder(base))) {
+        error_ = "the renderer could not start (see the log above)";
+        return false;
+    }
+    if (!soundFolder.empty()) audio_.Open(soundFolder);
+    return true;
+}
+
+void DesktopApp::SyncSizes(World& world) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    window_.WindowSize(ww, wh);
+    window_.DrawableSize(dw, dh);
+    pointers_.SetSizes(ww, wh, dw, dh);
+    world.System<InputSystem>().SetScreenSize(dw, dh);
+}
+
+void DesktopApp::Feed(World& world, const std::vector<PointerEvent>& events) {
+    auto& input = world.System<InputSystem>();
+    for (const auto& e : events) {
+        switch (e.kind) {
+            case PointerEvent::Kind::begin:
+                input.BeginTouch(e.fingerId, e.position);
+                break;
+            case PointerEvent::Kind::move:
+                input.MoveTouch(e.fingerId, e.position);
+                break;
+            case PointerEvent::Kind::end:
+                input.EndTouch(e.fingerId, e.position);
+                break;
+            case PointerEvent::Kind::cancel:
+                input.CancelTouch(e.fingerId);
+                break;
+        }
+    }
+}
+
+void DesktopApp::SetPaused(World& world, bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        // A finger held when the game went to the background is lifted for the game, never stuck down.
+        std::vector<PointerEvent> cancelled;
+        pointers_.CancelAll(cancelled);
+        Feed(world, cancelled);
+    }
+    audio_.SetPaused(paused);
+    Log::Info(paused ? "Paused: the window lost focus" : "Resumed");
+}
+
+void DesktopApp::HandleEvents(World& world, bool& quit) {
+    std::vector<PointerEvent> events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(world, true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(world, false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetPaused(world, true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetPaused(world, false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        SyncSizes(world);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                pointers_.Translate(e, events);
+                break;
+        }
+    }
+    if (!paused_) Feed(world, events);
+}
+
+void DesktopApp::Run(World& world) {
+    SyncSizes(world);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool quit = false;
+    while (!quit) {
+        HandleEvents(world, quit);
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / frequency;
+        last = now;
+        if (!paused_) {
+            // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
+            world.Step(static_cast<float>(std::min(elapsed, 0.1)));
+        }
+        audio_.Pump(world.System<AudioSystem>());
+        int w = 0, h = 0;
+        window_.DrawableSize(w, h);
+        render::GlRenderTarget::BindDefault(w, h);
+        renderer_.Draw(world, w, h);
+        window_.Swap();
+        // Without vsync (or while paused) keep to the target rate instead of spinning.
+        int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : 60;
+        double frame = 1.0 / fps;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (paused_) spent = 0;
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+    }
+}
+
+bool DesktopApp::Screenshot(World& world, const std::string& path, int frames, int width, int height) {
+    pointers_.SetSizes(width, height, width, height);
+    world.System<InputSystem>().SetScreenSize(width, height);
+    render::GlRenderTarget target;
+    if (!target.Create(width, height)) return false;
+    for (int i = 0; i < frames; ++i) {
+        world.Step(1.0f / 60.0f);
+        audio_.Pump(world.System<AudioSystem>());
+    }
+    target.Bind();
+    renderer_.Draw(world, width, height);
+    bool ok = render::WritePng(path, render::ReadFramebuffer(width, height));
+    render::GlRenderTarget::BindDefault(width, height);
+    if (ok) Log::Info(fmt("Screenshot written to {0}", path));
+    return ok;
+}
+
+}  // namespace lumette::desktop

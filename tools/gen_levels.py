@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the start-up and level content: the index scene, the level scenes, the level catalogues of
+data sets 1 and 5, the level instance scenes they name, and the build list. Run from the repository
+root; the output is committed, the game only reads it."""
+import json
+import os
+
+SCENES = "Assets/Quillomar/_Scenes/"
+INSTANCES = SCENES + "LEVEL_INSTANCES/"
+LEVEL_SCENES = 3
+
+# name, game mode (0 build, 1 key item, 2 dress your pet), multiplayer, start speed, group, noted widgets
+INSTANCE_LEVELS = [
+    ("lvl_candy_lane", 0, True, 2.5, -1, []),
+    ("lvl_ribbon_bridge", 0, True, 2.5, 0, ["makeup"]),
+    ("lvl_sugar_hills", 0, False, 2.6, 0, ["water_section"]),
+    ("lvl_glitter_gates", 0, True, 2.6, 1, ["wheel_of_choices"]),
+    ("lvl_money_roll", 1, True, 2.5, -1, ["key_item_gift"]),
+    ("lvl_bubble_bay", 0, True, 2.7, 2, ["water_section", "bomb"]),
+    ("lvl_pastel_parade", 0, True, 2.7, 3, ["beauty_shield"]),
+    ("lvl_unicorn_meadow", 0, False, 2.8, 3, ["unicorn"]),
+    ("lvl_chest_corner", 0, True, 2.8, 4, ["chest_key"]),
+    ("lvl_dragon_dash", 0, True, 2.9, 0, ["mini_dragon"]),
+    ("lvl_conveyor_cake", 0, True, 2.9, 5, ["circular_conveyor"]),
+    ("lvl_eyeshadow_alley", 0, True, 3.0, 6, ["eyeshadow", "makeup"]),
+    ("lvl_alpaca_picnic", 2, False, 2.5, 8, []),
+    ("lvl_giraffe_garden", 2, False, 2.6, 9, []),
+    ("lvl_turtle_trot", 0, True, 2.6, 7, ["water_section"]),
+]
+NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circular_conveyor", "eyeshadow",
+         "bomb", "unicorn", "beauty_shield", "chest_key", "mini_dragon"]
+
+DATA_SETS = {
+    "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]),
+    "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
+                                           "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
+                                           "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
+                                           "lvl_pastel_parade", "lvl_unicorn_meadow", "lvl_chest_corner",
+                                           "lvl_dragon_dash"]),
+}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=2)
+        f.write("\n")
+
+
+def main():
+    by_name = {l[0]: l for l in INSTANCE_LEVELS}
+    for key, (set_id, label, names) in DATA_SETS.items():
+        entries = []
+        for n in names:
+            _, _, _, _, group, noted = by_name[n]
+            entries.append({"level_name": n, "levelGroupID": group,
+                            "notedWidgets": [NOTED.index(w) for w in noted]})
+        write(f"content/data/levels/{key}.json", {
+            "type": "LevelIndexDataSet_SO", "data_set_name": label, "levelIndexDataSetID": set_id,
+            "levelIndexDatas": entries})
+
+    write("content/scenes/_index.json", {"objects": [{
+        "name": "GlobalSystems",
+        "components": [{
+            "type": "GlobalSystemsManager",
+            "loading_screen_widget": "GlobalSystems/LoadingScreen",
+            "analytics_manager": "GlobalSystems/Analytics",
+            "adsManager": "GlobalSystems/Ads",
+            "MAIN_storeItemsDataSet_SO": "store/main_store_catalogue",
+            "required_show_time": 2}],
+        "children": [
+            {"name": "LoadingScreen",
+             "components": [{"type": "LoadingScreenManager", "actual_screen": "GlobalSystems/LoadingScreen/Panel"}],
+             "children": [{"name": "Panel"}]},
+            {"name": "Ads", "components": [{"type": "AdsManager"}]},
+            {"name": "Analytics", "components": [{"type": "AnalyticsManager"}]},
+        ]}]})
+
+    for i in range(LEVEL_SCENES):
+        write(f"content/scenes/level_{i}.json", {"objects": [
+            {"name": "LevelManager", "components": [{
+                "type": "LevelManager",
+                "levelIndexDataSet_SO": "levels/dress_up_inserts",
+                "levelIndexDataSet_SO_OPTIONS": [f"levels/{k}" for k in DATA_SETS],
+                "levelIndexDatas": []}]},
+            {"name": "GameManager", "components": [{"type": "GameManager"}]},
+        ]})
+
+    for name, mode, multiplayer, speed, group, _ in INSTANCE_LEVELS:
+        write(f"content/scenes/{name}.json", {"objects": [{
+            "name": name,
+            "components": [{"type": "LevelInstanceManager", "level_group_id": group, "gameMode": mode,
+                            "multiplayer": multiplayer, "game_start_speed": speed,
+                            "KEY_ITEM_OVERRIDE": "money_roll" if mode == 1 else "none"}]}]})
+
+    scenes = [SCENES + "_index"] + [SCENES + f"level_{i}" for i in range(LEVEL_SCENES)]
+    scenes += [INSTANCES + l[0] for l in INSTANCE_LEVELS]
+    write("content/build.json", {"scenes": scenes})
+
+
+if __name__ == "__main__":
+    main()
