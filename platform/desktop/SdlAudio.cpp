@@ -35,15 +35,15 @@ SdlAudio::~SdlAudio() {
 
 AudioClip SdlAudio::LoadWav(const std::string& path, int rate) {
     AudioClip clip;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         Log::Warning(fmt("Sound {0} cannot be read: {1}", path, SDL_GetError()));
         return clip;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, rate) < 0) {
         Log::Warning(fmt("Sound {0} has a format that cannot be played: {1}", path, SDL_GetError()));
         SDL_FreeWAV(buffer);
         return clip;
