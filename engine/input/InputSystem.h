@@ -19,7 +19,7 @@ public:
     static constexpr size_t kMaxTouches = 10;
     static constexpr size_t kMaxQueuedEvents = 1024;
 
-    explicit InputSystem(World& world) : world_(world) {}
+    explicit InputSystem(World&) {}
 
     // ---- fed by the platform, applied at the start of the next frame
     void BeginTouch(int fingerId, Vec2 position);
@@ -60,7 +60,6 @@ private:
     void Queue(Event e);
     Touch* Find(int fingerId);
 
-    World& world_;
     std::vector<Touch> touches_;
     std::vector<Event> queue_;
     int width_ = 1080;

@@ -139,7 +139,6 @@ private:
     float time_ = 0;  // seconds into the current cycle, after the start delay
     float delayLeft_ = 0;
     float rateCarry_ = 0;
-    size_t nextBurst_ = 0;
     Random random_;
 };
 
