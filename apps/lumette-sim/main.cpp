@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "apps/common/CommandLine.h"
 #include "engine/Engine.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
@@ -31,24 +32,17 @@ int main(int argc, char** argv) {
     int frames = 60 * 30;
     unsigned long long seed = 12345;
     bool check = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                Usage();
-                std::exit(2);
-            }
-            return argv[++i];
-        };
+    for (CommandLine args(argc, argv, Usage); args.Next();) {
+        const std::string& a = args.flag();
         if (a == "--content")
-            contentDir = value();
+            contentDir = args.Value();
         else if (a == "--data-dir") {
-            dataDir = value();
+            dataDir = args.Value();
             startUpRun = true;
         } else if (a == "--frames")
-            frames = std::atoi(value().c_str());
+            frames = args.IntValue();
         else if (a == "--seed")
-            seed = std::strtoull(value().c_str(), nullptr, 10);
+            seed = args.U64Value();
         else if (a == "--check-content")
             check = true;
         else {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "apps/common/CommandLine.h"
 #include "engine/Engine.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/DesktopApp.h"
@@ -49,30 +50,23 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     unsigned long long seed = 0;
     bool seeded = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                Usage();
-                std::exit(2);
-            }
-            return argv[++i];
-        };
+    for (CommandLine args(argc, argv, Usage); args.Next();) {
+        const std::string& a = args.flag();
         if (a == "--content")
-            contentDir = value();
+            contentDir = args.Value();
         else if (a == "--data-dir")
-            dataDir = value();
+            dataDir = args.Value();
         else if (a == "--scene")
-            scene = value();
+            scene = args.Value();
         else if (a == "--screenshot")
-            screenshot = value();
+            screenshot = args.Value();
         else if (a == "--frames")
-            frames = std::atoi(value().c_str());
+            frames = args.IntValue();
         else if (a == "--seed") {
-            seed = std::strtoull(value().c_str(), nullptr, 10);
+            seed = args.U64Value();
             seeded = true;
         } else if (a == "--size") {
-            if (!ParseSize(value(), width, height)) {
+            if (!ParseSize(args.Value(), width, height)) {
                 std::fprintf(stderr, "lumette: --size takes WIDTHxHEIGHT, for example 720x1280\n");
                 return 2;
             }
