@@ -15,6 +15,8 @@ Ref<LevelCompleteTrigger> LevelCompleteTrigger::instance;
 
 void LevelCompleteTrigger::Awake() {
     instance = this;
+    // Across both lanes: the bot's lane runs three units to the left.
+    EnsureTriggerBox(gameObject(), Vec3(8, 3, 0.5f), Vec3(-1.5f, 1.5f, 0));
 }
 
 void LevelCompleteTrigger::OnTriggerEnter(Collider& other) {

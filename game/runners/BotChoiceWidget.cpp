@@ -9,6 +9,10 @@ namespace lumette {
 
 LUMETTE_REGISTER_COMPONENT(BotChoiceWidget);
 
+void BotChoiceWidget::Awake() {
+    EnsureTriggerBox(gameObject(), Vec3(2.6f, 2, 1), Vec3(0, 1, 0));
+}
+
 void BotChoiceWidget::OnTriggerEnter(Collider& other) {
     RunnerEntered(ContactOf(other).tag);
 }

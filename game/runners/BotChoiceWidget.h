@@ -18,6 +18,7 @@ public:
         v("partsItemWidgets", partsItemWidgets);
     }
 
+    void Awake() override;
     void OnTriggerEnter(Collider& other) override;
     void RunnerEntered(const std::string& tag);
     // The bot takes the first pick-up whose goodness is as asked; false when there is none.

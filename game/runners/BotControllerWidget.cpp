@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/BotChoiceWidget.h"
@@ -13,6 +14,7 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/LayoutWidget.h"
+#include "game/track/RunnerContact.h"
 #include "game/track/TrackLevel.h"
 
 namespace lumette {
@@ -25,9 +27,22 @@ void BotControllerWidget::Awake() {
     instance = this;
 }
 
-void BotControllerWidget::Start() {
+void BotControllerWidget::LevelReady(LayoutWidget* layout) {
+    layout_ = layout;
     // The start-up outlives the first frame; it runs on this component, which lives as long as the bot.
     StartRoutine(StartUpRoutine());
+}
+
+void BotControllerWidget::PlaceOnLane() {
+    auto* layout = layout_.get();
+    if (!layout) return;
+    TrackPose pose = layout->Path().PoseAt(distance_travelled);
+    transform().SetPosition(pose.Offset(horizontal_offset + calc_local_x));
+    transform().SetRotation(pose.rotation);
+    if (auto* c = characterStructureWidget.get()) {
+        c->transform().SetRotation(pose.rotation);
+        if (auto* body = c->GetComponent<Rigidbody>()) body->Teleport(body->position());
+    }
 }
 
 void BotControllerWidget::OnDestroy() {
@@ -45,12 +60,7 @@ Routine BotControllerWidget::StartUpRoutine() {
             this, [this](const std::string& id, bool ok) { PlayerEventCompleteCallback(id, ok); }, true);
 
     distance_travelled = start_distance_offset;
-    if (auto* layout = world().FindObjectOfType<LayoutWidget>()) {
-        Transform& lt = layout->transform();
-        transform().SetPosition(lt.position() + lt.forward() * distance_travelled +
-                                lt.right() * horizontal_offset);
-        transform().SetRotation(lt.rotation());
-    }
+    calc_local_x = 0;
 
     if (!characterStructureWidget) {
         auto* heroine = direct_lumette_character_controller_reference.get();
@@ -66,6 +76,8 @@ Routine BotControllerWidget::StartUpRoutine() {
         }
     }
     character_bridge::MarkAsBot(characterStructureWidget.get());
+    if (auto* c = characterStructureWidget.get()) EnsureRunnerBody(c->gameObject(), "Bot");
+    PlaceOnLane();
 
     allowed_to_move = true;
     movement_speed = level.game_start_speed;
@@ -145,16 +157,14 @@ void BotControllerWidget::DetermineHorizontalTarget(double p) {
 Routine BotControllerWidget::MoveCharacterAlongSplineRoutine() {
     while (true) {
         float dt = world().time().deltaTime;
-        auto* layout = world().FindObjectOfType<LayoutWidget>();
+        auto* layout = layout_.get();
         if (allowed_to_move && layout) {
             float length = std::max(layout->TrackLength(), 0.001f);
             distance_travelled = std::min(distance_travelled + dt * movement_speed, length);
             pos_percentage = distance_travelled / length;
             DetermineHorizontalTarget(pos_percentage);
             calc_local_x = DriftToward(calc_local_x, path.TARGET_X_OFFSET_POS, dt);
-            Transform& lt = layout->transform();
-            Vec3 target = lt.position() + lt.forward() * distance_travelled +
-                          lt.right() * (horizontal_offset + calc_local_x);
+            Vec3 target = layout->Path().PoseAt(distance_travelled).Offset(horizontal_offset + calc_local_x);
             Vec3 from = transform().position();
             Vec3 dir = target - from;
             float f = FollowFraction(dt, smooth_time);

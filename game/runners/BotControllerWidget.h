@@ -17,6 +17,7 @@ class BotChoiceWidget;
 class ChoiceMetaDataWidget;
 class CharacterStructureBuildData_SO;
 class LumetteCharacterControllerWidget;
+class LayoutWidget;
 
 class BotControllerWidget : public CharacterControllerWidget {
     LUMETTE_COMPONENT(BotControllerWidget)
@@ -49,8 +50,10 @@ public:
     }
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
+    // The level's track is laid (lane copies included): the bot takes its copy of the heroine, its
+    // place at the start of its lane, and the level's speed.
+    void LevelReady(LayoutWidget* layout);
 
     void SetMovementRoutine(Routine routine) override;
     void SetMaxMoveBlend() override;
@@ -67,6 +70,8 @@ public:
 
 private:
     Routine StartUpRoutine();
+    void PlaceOnLane();
+    Ref<LayoutWidget> layout_;
     bool ready_ = false;
 };
 

@@ -40,8 +40,11 @@ void CameraController::Start() {
 
 void CameraController::LateUpdate() {
     if (!TARGET || !X_TARGET) return;
+    // The heroine's place without her sideways steering: the track centre's sideways position, so
+    // steering does not sway the camera. Measured across the track, which need not run along z.
     Vec3 t = TARGET->position();
-    transform().SetPosition(Vec3(X_TARGET->position().x, t.y, t.z));
+    Vec3 side = X_TARGET->right();
+    transform().SetPosition(t - side * glm::dot(t - X_TARGET->position(), side));
     if (auto* runner = LumetteCharacterControllerWidget::instance.get())
         if (runner->pure_point)
             transform().SetRotation(glm::slerp(transform().rotation(), runner->pure_point->rotation(),

@@ -1,7 +1,6 @@
 #include "game/runners/CharacterBridge.h"
 
-#include <map>
-
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/character/BodyPartWidget.h"
 #include "game/character/BodyPartsDatabase_SO.h"
@@ -9,80 +8,75 @@
 #include "game/character/CharacterStructureWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
+#include "game/track/RunFeedback.h"
 
 namespace lumette::character_bridge {
 
-namespace {
-// Working builds by character, until the character keeps its own.
-std::map<const Object*,
-         std::pair<Ref<CharacterStructureWidget>, std::shared_ptr<CharacterStructureBuildData_SO>>>&
-Builds() {
-    static std::map<const Object*,
-                    std::pair<Ref<CharacterStructureWidget>, std::shared_ptr<CharacterStructureBuildData_SO>>>
-        builds;
-    return builds;
-}
-std::shared_ptr<CharacterStructureBuildData_SO> BuildOf(CharacterStructureWidget* c) {
-    if (!c) return nullptr;
-    auto& all = Builds();
-    std::erase_if(all, [](auto& e) { return !e.second.first; });
-    auto it = all.find(c);
-    return it == all.end() ? nullptr : it->second.second;
-}
-bool IsBot(CharacterStructureWidget* c) {
-    return c && c->gameObject()->CompareTag("Bot");
-}
-}  // namespace
-
 void SetUp(CharacterStructureWidget* c, const std::shared_ptr<CharacterStructureBuildData_SO>& build,
-           const std::shared_ptr<BodyPartsDatabase_SO>&) {
+           const std::shared_ptr<BodyPartsDatabase_SO>& catalogue) {
     if (!c) return;
-    auto copy = build ? build->Copy() : std::make_shared<CharacterStructureBuildData_SO>();
-    Builds()[c] = {Ref<CharacterStructureWidget>(c), copy};
+    c->SetUp(build ? *build : CharacterStructureBuildData_SO{}, catalogue);
 }
 
 void BodyPartSelect(CharacterStructureWidget* c, BodyPartType type, BodyPartID id) {
-    if (auto b = BuildOf(c)) b->SetSlot(type, id);
+    if (c) c->BodyPartSelect(type, id);
 }
 
 void ApplyGate(CharacterStructureWidget* c, GateWidget& gate) {
-    auto b = BuildOf(c);
-    if (!b) return;
-    switch (gate.gateType) {
-        case GateType::BODY_PART_SELECT:
-            b->SetSlot(gate.bodyPartType, gate.bodyPartID);
-            break;
-        case GateType::skin:
-            b->skin_standardColor_id = gate.extra_info_standardColor;
-            break;
-        case GateType::torso_select:
-            b->torso_id = (!IsBot(c) && gate.gateProcess == GateProcess::add)
-                              ? BodyPartID::strong_male_torso
-                              : BodyPartID::normal_female_torso;
-            break;
-        default:
-            break;
-    }
+    if (!c) return;
+    CollectedGate g;
+    g.gateType = gate.gateType;
+    g.gateProcess = gate.gateProcess;
+    g.amount = gate.amount;
+    g.USE_HIDDEN_AMOUNT = gate.USE_HIDDEN_AMOUNT;
+    g.HIDDEN_AMOUNT = gate.HIDDEN_AMOUNT;
+    g.bodyPartType = gate.bodyPartType;
+    g.bodyPartID = gate.bodyPartID;
+    g.extra_info_standardColor = gate.extra_info_standardColor;
+    g.mountID = gate.mountID;
+    c->GateCollected(g);
 }
 
 void ApplyPartsItem(CharacterStructureWidget* c, PartsItemWidget& item) {
-    for (auto& part : item.bodyPartWidget_list)
-        if (part) BodyPartSelect(c, part->bodyPartType, part->bodyPartID);
+    if (!c) return;
+    std::vector<BodyPartWidget*> parts;
+    for (auto& part : item.bodyPartWidget_list) parts.push_back(part.get());
+    c->PartsItemWidgetCollected(parts);
 }
 
 std::shared_ptr<CharacterStructureBuildData_SO> WorkingBuild(CharacterStructureWidget* c) {
-    return BuildOf(c);
+    return c ? c->working_character_structure_build_data : nullptr;
 }
 
-void SetMoveBlend(CharacterStructureWidget*, float) {}
-void Flash(CharacterStructureWidget*, const Color&) {}
-void Trigger(CharacterStructureWidget*, const std::string&) {}
+void SetMoveBlend(CharacterStructureWidget* c, float blend) {
+    if (c) c->SetMoveBlendSpeed(blend);
+}
+
+void Flash(CharacterStructureWidget* c, const Color& color) {
+    // The flash is drawn by the scene's effects; the character has no flash of its own.
+    if (c) RunFeedback::Effect(color.g > color.r ? "flash_good" : "flash_bad", c->transform().position());
+}
+
+void Trigger(CharacterStructureWidget* c, const std::string& trigger) {
+    if (c) c->SetAnimation(Animator::StringToHash(trigger));
+}
+
 Transform* HeadPoint(CharacterStructureWidget* c) {
-    return c ? &c->transform() : nullptr;
+    if (!c) return nullptr;
+    if (auto* body = c->body.get())
+        if (body->head_scaler_bone) return body->head_scaler_bone.get();
+    return &c->transform();
 }
+
 void MarkAsBot(CharacterStructureWidget* c) {
-    if (c) c->gameObject()->tag = "Bot";
+    if (!c) return;
+    c->IS_BOT = true;
+    c->IS_ACTIVE_PLAYABLE_CHARACTER = false;
+    c->gameObject()->tag = "Bot";
 }
-void ActivateDeathMode(CharacterStructureWidget*, bool) {}
+
+void ActivateDeathMode(CharacterStructureWidget* c, bool on) {
+    if (c) c->ActivateDeathMode(on);
+}
 
 }  // namespace lumette::character_bridge

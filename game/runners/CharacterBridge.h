@@ -1,6 +1,6 @@
 #pragma once
-// The runners' calls into the assembled character, in one place. The character structure does the
-// work; until it offers an operation, the bridge keeps the working build itself so a run still scores.
+// The runners' calls into the assembled character, in one place, so the track and the runners never
+// reach into the character's parts themselves. Every call accepts a missing character.
 #include <memory>
 #include <string>
 

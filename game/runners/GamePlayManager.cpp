@@ -45,8 +45,10 @@ void GamePlayManager::ActuallStartGamePlay() {
     start_requested_ = false;
     if (run_started_) return;
     run_started_ = true;
-    if (auto* runner = LumetteCharacterControllerWidget::instance.get())
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get()) {
+        runner->PlaceAtTrackStart();
         runner->SetMovementRoutine(runner->MoveCharacterAlongSplineRoutine());
+    }
     if (TrackLevel::Get().multiplayer)
         if (auto* bot = BotControllerWidget::instance.get())
             if (bot->isActiveAndEnabled()) bot->SetMovementRoutine(bot->MoveCharacterAlongSplineRoutine());

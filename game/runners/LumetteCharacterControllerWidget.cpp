@@ -1,11 +1,14 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/spline/Spline.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/CameraController.h"
@@ -16,6 +19,7 @@
 #include "game/track/LayoutWidget.h"
 #include "game/track/PartsItemWidget.h"
 #include "game/track/RunFeedback.h"
+#include "game/track/RunnerContact.h"
 #include "game/track/TrackLevel.h"
 
 namespace lumette {
@@ -35,7 +39,8 @@ Transform* DetachedPoint(World& world, Ref<Transform>& point, const std::string&
 
 void LumetteCharacterControllerWidget::Awake() {
     // A runner given no character takes the one under it, or dresses its "Body" child as one.
-    if (!characterStructureWidget) characterStructureWidget = GetComponentInChildren<CharacterStructureWidget>(true);
+    if (!characterStructureWidget)
+        characterStructureWidget = GetComponentInChildren<CharacterStructureWidget>(true);
     if (!characterStructureWidget) {
         GameObject* body = gameObject()->Find("Body");
         characterStructureWidget = (body ? body : gameObject())->AddComponent<CharacterStructureWidget>();
@@ -44,23 +49,73 @@ void LumetteCharacterControllerWidget::Awake() {
         instance = this;
         Log::Info("LumetteCharacterControllerWidget MADE instance");
     }
+    if (IS_MAIN_CHARACTER && characterStructureWidget)
+        EnsureRunnerBody(characterStructureWidget->gameObject(), "Player");
 }
 
 void LumetteCharacterControllerWidget::Start() {
-    const auto& level = TrackLevel::Get();
-    movement_speed = level.game_start_speed;
-    animation_speed_blend_target = level.walk_start ? 0.5f : 1.f;
-    characterStructureBuildData_SO = level.starting;
     DetachedPoint(world(), pure_point, "pure_point", transform().position());
     DetachedPoint(world(), camera_follow_point, "camera_follow_point", transform().position());
-    if (auto* layout = world().FindObjectOfType<LayoutWidget>()) splineComputer = layout->splineComputer;
+    if (camera_follow_point) camera_follow_point->SetRotation(transform().rotation());
+    if (!layout_) layout_ = world().FindObjectOfType<LayoutWidget>();
     if (auto* cam = CameraController::instance.get()) {
+        cam->X_TARGET = camera_follow_point;
         float a = cam->ScreenDistance(Vec3(-1, 0, 0), Vec3(1, 0, 0));
         Log::Info(fmt("{0} , {1}", 2, a));
         if (a > 0) screen_to_world_sensitivity = 2 / a * 2;
     }
+    ApplyLevel();
+}
+
+void LumetteCharacterControllerWidget::LevelReady(LayoutWidget* layout) {
+    layout_ = layout;
+    ApplyLevel();
+    PlaceAtTrackStart();
+}
+
+void LumetteCharacterControllerWidget::ApplyLevel() {
+    const auto& level = TrackLevel::Get();
+    movement_speed = level.game_start_speed;
+    animation_speed_blend_target = level.walk_start ? 0.5f : 1.f;
+    characterStructureBuildData_SO = level.starting;
+    if (auto* layout = layout_.get()) splineComputer = layout->splineComputer;
     character_bridge::SetUp(characterStructureWidget.get(), characterStructureBuildData_SO, level.catalogue);
-    setUp_ = true;
+    if (level.game_mode != TrackLevelFacts::Mode::dress_your_pet)
+        if (auto* c = characterStructureWidget.get()) c->SetUpMountsVisuals();
+}
+
+TrackPath LumetteCharacterControllerWidget::Path() const {
+    Spline* spline = splineComputer ? splineComputer->GetComponent<Spline>() : nullptr;
+    const Transform* origin = layout_ ? &layout_->transform() : nullptr;
+    return TrackPath(spline, origin);
+}
+
+float LumetteCharacterControllerWidget::PathLength() const {
+    auto* layout = layout_.get();
+    if (layout && splineComputer == layout->splineComputer) return layout->TrackLength();
+    return Path().SplineLength();
+}
+
+void LumetteCharacterControllerWidget::PlaceAtTrackStart() {
+    if (!layout_ && !splineComputer) return;
+    distance_ = 0;
+    pos_percentage = 0;
+    calc_local_x = 0;
+    TrackPose start = Path().PoseAt(0);
+    SetPositionManually(start.position, start.rotation);
+    if (camera_follow_point) {
+        camera_follow_point->SetPosition(start.position);
+        camera_follow_point->SetRotation(start.rotation);
+    }
+    if (pure_point) pure_point->SetRotation(start.rotation);
+}
+
+void LumetteCharacterControllerWidget::PlaceBody(const Vec3& position, const Quat& rotation) {
+    if (auto* c = characterStructureWidget.get()) c->transform().SetRotation(rotation);
+    transform().SetPosition(position);
+    // A placement, not a run: the body must not sweep through what lies between.
+    if (auto* c = characterStructureWidget.get())
+        if (auto* body = c->GetComponent<Rigidbody>()) body->Teleport(body->position());
 }
 
 void LumetteCharacterControllerWidget::ProcessTouch(const Vec3& position) {
@@ -124,8 +179,7 @@ Routine LumetteCharacterControllerWidget::AnimateMoveBlendRoutine(float target_v
 }
 
 void LumetteCharacterControllerWidget::SetPositionManually(const Vec3& position, const Quat& rotation) {
-    if (auto* c = characterStructureWidget.get()) c->transform().SetRotation(rotation);
-    transform().SetPosition(position);
+    PlaceBody(position, rotation);
     if (pure_point) pure_point->SetPosition(position);
 }
 
@@ -135,7 +189,8 @@ void LumetteCharacterControllerWidget::MoveCharacterAlongSpline(GameObject* spli
     Log::Info(fmt("MoveCharacterAlongSpline: start:{0} , x:{1}", starting_percentage, x_distance));
     calc_local_x = x_distance;
     splineComputer = spline;
-    pos_percentage = starting_percentage;
+    pos_percentage = std::clamp(starting_percentage, 0.0, 1.0);
+    distance_ = static_cast<float>(pos_percentage * PathLength());
     SetMovementRoutine(MoveCharacterAlongSplineRoutine());
 }
 
@@ -168,8 +223,35 @@ void LumetteCharacterControllerWidget::MoveAndTurnToward(const Vec3& target, flo
 }
 
 Routine LumetteCharacterControllerWidget::MoveCharacterAlongSplineRoutine() {
-    // Without a track spline she runs freely along her forward direction.
-    co_await AutoMovementRoutine();
+    // Without a track she runs freely along her forward direction.
+    if (!layout_ && !(splineComputer && splineComputer->GetComponent<Spline>())) {
+        co_await AutoMovementRoutine();
+        co_return;
+    }
+    if (auto* cam = CameraController::instance.get()) cam->X_TARGET = camera_follow_point;
+    while (true) {
+        float dt = world().time().deltaTime;
+        if (CanIMove() && pure_point) {
+            RunnerStepResult step =
+                StepRunner(SteerState(), Steering(), GetMovementSpeed(), ACTIVE_control_speed_blend, dt);
+            float length = PathLength();
+            distance_ += step.forward;
+            if (length > 0) distance_ = std::min(distance_, length);
+            pos_percentage = length > 0 ? distance_ / length : 0;
+            calc_local_x = step.state.calc_local_x;
+            x_touch_delta = 0;
+            TrackPose pose = Path().PoseAt(distance_);
+            if (camera_follow_point) {
+                Vec3 cf = camera_follow_point->position();
+                camera_follow_point->SetPosition(cf + (pose.position - cf) * FollowFraction(dt, smooth_time));
+                camera_follow_point->SetRotation(pose.rotation);
+            }
+            pure_point->SetPosition(pose.Offset(calc_local_x));
+            pure_point->SetRotation(pose.rotation);
+            MoveAndTurnToward(pure_point->position(), dt);
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine LumetteCharacterControllerWidget::AutoMovementRoutine() {

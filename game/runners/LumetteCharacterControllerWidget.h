@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "game/runners/RunnerStep.h"
 #include "game/runners/TouchInteractionWidget.h"
+#include "game/track/TrackPath.h"
 
 namespace lumette {
 
@@ -13,6 +14,8 @@ class CharacterStructureBuildData_SO;
 class GateWidget;
 class PartsItemWidget;
 class IDetectionInfo;
+class LayoutWidget;
+class Spline;
 
 class LumetteCharacterControllerWidget : public TouchInteractionProcessorWidget {
     LUMETTE_COMPONENT(LumetteCharacterControllerWidget)
@@ -68,6 +71,14 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The level's track is laid: its speed, builds and spline are known now.
+    void LevelReady(LayoutWidget* layout);
+    // At the start of the track, facing along it, with nothing between here and there touched.
+    void PlaceAtTrackStart();
+    // How far along the track she has run, in world units.
+    float distanceTravelled() const { return distance_; }
+    // The track she runs: her spline, or straight ahead of the layout.
+    TrackPath Path() const;
 
     // Touch receiver.
     void ProcessTouch(const Vec3& position) override;
@@ -109,8 +120,12 @@ private:
     Routine CollectFlightRoutine(Ref<PartsItemWidget> item);
     void MoveAndTurnToward(const Vec3& target, float dt);
     void ShowBubble(const std::string& text);
+    void ApplyLevel();
+    void PlaceBody(const Vec3& position, const Quat& rotation);
+    float PathLength() const;
     RoutineHandle blendRoutine_;
-    bool setUp_ = false;
+    Ref<LayoutWidget> layout_;
+    float distance_ = 0;
 };
 
 }  // namespace lumette

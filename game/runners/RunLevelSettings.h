@@ -10,6 +10,12 @@
 
 namespace lumette {
 
+class LevelInstanceManager;
+
+// The run facts of a level instance: its mode, rival, speed and builds, with the active data set's
+// layout rules and the level's own body-parts catalogue.
+TrackLevelFacts LevelFactsOf(const LevelInstanceManager& level);
+
 class RunLevelSettings : public Component {
     LUMETTE_COMPONENT(RunLevelSettings)
 public:

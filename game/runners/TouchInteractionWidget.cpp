@@ -1,6 +1,7 @@
 #include "game/runners/TouchInteractionWidget.h"
 
 #include "engine/content/Registry.h"
+#include "engine/input/Input.h"
 
 namespace lumette {
 
@@ -12,10 +13,30 @@ void TouchInteractionWidget::Awake() {
     instance = this;
 }
 
+namespace {
+TouchPhaseKind KindOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::began:
+            return TouchPhaseKind::began;
+        case TouchPhase::moved:
+            return TouchPhaseKind::moved;
+        case TouchPhase::stationary:
+            return TouchPhaseKind::stationary;
+        case TouchPhase::ended:
+            return TouchPhaseKind::ended;
+        case TouchPhase::cancelled:
+            return TouchPhaseKind::cancelled;
+    }
+    return TouchPhaseKind::cancelled;
+}
+}  // namespace
+
 void TouchInteractionWidget::Update() {
     auto touches = std::move(queued_);
     queued_.clear();
     if (!process_interaction) return;
+    // The screen's fingers first, in the platform's order, then what a script fed.
+    for (const lumette::Touch& t : Input::touches()) Dispatch({t.fingerId, KindOf(t.phase), t.position});
     for (auto& t : touches) Dispatch(t);
     if (auto* r = touchInteractionProcessorWidget.get()) r->DoUpdateStuff();
 }

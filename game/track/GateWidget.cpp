@@ -8,6 +8,7 @@
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/DualGatesWidget.h"
 #include "game/track/RunFeedback.h"
 #include "game/track/RunnerContact.h"
 #include "game/track/TrackLevel.h"
@@ -20,6 +21,10 @@ std::string DisplayData::GetSprite(GateProcess p) const {
     if (p == GateProcess::subtract || p == GateProcess::divide) return negative_display_sprite;
     if (p == GateProcess::add || p == GateProcess::multiply) return positive_display_sprite;
     return {};
+}
+
+void GateWidget::Awake() {
+    EnsureTriggerBox(gameObject(), Vec3(1.15f, 2.2f, 0.3f), Vec3(0, 1.1f, 0));
 }
 
 void GateWidget::Start() {
@@ -124,6 +129,10 @@ void GateWidget::RunnerEntered(const std::string& tag, GameObject* body) {
     } else {
         return;
     }
+    // One pass takes one gate of a row: the neighbours stop counting.
+    if (GameObject* row = gameObject()->parent(); row && row->GetComponent<DualGatesWidget>())
+        for (auto* other : row->GetComponentsInChildren<GateWidget>())
+            if (other != this) SetTriggersEnabled(other->gameObject(), false);
     gameObject()->SetActive(false);
 }
 

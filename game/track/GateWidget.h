@@ -130,6 +130,7 @@ public:
         v("main_sprite", main_sprite);
     }
 
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
 

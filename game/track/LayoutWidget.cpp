@@ -5,10 +5,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/spline/Spline.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/levels/LevelInstanceManager.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/runners/BotChoiceWidget.h"
 #include "game/runners/BotControllerWidget.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/runners/RunLevelSettings.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutDataWidget.h"
@@ -32,22 +36,47 @@ float LocalX(GameObject& element, Transform& option) {
 }
 }  // namespace
 
+void LayoutWidget::Awake() {
+    // The level instance this track belongs to states the level's facts before any element starts.
+    if (auto* level = GetComponentInParent<LevelInstanceManager>()) {
+        TrackLevel::Set(LevelFactsOf(*level));
+        publishedFacts_ = true;
+    }
+}
+
+void LayoutWidget::OnDestroy() {
+    if (publishedFacts_) TrackLevel::Clear();
+}
+
 void LayoutWidget::Start() {
     const auto& level = TrackLevel::Get();
     if (level.custom_section_space) section_space = *level.custom_section_space;
     UpdateLayout(true);
+    auto* bot = BotControllerWidget::instance.get();
     if (level.multiplayer) {
         GenerateBotChoiceListing(level.target.get());
         MakeParallelPaths();
-        if (auto* bot = BotControllerWidget::instance.get())
+        if (bot) {
+            bot->LevelReady(this);
             bot->SetChoiceMetaDataWidgets(choiceMetaDataWidgets);
-    } else if (auto* bot = BotControllerWidget::instance.get()) {
+        }
+    } else if (bot) {
         bot->gameObject()->SetActive(false);
     }
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get()) runner->LevelReady(this);
 }
 
 float LayoutWidget::TrackLength() const {
-    return laid_length;
+    float spline = Path().SplineLength();
+    return spline > laid_length ? spline : laid_length;
+}
+
+Spline* LayoutWidget::TrackSpline() const {
+    return splineComputer ? splineComputer->GetComponent<Spline>() : nullptr;
+}
+
+TrackPath LayoutWidget::Path() const {
+    return TrackPath(TrackSpline(), &transform());
 }
 
 void LayoutWidget::UpdateLayout(bool runTime) {
@@ -57,6 +86,17 @@ void LayoutWidget::UpdateLayout(bool runTime) {
     POSITION_ADJUSTABLE_WIDGETS.clear();
     float d = 0;
     bool adjustable = false;
+    TrackPath path = Path();
+    auto place = [&](GameObject* child, const Vec2& offset, float at) {
+        if (!path.onSpline()) {
+            child->transform().localPosition = Vec3(offset.x, offset.y, at + startOffset_);
+            child->transform().localRotation = Quat(1, 0, 0, 0);
+            return;
+        }
+        TrackPose pose = path.PoseAt(at + startOffset_);
+        child->transform().SetPosition(pose.Offset(offset.x, offset.y));
+        child->transform().SetRotation(pose.rotation);
+    };
     std::vector<GameObject*> children = gameObject()->children();
     for (GameObject* child : children) {
         if (runTime && child->activeInHierarchy()) {
@@ -88,18 +128,17 @@ void LayoutWidget::UpdateLayout(bool runTime) {
         for (auto* info : child->GetComponentsInChildren<IDetectionInfo>(true))
             info->SetChoiceMetaDataWidget(record);
 
-        child->transform().localPosition = Vec3(0, 0, d);
-        child->transform().localRotation = Quat(1, 0, 0, 0);
         record->percentage_pos = d + startOffset_;  // a distance until the whole length is known
 
         if (auto* data = child->GetComponent<LayoutDataWidget>()) {
             bool next = adjustable || data->MARK_EVERYTHING_AFTER_ME_AS_POSITION_ADJUSTABLE;
-            child->transform().localPosition = Vec3(data->position_offset.x, data->position_offset.y, d);
+            place(child, Vec2(data->position_offset.x, data->position_offset.y), d);
             data->external_spline_computer = splineComputer;
             data->distance_from_start_on_external_spline = d + startOffset_;
             d += data->section_length;
             adjustable = next;
         } else {
+            place(child, Vec2(0, 0), d);
             d += section_space;
         }
         if (runTime)
@@ -107,10 +146,11 @@ void LayoutWidget::UpdateLayout(bool runTime) {
     }
     estimated_time = EstimatedTime(d, estimtated_speed);
     laid_length = d + startOffset_;
-    // Percents along the laid track, now that its length is known.
+    // Percents along the track, now that its length is known.
+    float length = TrackLength();
     for (auto& rec : RAW_choiceMetaDataWidgets) {
         if (!rec) continue;
-        rec->percentage_pos = TrackPercentAt(static_cast<float>(rec->percentage_pos), 0, laid_length);
+        rec->percentage_pos = TrackPercentAt(static_cast<float>(rec->percentage_pos), 0, length);
         if (auto* data = rec->GetComponent<LayoutDataWidget>())
             data->percentage_position_on_external_spline = rec->percentage_pos;
     }

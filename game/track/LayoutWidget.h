@@ -7,11 +7,13 @@
 #include "engine/content/FieldVisitors.h"
 #include "engine/core/Component.h"
 #include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/TrackPath.h"
 
 namespace lumette {
 
 class ChoiceMetaDataWidget;
 class CharacterStructureBuildData_SO;
+class Spline;
 
 class LayoutWidget : public Component {
     LUMETTE_COMPONENT(LayoutWidget)
@@ -34,16 +36,24 @@ public:
         v("money_gate_pair_template", money_gate_pair_template);
     }
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void UpdateLayout(bool runTime = true);
     void GenerateBotChoiceListing(const CharacterStructureBuildData_SO* target);
     void MakeParallelPaths();
-    // The track's length in world units (the spline's, or what was laid along z).
+    // The track's length in world units: the spline's, or what was laid when that is longer. Percents
+    // along the track (choice records, the runners' positions) are distances over this length.
     float TrackLength() const;
+    // The spline of splineComputer, when it has one.
+    Spline* TrackSpline() const;
+    // The track the elements were laid on: the spline, or straight ahead of the layout.
+    TrackPath Path() const;
 
 private:
     float startOffset_ = 0;
+    bool publishedFacts_ = false;
 };
 
 }  // namespace lumette

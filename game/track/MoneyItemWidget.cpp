@@ -10,6 +10,10 @@ namespace lumette {
 
 LUMETTE_REGISTER_COMPONENT(MoneyItemWidget);
 
+void MoneyItemWidget::Awake() {
+    EnsureTriggerSphere(gameObject(), 0.35f, Vec3(0, 0.6f, 0));
+}
+
 void MoneyItemWidget::Start() {
     StartRoutine(SpinRoutine());
 }
@@ -37,6 +41,7 @@ void MoneyItemWidget::Collect() {
     taken_ = true;
     spinning_ = false;
     collider_enabled = false;
+    SetTriggersEnabled(gameObject(), false);
     if (visual_holder) visual_holder->gameObject()->SetActive(false);
     RunFeedback::Effect("coin_collected", transform().position());
     RunFeedback::Effect("gate_collected_good", transform().position());

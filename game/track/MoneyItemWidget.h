@@ -20,6 +20,7 @@ public:
         v("spin_speed", spin_speed);
     }
 
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
     void RunnerEntered(const std::string& tag);

@@ -7,6 +7,7 @@
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/track/DualBodyPartsItemChoiceWidget.h"
 #include "game/track/RunFeedback.h"
 #include "game/track/RunnerContact.h"
 #include "game/track/TrackLevel.h"
@@ -14,6 +15,10 @@
 namespace lumette {
 
 LUMETTE_REGISTER_COMPONENT(PartsItemWidget);
+
+void PartsItemWidget::Awake() {
+    EnsureTriggerSphere(gameObject(), 0.45f, Vec3(0, 0.8f, 0));
+}
 
 void PartsItemWidget::Start() {
     if (!MANUALLY_SET_IS_GOOD) IS_GOOD = isGood(TrackLevel::TargetBuild());
@@ -34,6 +39,11 @@ bool PartsItemWidget::TakeOnce() {
     if (taken_) return false;
     taken_ = true;
     collider_enabled = false;
+    SetTriggersEnabled(gameObject(), false);
+    // One of a row: taking it takes the others out of reach.
+    if (GameObject* row = gameObject()->parent(); row && row->GetComponent<DualBodyPartsItemChoiceWidget>())
+        for (auto* other : row->GetComponentsInChildren<PartsItemWidget>())
+            if (other != this) SetTriggersEnabled(other->gameObject(), false);
     collected_callback.Invoke();
     return true;
 }

@@ -36,6 +36,7 @@ public:
         v("choiceMetaDataWidget", choiceMetaDataWidget);
     }
 
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/spline/Spline.h"
 #include "game/track/DualGatesWidget.h"
 #include "game/track/TrackFixture.h"
 
@@ -27,9 +28,9 @@ TEST_F(TrackLayoutTest, LanesAreCopiedThreeUnitsLeftWithLinkedTwins) {
     Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
     Begin();
 
-    EXPECT_EQ(gates->transform().position(), Vec3(0, 0, 0));
-    EXPECT_EQ(wide->transform().position(), Vec3(0, 0, 2.5f));
-    EXPECT_EQ(keep->transform().position(), Vec3(0, 0, 8.5f));  // the hidden one took no room
+    EXPECT_EQ(gates->transform().position(), Vec3(0, 0, kStart));
+    EXPECT_EQ(wide->transform().position(), Vec3(0, 0, kStart + 2.5f));
+    EXPECT_EQ(keep->transform().position(), Vec3(0, 0, kStart + 8.5f));  // the hidden one took no room
     EXPECT_FLOAT_EQ(layout->estimated_time, 16.f / 2.5f);
     ASSERT_EQ(layout->RAW_choiceMetaDataWidgets.size(), 5u);
 
@@ -42,9 +43,9 @@ TEST_F(TrackLayoutTest, LanesAreCopiedThreeUnitsLeftWithLinkedTwins) {
     EXPECT_EQ(c->my_choice_pair.get(), o);
     EXPECT_EQ(c->choice_id, "choice_id-0");
     EXPECT_EQ(o->choice_id, "choice_id-0");
-    EXPECT_EQ(c->transform().position(), Vec3(-3, 0, 0));
+    EXPECT_EQ(c->transform().position(), Vec3(-3, 0, kStart));
     EXPECT_EQ(wide->GetComponent<ChoiceMetaDataWidget>()->my_choice_pair->transform().position(),
-              Vec3(-3, 0, 2.5f));
+              Vec3(-3, 0, kStart + 2.5f));
     EXPECT_EQ(hidden->GetComponent<ChoiceMetaDataWidget>(), nullptr);
     EXPECT_FALSE(keep->GetComponent<ChoiceMetaDataWidget>()->my_choice_pair);
     EXPECT_FALSE(spacer->GetComponent<ChoiceMetaDataWidget>()->my_choice_pair);
@@ -61,6 +62,37 @@ TEST_F(TrackLayoutTest, LanesAreCopiedThreeUnitsLeftWithLinkedTwins) {
     EXPECT_FLOAT_EQ(c->botChoicePair.botChoiceDatas[0].horizontal_offset, -0.6f);
     EXPECT_EQ(c->botChoicePair.botChoiceDatas[0].choiceMetaDataWidget.get(), c);
     EXPECT_EQ(bot->path.steps().size(), 1u);
+}
+
+TEST_F(TrackLayoutTest, ElementsAndLaneCopiesFollowTheSpline) {
+    Heroine();
+    Bot();
+    Managers();
+    MakeLayout();
+    GameObject* pathGo = Make("Path");
+    auto* spline = pathGo->AddComponent<Spline>();
+    spline->SetPointPositions({Vec3(0, 0, 0), Vec3(0, 0, 10), Vec3(10, 0, 20), Vec3(20, 0, 20)});
+    layout->splineComputer = pathGo;
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 6; ++i)
+        rows.push_back(GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair));
+    Begin();
+
+    double length = spline->CalculateLength();
+    EXPECT_FLOAT_EQ(layout->TrackLength(), static_cast<float>(length));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        float d = kStart + 2.5f * static_cast<float>(i);
+        SplineSample s = spline->Evaluate(d / length);
+        Transform& t = rows[i]->transform();
+        EXPECT_LT(glm::distance(t.position(), s.position), 1e-3f) << i;
+        EXPECT_GT(glm::dot(t.forward(), s.forward), 0.999f) << i;
+        auto* copy = rows[i]->GetComponent<ChoiceMetaDataWidget>()->my_choice_pair.get();
+        ASSERT_TRUE(copy);
+        EXPECT_LT(glm::distance(copy->transform().position(), s.position - 3.f * s.right), 1e-3f) << i;
+        EXPECT_NEAR(rows[i]->GetComponent<ChoiceMetaDataWidget>()->percentage_pos, d / length, 1e-6);
+    }
+    // The heroine waits at the start of the spline, facing along it.
+    EXPECT_LT(glm::distance(runner->transform().position(), Vec3(0)), 1e-4f);
 }
 
 TEST_F(TrackLayoutTest, SoloLevelHasNoBotButStillPublishesItsFinish) {
@@ -222,6 +254,7 @@ TEST_F(PickUpTest, BotTakesBadPicksWithinItsBudget) {
     std::vector<BotChoiceWidget*> zones;
     for (int z = 0; z < 10; ++z) {
         GameObject* zoneGo = Make("Zone");
+        zoneGo->transform().SetPosition(Vec3(0, 0, 50 + 5.f * z));  // out of the runners' reach
         auto* zone = zoneGo->AddComponent<BotChoiceWidget>();
         for (int k = (z == 0 ? 1 : 0); k < 2; ++k) {
             auto* item = Make("Item", zoneGo)->AddComponent<PartsItemWidget>();

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "game/character/BodyPartWidget.h"
+#include "game/character/BodyPartsDatabase_SO.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/outcome/RunFinishScenario.h"
 #include "game/runners/BotChoiceWidget.h"
-#include "game/runners/CharacterBridge.h"
 #include "game/runners/BotControllerWidget.h"
+#include "game/runners/CharacterBridge.h"
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
@@ -40,6 +41,7 @@ protected:
         starting->head_id = BodyPartID::normal_head;
         facts.target = target;
         facts.starting = starting;
+        facts.catalogue = world().content().Load<BodyPartsDatabase_SO>("body_parts");
         facts.multiplayer = true;
         facts.level_ID = 4;
     }
@@ -52,6 +54,8 @@ protected:
     GameObject* MakeLayout() {
         layoutGo = Make("Layout");
         layout = layoutGo->AddComponent<LayoutWidget>();
+        // The runners start at the layout's origin; the elements begin a little ahead of them.
+        layoutGo->AddComponent<LayoutDataWidget>()->distance_from_start_on_external_spline = kStart;
         return layoutGo;
     }
     GameObject* GateRow(BodyPartType type, BodyPartID good, BodyPartID bad) {
@@ -94,6 +98,7 @@ protected:
         Step(1);
     }
 
+    static constexpr float kStart = 5;  // past the bot's head start
     TrackLevelFacts facts;
     std::shared_ptr<CharacterStructureBuildData_SO> target, starting;
     GameObject* layoutGo = nullptr;
