@@ -4,6 +4,10 @@ data sets 1 and 5, the level instance scenes they name, and the build list. Run 
 root; the output is committed, the game only reads it."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_tracks  # noqa: E402  the tracks laid in the level instances
 
 SCENES = "Assets/Quillomar/_Scenes/"
 INSTANCES = SCENES + "LEVEL_INSTANCES/"
@@ -107,6 +111,7 @@ def main():
                 "levelIndexDatas": [],
                 "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
+            {"name": "RunRig", "template": "run_rig"},
         ]})
 
     for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):
@@ -114,11 +119,17 @@ def main():
                   "multiplayer": multiplayer, "game_start_speed": speed,
                   "KEY_ITEM_OVERRIDE": "money_roll" if mode == 1 else "none",
                   "STARTING_characterStructureBuildData_SO": "run_start",
-                  "REQUIREMENTS_characterStructureBuildData_SO": f"run_{n % 12 + 1:02d}_target"}
+                  "REQUIREMENTS_characterStructureBuildData_SO": gen_tracks.target_name(n)}
+        dress = gen_tracks.DRESS_UP[n % gen_tracks.LEVEL_COUNT] if mode == 0 else "normal"
+        config["dress_up_mode"] = dress
+        if dress == "theme_based":
+            config["dress_up_theme_name"] = gen_tracks.THEMES[n % len(gen_tracks.THEMES)]
         if name in AMBIENT:
             config["use_custom_ambient_light_color"] = True
             config["custom_ambient_light_color"] = AMBIENT[name]
-        write(f"content/scenes/{name}.json", {"objects": [{"name": name, "components": [config]}]})
+        track, _ = gen_tracks.course(n, name + "/")
+        write(f"content/scenes/{name}.json", {"objects": [{"name": name, "components": [config],
+                                                          "children": track}]})
 
     scenes = [SCENES + "_index"] + [SCENES + f"level_{i}" for i in range(LEVEL_SCENES)]
     scenes += [INSTANCES + l[0] for l in INSTANCE_LEVELS]

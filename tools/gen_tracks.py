@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the run content: element templates, the run rig, and the twelve quillomar tracks with their
-target builds. Output is committed; rerun after changing this file:  python3 tools/gen_tracks.py"""
+"""Writes the run content: the track element templates, the run rig of the level scenes, and the target
+builds of the levels. tools/gen_levels.py calls course() to lay each level instance's track. Output is
+committed; rerun both after changing this file:  python3 tools/gen_tracks.py && python3 tools/gen_levels.py"""
 import json
+import math
 import os
 import random
 
@@ -27,9 +29,14 @@ SLOTS = {
 }
 SKINS = ["green", "yellow", "blue", "red", "pink", "orange", "purple"]
 THEMES = ["Winter Party", "Garden Fairy", "Super Hero"]
-DRESS_UP = ["normal", "normal", "freely_choose", "normal", "theme_based", "normal",
-            "normal", "freely_choose", "normal", "theme_based", "normal", "normal"]
-SOLO_LEVELS = {0, 6}  # the first level and one later one run without the rival
+# Dress-up mode by level: most levels ask for a build, some let her choose freely or by a theme.
+DRESS_UP = ["normal", "normal", "freely_choose", "normal", "theme_based", "normal", "normal",
+            "freely_choose", "normal", "theme_based", "normal", "normal", "normal", "normal", "theme_based"]
+LEVEL_COUNT = len(DRESS_UP)
+TRACK_START = 6  # world units of free road before the first element; the bot starts 3 in
+SECTION = 2.5    # the layout's default space per element
+FINISH_LENGTH = 4
+RUN_OUT = 16     # road after the finish line
 
 
 def write(path, obj):
@@ -39,11 +46,22 @@ def write(path, obj):
         f.write("\n")
 
 
+def shape(kind, material, position=(0, 0, 0), scale=(1, 1, 1), name="Visual", **dims):
+    return {"name": name, "position": list(position), "scale": list(scale),
+            "components": [{"type": "MeshRenderer", "shape": dict({"kind": kind}, **dims),
+                            "materials": [material]}]}
+
+
 def element_templates():
     write(os.path.join(TEMPLATES, "gate.json"), {
         "name": "Gate",
-        "components": [{"type": "GateWidget", "center_point": "Center", "standardColor_SO": "standard_colors"}],
-        "children": [{"name": "Center", "position": [0, 1, 0]}],
+        "components": [{"type": "GateWidget", "center_point": "Center", "standardColor_SO": "standard_colors",
+                        "panel_renderer": "Panel"},
+                       {"type": "BoxCollider", "isTrigger": True, "size": [1.15, 2.2, 0.3], "center": [0, 1.1, 0]}],
+        "children": [{"name": "Center", "position": [0, 1, 0]},
+                     shape("box", "materials/palette/ffffff", (-0.55, 1.1, 0), (0.08, 2.2, 0.08), "PostL"),
+                     shape("box", "materials/palette/ffffff", (0.55, 1.1, 0), (0.08, 2.2, 0.08), "PostR"),
+                     shape("box", "materials/palette/00c4ff", (0, 1.25, 0), (1.05, 1.5, 0.04), "Panel")],
     })
     write(os.path.join(TEMPLATES, "gate_row.json"), {
         "name": "GateRow",
@@ -64,9 +82,13 @@ def element_templates():
     write(os.path.join(TEMPLATES, "parts_item.json"), {
         "name": "PartsItem",
         "components": [{"type": "PartsItemWidget", "bodyPartWidget_list": ["Holder/Part"],
-                        "collection_effect_point": "", "parts_holder": "Holder"}],
+                        "collection_effect_point": "", "parts_holder": "Holder"},
+                       {"type": "SphereCollider", "isTrigger": True, "radius": 0.45, "center": [0, 0.8, 0]}],
         "children": [{"name": "Holder", "position": [0, 0.8, 0],
-                      "children": [{"name": "Part", "components": [{"type": "BodyPartWidget"}]}]}],
+                      "children": [{"name": "Part", "components": [{"type": "BodyPartWidget"}]},
+                                   shape("sphere", "materials/palette/ffffff", (0, 0, 0), (0.5, 0.5, 0.5),
+                                         "Bubble")]},
+                     shape("cylinder", "materials/palette/ffffff", (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad")],
     })
     write(os.path.join(TEMPLATES, "parts_row.json"), {
         "name": "PartsRow",
@@ -76,38 +98,65 @@ def element_templates():
     })
     write(os.path.join(TEMPLATES, "coin.json"), {
         "name": "Coin",
-        "components": [{"type": "MoneyItemWidget", "visual_holder": "Visual"}],
-        "children": [{"name": "Visual", "position": [0, 0.6, 0]}],
+        "components": [{"type": "MoneyItemWidget", "visual_holder": "Visual"},
+                       {"type": "SphereCollider", "isTrigger": True, "radius": 0.35, "center": [0, 0.6, 0]}],
+        "children": [dict(shape("cylinder", "materials/palette/ffd23f", (0, 0.6, 0), (0.4, 0.05, 0.4)),
+                          rotation=[0, 0, 90])],
     })
     write(os.path.join(TEMPLATES, "coin_row.json"), {
         "name": "CoinRow",
-        "components": [{"type": "LayoutDataWidget", "section_length": 2.5}],
+        "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
         "children": [{"template": "coin", "name": f"Coin{i}", "position": [0, 0, i * 0.8]} for i in range(3)],
     })
     write(os.path.join(TEMPLATES, "finish_line.json"), {
         "name": "Finish", "tag": "LevelCompleteScenario",
-        "components": [{"type": "RunFinishScenario"}, {"type": "LayoutDataWidget", "section_length": 4}],
-        "children": [{"name": "Line", "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": ""}]}],
+        "components": [{"type": "RunFinishScenario"},
+                       {"type": "LayoutDataWidget", "section_length": FINISH_LENGTH}],
+        "children": [{"name": "Line",
+                      "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": ""},
+                                     {"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 0.5],
+                                      "center": [-1.5, 1.5, 0]}]},
+                     shape("box", "materials/palette/ffffff", (-1.5, 0.01, 0), (8, 0.02, 0.6), "Stripe")],
     })
     write(os.path.join(TEMPLATES, "run_rig.json"), {
         "name": "Rig",
         "children": [
             {"name": "Heroine",
              "components": [{"type": "LumetteCharacterControllerWidget"}],
-             "children": [{"name": "Body", "tag": "Player"}]},
+             "children": [{"template": "heroine", "name": "Body", "tag": "Player"}]},
             {"name": "Bot", "components": [{"type": "BotControllerWidget",
                                             "direct_lumette_character_controller_reference": "Heroine"}]},
             {"name": "Managers", "components": [
-                {"type": "GamePlayManager"},
+                {"type": "GamePlayManager", "start_screen": "RunCanvas/StartScreen"},
                 {"type": "TouchInteractionWidget", "touchInteractionProcessorWidget": "Heroine"},
                 {"type": "CameraController", "my_camera": "Managers/Camera",
                  "background_colors": ["#bfe8ff", "#ffd6ec", "#e6dcff", "#d8ffe4"]},
                 {"type": "BuildRequirementsUI"}],
-             "children": [{"name": "Camera", "position": [0, 3.2, -5.5], "rotation": [18, 0, 0]}]},
+             "children": [{"name": "Camera", "position": [0, 3.2, -5.5], "rotation": [18, 0, 0],
+                           "components": [{"type": "Camera", "fieldOfView": 60, "clearFlags": "skybox"}]}]},
             {"name": "Requirements", "position": [0, -50, 0], "components": [
                 {"type": "LumetteRequirementsWidget", "rotation_holder": "Requirements/Turntable",
                  "direct_lumette_character_controller_reference": "Heroine"}],
              "children": [{"name": "Turntable"}]},
+            {"name": "RunCanvas", "components": [{"type": "Canvas", "sortingOrder": 10}],
+             "children": [
+                 {"name": "Coins", "components": [
+                     {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                      "anchoredPosition": [-40, -40], "sizeDelta": [320, 110]},
+                     {"type": "Image", "color": "#ffffffcc"}],
+                  "children": [{"name": "Label", "components": [
+                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                      {"type": "TextLabel", "text": "0", "fontSize": 64, "color": "#b0488a"},
+                      {"type": "CoinCounterLabel", "label": "RunCanvas/Coins/Label"}]}]},
+                 {"name": "StartScreen", "components": [
+                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                     {"type": "Image", "color": "#00000000"},
+                     {"type": "Button", "onClick": [{"target": "Managers", "call": "GamePlayManager.StartGamePlay"}]}],
+                  "children": [{"name": "Hint", "components": [
+                      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                       "anchoredPosition": [0, 420], "sizeDelta": [900, 140]},
+                      {"type": "TextLabel", "text": "Hold to run, drag to steer", "fontSize": 64,
+                       "color": "#ffffff"}]}]}]},
         ],
     })
 
@@ -118,20 +167,38 @@ def build(fields):
                  "skin_standardColor_id": "light_brown"}, **fields)
 
 
-def level(index, rng):
+def target_name(index):
+    return f"run_{index + 1:02d}_target"
+
+
+def spline_points(index, length):
+    """A road that starts straight, then swings gently from side to side; straight for some levels."""
+    amplitude = [0, 3, 5, 0, 4, 6, 3, 5, 0, 4, 6, 3, 5, 4, 2][index % LEVEL_COUNT]
+    points = [[0, 0, 0], [0, 0, 12]]
+    z = 12
+    k = 0
+    while z < length:
+        z += 16
+        k += 1
+        points.append([round(amplitude * math.sin(k * 0.9 + index), 3), 0, z])
+    return [{"position": p} for p in points]
+
+
+def course(index, root_path):
+    """The objects of one level's track: its road spline and the laid elements. root_path names the
+    object they sit under (for the layout's reference to the spline). Returns (objects, element count)."""
+    rng = random.Random(2026 + index * 7919)
     slots = list(SLOTS)
     rng.shuffle(slots)
     asked = slots[:4]
     target = {SLOTS[s][0]: SLOTS[s][1][(index * 5 + k * 3) % len(SLOTS[s][1])] for k, s in enumerate(asked)}
     skin = SKINS[index % len(SKINS)]
     target["skin_standardColor_id"] = skin
-    name = f"run_{index + 1:02d}"
-    write(os.path.join(DATA, f"{name}_target.json"), build(target))
+    write(os.path.join(DATA, target_name(index) + ".json"), build(target))
 
     def wrong(slot):
         good = target[SLOTS[slot][0]]
-        options = [p for p in SLOTS[slot][1] if p != good]
-        return rng.choice(options)
+        return rng.choice([p for p in SLOTS[slot][1] if p != good])
 
     elements = []
 
@@ -140,7 +207,8 @@ def level(index, rng):
         elements.append(obj)
 
     add({"name": "StartCoins", "template": "coin_row"})
-    for lap in range(8):
+    laps = 7 + index % 4
+    for lap in range(laps):
         slot = asked[lap % len(asked)]
         good = target[SLOTS[slot][0]]
         pair = [good, wrong(slot)]
@@ -160,33 +228,30 @@ def level(index, rng):
             add({"template": "gate_row", "overrides": {"DualGatesWidget": {"gateType": "skin", "skin_colors": skins}}})
         if lap in (2, 5):
             add({"template": "money_gate_pair"})
+        if lap == 4:
+            grow = rng.choice(["neck", "legs", "hands"])
+            add({"template": "gate_row", "overrides": {"DualGatesWidget": {
+                "gateType": grow, "amounts": [0.5, 0.5], "gate_processes": ["add", "subtract"]}}})
         add({"name": f"Gap{lap}"})
-    while len(elements) < 34:
+    while len(elements) < 30:
         add({"template": "coin_row"})
     add({"name": "Finish", "template": "finish_line"})
 
-    dress = DRESS_UP[index]
-    settings = {"type": "RunLevelSettings", "level_ID": index, "multiplayer": index not in SOLO_LEVELS,
-                "dress_up_mode": dress, "target": f"{name}_target", "starting": "run_start"}
-    if dress == "theme_based":
-        settings["dress_up_theme_name"] = THEMES[index % len(THEMES)]
-    write(os.path.join(TEMPLATES, f"{name}.json"), {
-        "name": name,
-        "components": [settings],
-        "children": [
-            {"template": "run_rig"},
-            {"name": "Track", "components": [{"type": "LayoutWidget"}], "children": elements},
-        ],
-    })
-    return len(elements)
+    laid = TRACK_START + SECTION * (len(elements) - 1) + FINISH_LENGTH
+    path = {"name": "Path", "components": [{"type": "Spline", "splineType": "smooth",
+                                             "points": spline_points(index, laid + RUN_OUT)}]}
+    track = {"name": "Track",
+             "components": [{"type": "LayoutWidget", "splineComputer": f"{root_path}Path"},
+                            {"type": "LayoutDataWidget", "distance_from_start_on_external_spline": TRACK_START}],
+             "children": elements}
+    return [path, track], len(elements)
 
 
 def main():
     element_templates()
     write(os.path.join(DATA, "run_start.json"), build({}))
-    rng = random.Random(2026)
-    for i in range(12):
-        level(i, rng)
+    for i in range(LEVEL_COUNT):
+        course(i, "")
 
 
 if __name__ == "__main__":

@@ -1,13 +1,16 @@
 // lumette-sim: the game without a window. Loads content/, starts at "_index" and steps frames.
 //   lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]
 //   lumette-sim --check-content [--content DIR]
+//   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]
 // With --data-dir it runs the start-up road on that save folder and, once the loading curtain is lifted,
 // prints one JSON line (level scene, level instance, level number, coins) and exits 0.
+// --autoplay plays N levels in a row from the save state and prints one JSON line per level.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "apps/common/CommandLine.h"
+#include "apps/lumette-sim/Autoplay.h"
 #include "engine/Engine.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
@@ -21,7 +24,8 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]\n"
-                 "       lumette-sim --check-content [--content DIR]\n");
+                 "       lumette-sim --check-content [--content DIR]\n"
+                 "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]\n");
 }
 }  // namespace
 
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
     int frames = 60 * 30;
     unsigned long long seed = 12345;
     bool check = false;
+    bool autoplay = false;
+    int levels = 1;
     for (CommandLine args(argc, argv, Usage); args.Next();) {
         const std::string& a = args.flag();
         if (a == "--content")
@@ -45,6 +51,10 @@ int main(int argc, char** argv) {
             seed = args.U64Value();
         else if (a == "--check-content")
             check = true;
+        else if (a == "--autoplay")
+            autoplay = true;
+        else if (a == "--levels")
+            levels = args.IntValue();
         else {
             Usage();
             return 2;
@@ -68,6 +78,12 @@ int main(int argc, char** argv) {
     Random::Global().Seed(seed);
     Storage::SetDataDir(dataDir);
     if (!world.scenes().LoadSceneNow("_index")) return 1;
+    if (autoplay) {
+        AutoplayOptions options;
+        options.levels = levels < 1 ? 1 : levels;
+        options.seed = seed;
+        return RunAutoplay(world, options, stdout, stderr);
+    }
     if (!startUpRun) {
         HeadlessLoop::Run(world, frames);
         return 0;

@@ -10,6 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/track/DualBodyPartsItemChoiceWidget.h"
+#include "game/track/DualGatesWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
 
@@ -106,6 +108,13 @@ void LevelInstanceManager::GenerateBodyPartsCollectionRequiredForLevel(
             if (part) add(part->bodyPartType, part->bodyPartID);
     for (GateWidget* gate : gameObject()->GetComponentsInChildren<GateWidget>(true))
         if (gate->gateType == GateType::BODY_PART_SELECT) add(gate->bodyPartType, gate->bodyPartID);
+    // Rows hand their parts to their gates and pick-ups only when they wake, after this level's root.
+    for (DualGatesWidget* row : gameObject()->GetComponentsInChildren<DualGatesWidget>(true))
+        if (row->gateType == GateType::BODY_PART_SELECT)
+            for (BodyPartID id : row->bodyPartIDs) add(row->bodyPartType, id);
+    for (DualBodyPartsItemChoiceWidget* row :
+         gameObject()->GetComponentsInChildren<DualBodyPartsItemChoiceWidget>(true))
+        for (BodyPartID id : row->bodyPartIDs) add(row->bodyPartType, id);
 }
 
 void LevelInstanceManager::AddToLEVEL_REQUIRED_BODY_PARTS_CollectionsIfNew(

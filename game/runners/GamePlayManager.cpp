@@ -1,6 +1,7 @@
 #include "game/runners/GamePlayManager.h"
 
 #include "engine/content/Registry.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
@@ -14,6 +15,7 @@
 namespace lumette {
 
 LUMETTE_REGISTER_COMPONENT(GamePlayManager);
+LUMETTE_REGISTER_METHOD(GamePlayManager, StartGamePlay);
 
 Ref<GamePlayManager> GamePlayManager::instance;
 
@@ -54,6 +56,7 @@ void GamePlayManager::ActuallStartGamePlay() {
             if (bot->isActiveAndEnabled()) bot->SetMovementRoutine(bot->MoveCharacterAlongSplineRoutine());
     if (auto* ui = BuildRequirementsUI::instance.get()) ui->GameStart();
     if (auto* model = LumetteRequirementsWidget::instance.get()) model->SetNormalRequirementRotation();
+    if (auto* screen = start_screen.get()) screen->SetActive(false);
     Log::Info("Run started");
 }
 

@@ -16,11 +16,13 @@ public:
     Callback<const std::string&, bool> playerEventCallback;
     // Opens the continue offer; the failure flow installs it.
     std::function<void()> openContinueOffer;
-    bool auto_start = false;  // start the run without waiting for the start control (tools)
+    bool auto_start = false;       // start the run without waiting for the start control (tools)
+    Ref<GameObject> start_screen;  // the start control and its hints; hidden once the run starts
 
     template <class V>
     void Fields(V& v) {
         v("auto_start", auto_start);
+        v("start_screen", start_screen);
     }
 
     void Awake() override;

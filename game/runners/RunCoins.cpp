@@ -1,5 +1,6 @@
 #include "game/runners/RunCoins.h"
 
+#include "game/persistence/SaveDataManager.h"
 #include "game/track/GateRules.h"
 
 namespace lumette {
@@ -18,17 +19,23 @@ Store& TheStore() {
 
 int RunCoins::Count() {
     auto& s = TheStore();
-    return s.read ? s.read() : s.local;
+    if (s.read) return s.read();
+    if (auto* saves = SaveDataManager::saveDataManager) return saves->save_data.GetCoinCount();
+    return s.local;
 }
 
 int RunCoins::Add(int amount) {
     auto& s = TheStore();
     int delta = SafeCoinDelta(Count(), amount);
     if (delta == 0) return 0;
-    if (s.increment)
+    if (s.increment) {
         s.increment(delta);
-    else
+    } else if (auto* saves = SaveDataManager::saveDataManager) {
+        saves->save_data.IncrementCoinCount(delta);
+        saves->saveGame();
+    } else {
         s.local += delta;
+    }
     return delta;
 }
 

@@ -9,8 +9,8 @@ public:
     // Adds (or takes) coins and saves; returns the change actually made.
     static int Add(int amount);
     static int Count();
-    // The save record's coin count: read, and increment-and-save. With none installed the run keeps
-    // its own count (a test, a tool).
+    // A coin store of its own (read, and increment-and-save) in place of the save record. With neither
+    // a store nor a save record the run keeps its own count (a test, a tool).
     static void SetStore(std::function<int()> read, std::function<void(int)> incrementAndSave);
     static void ResetLocal(int count = 0);
 };

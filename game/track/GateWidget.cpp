@@ -2,6 +2,8 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/character/StandardColorData_SO.h"
@@ -111,6 +113,9 @@ void GateWidget::RefreshDisplay() {
     main_sprite_tint =
         standardColor_SO ? standardColor_SO->GetColor(extra_info_standardColor) : Color::White();
     visibility = GateVisibility(gateDisplayMode, show_image_only, gateType);
+    if (auto* panel = panel_renderer.get())
+        if (auto material = panel->material())
+            material->SetMainColor(Color(frame_color.r, frame_color.g, frame_color.b, 0.75f));
 }
 
 void GateWidget::RunnerEntered(const std::string& tag, GameObject* body) {

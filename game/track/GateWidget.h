@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/character/BodyPartTypes.h"
 #include "game/character/StandardColorData_SO.h"
 #include "game/keyitems/KeyItemTypes.h"
@@ -91,6 +92,7 @@ public:
     GateColor gateColor = GateColor::blue;
     Ref<ChoiceMetaDataWidget> choiceMetaDataWidget;
     EventList die_event;
+    Ref<MeshRenderer> panel_renderer;  // the panel that shows the gate's colour
 
     // What the panel shows now; the gate's visuals read it.
     std::string title_text;
@@ -125,6 +127,7 @@ public:
         v("gateColor", gateColor);
         v("choiceMetaDataWidget", choiceMetaDataWidget);
         v("die_event", die_event);
+        v("panel_renderer", panel_renderer);
         v("title_text", title_text);
         v("body_text", body_text);
         v("main_sprite", main_sprite);

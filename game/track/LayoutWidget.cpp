@@ -42,6 +42,9 @@ void LayoutWidget::Awake() {
         TrackLevel::Set(LevelFactsOf(*level));
         publishedFacts_ = true;
     }
+    // Physics may step before the first Start: the elements stand in their places from the outset,
+    // not in a heap at the track's origin.
+    UpdateLayout(false);
 }
 
 void LayoutWidget::OnDestroy() {
@@ -120,7 +123,8 @@ void LayoutWidget::UpdateLayout(bool runTime) {
                 }
             }
         }
-        if (!child->activeInHierarchy()) continue;
+        // While the level is still being built (Awake) the children are not activated yet.
+        if (!(runTime ? child->activeInHierarchy() : child->activeSelf())) continue;
 
         ChoiceMetaDataWidget* record = RecordOf(child);
         if (adjustable) POSITION_ADJUSTABLE_WIDGETS.push_back(record);

@@ -19,7 +19,7 @@ void EnsureRunnerBody(GameObject* character, const std::string& tag) {
     if (!body) body = character->AddComponent<Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
-    if (!character->GetComponent<Collider>()) {
+    if (!character->GetComponentInChildren<Collider>(true)) {
         auto* capsule = character->AddComponent<CapsuleCollider>();
         capsule->radius = 0.25f;
         capsule->height = 1.6f;

@@ -1,0 +1,92 @@
+// A whole run on a small track, played the way a player plays it: a finger held on the screen, a drag
+// to one side, through a gate, over a coin and across the finish line, with the physics doing the
+// meeting.
+#include <gtest/gtest.h>
+
+#include "game/track/TrackFixture.h"
+
+namespace lumette {
+namespace {
+
+using WholeRunTest = TrackTest;
+
+TEST_F(WholeRunTest, HeldFingerRunsTheTrackThroughAGateAndACoinToTheFinish) {
+    facts.multiplayer = false;
+    facts.game_start_speed = 6;
+    Heroine();
+    Managers();
+    MakeLayout();
+    GameObject* gates =
+        GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair);  // good left
+    GameObject* coinRow = Plain("Coin");
+    coinRow->AddComponent<LayoutDataWidget>()->section_length = 3;
+    GameObject* coinGo = Make("C", coinRow);
+    coinGo->transform().localPosition = Vec3(-0.6f, 0, 0);
+    auto* coin = coinGo->AddComponent<MoneyItemWidget>();
+    GameObject* finish = Plain("Finish");
+    finish->tag = "LevelCompleteScenario";
+    auto* scenario = finish->AddComponent<RunFinishScenario>();
+    auto* trigger = Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
+    trigger->levelCompleteScenario = scenario;
+    Begin();
+
+    manager->StartGamePlay();
+    for (int i = 0; i < 120 && !manager->run_started(); ++i)
+        Step(1);  // the publisher answers in the frame loop
+    ASSERT_TRUE(manager->run_started());
+    Step(30);
+    EXPECT_EQ(runner->distanceTravelled(), 0.f);  // no finger, no run
+
+    TouchDown(540, 600);
+    Step(5);
+    float held = runner->distanceTravelled();
+    EXPECT_GT(held, 0.f);
+    // A drag to the left: one pixel is 0.3 units here, so two pixels reach the left gate's line.
+    TouchMove(538, 600);
+    Step(1);
+    EXPECT_FLOAT_EQ(runner->calc_local_x, -0.6f);
+    TouchMove(400, 600);  // far past the bound
+    EXPECT_FLOAT_EQ(runner->calc_local_x, runner->x_lower_limit);
+    TouchMove(402, 600);  // and back to the left gate's line
+    EXPECT_FLOAT_EQ(runner->calc_local_x, -0.6f);
+    for (int i = 0; i < 600 && !trigger->triggered; ++i) Step(1);
+
+    EXPECT_TRUE(log.Contains("Gate Collected Player"));
+    EXPECT_EQ(character_bridge::WorkingBuild(runner->characterStructureWidget.get())->hair_id,
+              BodyPartID::bun_hair);
+    EXPECT_TRUE(coin->taken());
+    EXPECT_EQ(RunCoins::Count(), 100 + 10 + 5);  // the good gate's 10, the coin's 5, each once
+    ASSERT_TRUE(trigger->triggered);
+    EXPECT_TRUE(scenario->finished);
+    float atFinish = runner->distanceTravelled();
+    Step(30);
+    EXPECT_EQ(runner->distanceTravelled(), atFinish);  // the finish stops her
+    // The bad gate of the row was passed by untouched.
+    auto row = gates->GetComponentsInChildren<GateWidget>(true);
+    EXPECT_TRUE(row[1]->gameObject()->activeSelf());
+    EXPECT_EQ(log.Count("Gate Collected Player"), 1);
+}
+
+TEST_F(WholeRunTest, LiftingOrLosingTheFingerStopsHerInTheSameFrame) {
+    facts.multiplayer = false;
+    Heroine();
+    Managers();
+    MakeLayout();
+    Begin();
+    manager->StartGamePlay();
+    for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
+    ASSERT_TRUE(manager->run_started());
+    for (bool cancel : {false, true}) {
+        TouchDown(540, 600);
+        Step(10);
+        float before = runner->distanceTravelled();
+        EXPECT_GT(before, 0.f) << cancel;
+        cancel ? TouchCancel() : TouchUp();  // steps the frame that sees the finger go
+        Step(10);
+        EXPECT_EQ(runner->distanceTravelled(), before) << cancel;
+        EXPECT_EQ(router->my_touch_id, -1) << cancel;
+    }
+}
+
+}  // namespace
+}  // namespace lumette
