@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/PointerEvent.h"
 
 namespace lumette::web {
-
-struct PointerEvent {
-    enum class Kind { begin, move, end, cancel };
-    Kind kind;
-    int fingerId;
-    Vec2 position;
-};
 
 class PointerMap {
 public:

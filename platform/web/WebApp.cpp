@@ -150,24 +150,7 @@ void WebApp::SyncCanvasSize() {
 }
 
 void WebApp::Feed(const std::vector<PointerEvent>& events) {
-    if (!world_ || paused_) return;
-    auto& input = world_->System<InputSystem>();
-    for (const auto& e : events) {
-        switch (e.kind) {
-            case PointerEvent::Kind::begin:
-                input.BeginTouch(e.fingerId, e.position);
-                break;
-            case PointerEvent::Kind::move:
-                input.MoveTouch(e.fingerId, e.position);
-                break;
-            case PointerEvent::Kind::end:
-                input.EndTouch(e.fingerId, e.position);
-                break;
-            case PointerEvent::Kind::cancel:
-                input.CancelTouch(e.fingerId);
-                break;
-        }
-    }
+    if (world_ && !paused_) FeedPointerEvents(world_->System<InputSystem>(), events);
 }
 
 void WebApp::SetPaused(bool paused) {
