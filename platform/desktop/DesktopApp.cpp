@@ -9,10 +9,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderWorld.h"
 #include "render/Capture.h"
 #include "render/gl/GlTexture.h"
 
 namespace lumette::desktop {
+
+DesktopApp::~DesktopApp() {
+    if (Graphics::backend() == &renderer_) Graphics::SetBackend(nullptr);
+}
 
 bool DesktopApp::Open(const WindowOptions& window, const std::string& soundFolder) {
     // Touches arrive once, as touches: SDL's mouse copies of them would double every tap.
@@ -32,6 +38,7 @@ bool DesktopApp::Open(const WindowOptions& window, const std::string& soundFolde
         return false;
     }
     if (!soundFolder.empty()) audio_.Open(soundFolder);
+    Graphics::SetBackend(&renderer_);
     return true;
 }
 
@@ -41,6 +48,7 @@ void DesktopApp::SyncSizes(World& world) {
     window_.DrawableSize(dw, dh);
     pointers_.SetSizes(ww, wh, dw, dh);
     world.System<InputSystem>().SetScreenSize(dw, dh);
+    RenderWorld::Of(world).SetScreenSize(Vec2(static_cast<float>(dw), static_cast<float>(dh)));
 }
 
 void DesktopApp::Feed(World& world, const std::vector<PointerEvent>& events) {
@@ -147,6 +155,7 @@ void DesktopApp::Run(World& world) {
 bool DesktopApp::Screenshot(World& world, const std::string& path, int frames, int width, int height) {
     pointers_.SetSizes(width, height, width, height);
     world.System<InputSystem>().SetScreenSize(width, height);
+    RenderWorld::Of(world).SetScreenSize(Vec2(static_cast<float>(width), static_cast<float>(height)));
     render::GlRenderTarget target;
     if (!target.Create(width, height)) return false;
     for (int i = 0; i < frames; ++i) {

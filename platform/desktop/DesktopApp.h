@@ -17,6 +17,10 @@ namespace lumette::desktop {
 
 class DesktopApp {
 public:
+    DesktopApp() = default;
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
     // Opens the window, the renderer and (with a sound folder) the sound; false with error() set if there
     // is no way to draw. An empty soundFolder runs silent.
     bool Open(const WindowOptions& window, const std::string& soundFolder);
