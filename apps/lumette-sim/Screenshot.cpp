@@ -130,6 +130,10 @@ int RunScreenshot(const ScreenshotOptions& options) {
                      options.path.c_str());
         return 1;
     }
+    const auto& stats = app.renderer().stats();
+    std::printf("%s: %dx%d after %.2f s of game time; %d cameras, %d meshes, %d draw calls\n",
+                options.path.c_str(), options.width, options.height, world.time().time, stats.cameras,
+                stats.meshInstances, stats.drawCalls);
     return 0;
 }
 
