@@ -81,8 +81,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
     return EM_FALSE;
 }
 
-EM_BOOL OnContextLost(int, const void*, void*) {
-    Log::Error("Web: the WebGL context was lost; reload the page to play on");
+EM_BOOL OnContextLost(int, const void*, void* data) {
+    static_cast<WebApp*>(data)->ContextLost();
     return EM_TRUE;
 }
 
@@ -167,6 +167,12 @@ void WebApp::SetPaused(bool paused) {
     Log::Info(paused ? "Paused: the page is hidden" : "Resumed");
 }
 
+void WebApp::ContextLost() {
+    if (contextLost_) return;
+    contextLost_ = true;
+    Log::Error("Web: the WebGL context was lost; reload the page to play on");
+}
+
 void WebApp::Run(World& world) {
     world_ = &world;
     SyncCanvasSize();
@@ -183,6 +189,7 @@ void WebApp::Frame() {
     world_->Step(static_cast<float>(std::clamp(elapsed, 0.0, 0.1)));
     ++frames_;
     audio_.Pump(world_->System<AudioSystem>());
+    if (contextLost_) return;
     render::GlRenderTarget::BindDefault(width_, height_);
     renderer_.Draw(*world_, width_, height_);
 }

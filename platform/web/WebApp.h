@@ -40,6 +40,8 @@ public:
     void Frame();
     void SyncCanvasSize();
     void SetPaused(bool paused);
+    // The browser took the GPU away (a driver reset, too many pages): nothing more is drawn.
+    void ContextLost();
     PointerMap& pointers() { return pointers_; }
     void Feed(const std::vector<PointerEvent>& events);
 
