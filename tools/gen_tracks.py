@@ -86,8 +86,9 @@ def element_templates():
     })
     write(os.path.join(TEMPLATES, "finish_line.json"), {
         "name": "Finish", "tag": "LevelCompleteScenario",
-        "components": [{"type": "RunFinishScenario"}, {"type": "LayoutDataWidget", "section_length": 4}],
-        "children": [{"name": "Line", "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": ""}]}],
+        "components": [{"type": "LayoutDataWidget", "section_length": 4}],
+        "children": [{"name": "Line", "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": "Contest"}]},
+                     {"template": "contest/judge_podium", "name": "Contest"}],
     })
     write(os.path.join(TEMPLATES, "run_rig.json"), {
         "name": "Rig",
