@@ -15,6 +15,12 @@ namespace lumette::character_bridge {
 void SetUp(CharacterStructureWidget* c, const std::shared_ptr<CharacterStructureBuildData_SO>& build,
            const std::shared_ptr<BodyPartsDatabase_SO>& catalogue) {
     if (!c) return;
+    if (!catalogue) {
+        // Nothing to build parts from (a tool, a staged scene): the character wears the build as stated.
+        c->working_character_structure_build_data =
+            build ? build->Copy() : std::make_shared<CharacterStructureBuildData_SO>();
+        return;
+    }
     c->SetUp(build ? *build : CharacterStructureBuildData_SO{}, catalogue);
 }
 

@@ -25,7 +25,7 @@ TEST_F(WholeRunTest, HeldFingerRunsTheTrackThroughAGateAndACoinToTheFinish) {
     auto* coin = coinGo->AddComponent<MoneyItemWidget>();
     GameObject* finish = Plain("Finish");
     finish->tag = "LevelCompleteScenario";
-    auto* scenario = finish->AddComponent<RunFinishScenario>();
+    auto* scenario = Make("Contest", finish)->AddComponent<JudgePodiumLevelCompleteScenario>();
     auto* trigger = Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
     trigger->levelCompleteScenario = scenario;
     Begin();
@@ -57,7 +57,7 @@ TEST_F(WholeRunTest, HeldFingerRunsTheTrackThroughAGateAndACoinToTheFinish) {
     EXPECT_TRUE(coin->taken());
     EXPECT_EQ(RunCoins::Count(), 100 + 10 + 5);  // the good gate's 10, the coin's 5, each once
     ASSERT_TRUE(trigger->triggered);
-    EXPECT_TRUE(scenario->finished);
+    EXPECT_TRUE(scenario->triggered());
     float atFinish = runner->distanceTravelled();
     Step(30);
     EXPECT_EQ(runner->distanceTravelled(), atFinish);  // the finish stops her
