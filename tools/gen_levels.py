@@ -27,6 +27,9 @@ INSTANCE_LEVELS = [
     ("lvl_giraffe_garden", 2, False, 2.6, 9, []),
     ("lvl_turtle_trot", 0, True, 2.6, 7, ["water_section"]),
 ]
+# Levels lit differently from the default pastel ambient.
+AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
+           "lvl_turtle_trot": "#cff5e4"}
 NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circular_conveyor", "eyeshadow",
          "bomb", "unicorn", "beauty_shield", "chest_key", "mini_dragon"]
 
@@ -70,8 +73,27 @@ def main():
             "required_show_time": 2}],
         "children": [
             {"name": "LoadingScreen",
-             "components": [{"type": "LoadingScreenManager", "actual_screen": "GlobalSystems/LoadingScreen/Panel"}],
-             "children": [{"name": "Panel"}]},
+             "components": [
+                 {"type": "LoadingScreenManager", "loading_screen_animator": "GlobalSystems/LoadingScreen",
+                  "actual_screen": "GlobalSystems/LoadingScreen/Panel", "canvas": "GlobalSystems/LoadingScreen",
+                  "loading_image": "GlobalSystems/LoadingScreen/Panel/Sparkle"},
+                 {"type": "Animator", "controller": "ui/loading_curtain", "unscaledTime": True},
+                 {"type": "Canvas", "sortingOrder": 1000},
+                 {"type": "LoadingCurtainSlide", "animator": "GlobalSystems/LoadingScreen",
+                  "panel": "GlobalSystems/LoadingScreen/Panel"}],
+             "children": [{"name": "Panel", "components": [
+                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                 {"type": "Image", "color": "#ffd6ec"}],
+                 "children": [
+                     {"name": "Sparkle", "components": [
+                         {"type": "RectTransform", "anchoredPosition": [0, 160], "sizeDelta": [360, 360]},
+                         {"type": "Image", "sprite": "star", "color": "#ff7ac3"}]},
+                     {"name": "Title", "components": [
+                         {"type": "RectTransform", "anchoredPosition": [0, -120], "sizeDelta": [900, 160]},
+                         {"type": "TextLabel", "text": "Lumette Run", "fontSize": 110, "color": "#ffffff"}]},
+                     {"name": "Hint", "components": [
+                         {"type": "RectTransform", "anchoredPosition": [0, -280], "sizeDelta": [900, 100]},
+                         {"type": "TextLabel", "text": "Loading...", "fontSize": 56, "color": "#b0488a"}]}]}]},
             {"name": "Ads", "components": [{"type": "AdsManager"}]},
             {"name": "Analytics", "components": [{"type": "AnalyticsManager"}]},
         ]}]})
@@ -82,16 +104,21 @@ def main():
                 "type": "LevelManager",
                 "levelIndexDataSet_SO": "levels/dress_up_inserts",
                 "levelIndexDataSet_SO_OPTIONS": [f"levels/{k}" for k in DATA_SETS],
-                "levelIndexDatas": []}]},
+                "levelIndexDatas": [],
+                "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
         ]})
 
-    for name, mode, multiplayer, speed, group, _ in INSTANCE_LEVELS:
-        write(f"content/scenes/{name}.json", {"objects": [{
-            "name": name,
-            "components": [{"type": "LevelInstanceManager", "level_group_id": group, "gameMode": mode,
-                            "multiplayer": multiplayer, "game_start_speed": speed,
-                            "KEY_ITEM_OVERRIDE": "money_roll" if mode == 1 else "none"}]}]})
+    for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):
+        config = {"type": "LevelInstanceManager", "level_group_id": group, "gameMode": mode,
+                  "multiplayer": multiplayer, "game_start_speed": speed,
+                  "KEY_ITEM_OVERRIDE": "money_roll" if mode == 1 else "none",
+                  "STARTING_characterStructureBuildData_SO": "run_start",
+                  "REQUIREMENTS_characterStructureBuildData_SO": f"run_{n % 12 + 1:02d}_target"}
+        if name in AMBIENT:
+            config["use_custom_ambient_light_color"] = True
+            config["custom_ambient_light_color"] = AMBIENT[name]
+        write(f"content/scenes/{name}.json", {"objects": [{"name": name, "components": [config]}]})
 
     scenes = [SCENES + "_index"] + [SCENES + f"level_{i}" for i in range(LEVEL_SCENES)]
     scenes += [INSTANCES + l[0] for l in INSTANCE_LEVELS]

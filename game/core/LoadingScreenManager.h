@@ -1,9 +1,14 @@
 #pragma once
 // The loading curtain: a full-screen panel that slides over the game for every scene change and slides
-// away once the new level is ready. It lives on the global object and starts covering.
+// away once the new level is ready. It lives on the global object and starts covering. Its animator's
+// "open" and "close" states report their ends back here.
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace lumette {
 
@@ -14,19 +19,22 @@ public:
 
     using Action = std::function<void()>;
 
+    int open_animation = Animator::StringToHash("open");
+    int close_animation = Animator::StringToHash("close");
+    Ref<Animator> loading_screen_animator;
     Ref<GameObject> actual_screen;  // the panel
+    Ref<Canvas> canvas;
     bool loading_screen_is_covering_screen = true;
+    Ref<Image> loading_image;
     float default_volume_animation_duration = 0.7f;
-    // How long the panel takes to slide in and out.
-    float open_animation_seconds = 0.5f;
-    float close_animation_seconds = 0.5f;
 
     template <class V>
     void Fields(V& v) {
+        v("loading_screen_animator", loading_screen_animator);
         v("actual_screen", actual_screen);
+        v("canvas", canvas);
+        v("loading_image", loading_image);
         v("default_volume_animation_duration", default_volume_animation_duration);
-        v("open_animation_seconds", open_animation_seconds);
-        v("close_animation_seconds", close_animation_seconds);
     }
 
     void Awake() override;
@@ -48,12 +56,32 @@ public:
     Callback<bool> curtainMoved;  // true: now covering
 
 private:
-    Routine OpenRoutine();
     Routine CloseRoutine();
     void ShowPanel();
+    // Without an animator the curtain still works: each move ends on the next frame.
+    void Animate(int trigger);
+    Routine EndWithoutAnimator(int trigger);
 
     Action action_complete_callback;
-    RoutineHandle animation_;
+    RoutineHandle close_delay_;
 };
+
+// Slides the curtain's panel in from the top and out again as its animator plays "open" and "close".
+class LoadingCurtainSlide : public Component {
+    LUMETTE_COMPONENT(LoadingCurtainSlide)
+public:
+    Ref<Animator> animator;
+    Ref<RectTransform> panel;
+
+    template <class V>
+    void Fields(V& v) {
+        v("animator", animator);
+        v("panel", panel);
+    }
+    void LateUpdate() override;
+};
+
+// How far the panel sits above the screen, in screen heights, for a curtain state at a normalised time.
+float CurtainOffset(const std::string& state, float normalizedTime);
 
 }  // namespace lumette

@@ -2,6 +2,7 @@
 // The root of a level instance scene: the level's mode, builds, speed and slimmed body-parts catalogue.
 // It prepares working copies when created and attaches to the level scene's GameManager at its first
 // frame, which lifts the loading curtain.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/keyitems/KeyItemTypes.h"
 #include "game/levels/LevelCatalogue.h"
+#include "game/track/LayoutWidget.h"
 
 namespace lumette {
 
@@ -37,6 +39,7 @@ public:
     Asset<CharacterStructureBuildData_SO> STARTING_characterStructureBuildData_SO;
     Asset<CharacterStructureBuildData_SO> REQUIREMENTS_characterStructureBuildData_SO;
     bool hide_requirements_ui_when_game_starts = false;
+    Ref<LayoutWidget> main_layout_widget;  // the level's track; the first one under the root when unset
     bool use_custom_ambient_light_color = false;
     Color custom_ambient_light_color{1, 1, 1, 1};
     KeyItemID GRANT_KEY_ITEM_AS_GIFT = KeyItemID::none;
@@ -62,6 +65,7 @@ public:
         v("STARTING_characterStructureBuildData_SO", STARTING_characterStructureBuildData_SO);
         v("REQUIREMENTS_characterStructureBuildData_SO", REQUIREMENTS_characterStructureBuildData_SO);
         v("hide_requirements_ui_when_game_starts", hide_requirements_ui_when_game_starts);
+        v("main_layout_widget", main_layout_widget);
         v("use_custom_ambient_light_color", use_custom_ambient_light_color);
         v("custom_ambient_light_color", custom_ambient_light_color);
         v("GRANT_KEY_ITEM_AS_GIFT", GRANT_KEY_ITEM_AS_GIFT);
@@ -73,10 +77,19 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // The levels won so far + 1: the number shown and reported; not wrapped.
     static int GetLevelNumber();
     void UpdateResolution() {}
+
+    // Bakes the level's subset of the catalogue: the parts code puts on any character, the parts of the
+    // given builds and of the starting build, and every part a pick-up or a part gate under the root shows.
+    void GenerateBodyPartsCollectionRequiredForLevel(
+        BodyPartsDatabase_SO* body_parts_database_SO,
+        const std::vector<Asset<CharacterStructureBuildData_SO>>* build_data_includes);
+    void AddToLEVEL_REQUIRED_BODY_PARTS_CollectionsIfNew(
+        BodyPartsDatabase_SO* copy_from_body_parts_database_SO, BodyPartType type, BodyPartID id);
 
     bool activateMount() const { return activate_mount; }
     bool activateKeyItem() const { return activate_key_item; }
@@ -84,6 +97,7 @@ public:
 private:
     bool activate_mount = false;
     bool activate_key_item = false;
+    std::optional<Color> ambient_before_;
 };
 
 }  // namespace lumette

@@ -40,12 +40,18 @@ void AdsManager::ShowRewardedVideo(AdPlacementName placement_name, AdResponseCal
 void AdsManager::ShowRewardedVideo(const std::string& placement_name, AdResponseCallback callback,
                                    const Object* owner) {
     Log::Info("ShowRewardedVideo:" + placement_name);
+    // A request still waiting is answered FAIL rather than dropped: its offer may have taken the
+    // heroine's controls away and waits for the answer to give them back.
+    PendingCallback displaced = std::move(REWARDED_AD_REQUESTER_CALLBACK);
+    std::string displacedPlacement = REWARDED_AD_REQUESTER_PLACEMENT_NAME;
     REWARDED_AD_REQUESTER_PLACEMENT_NAME = placement_name;
-    // An earlier pending request is replaced and never answered.
+    long long serial = ++request_serial_;
     REWARDED_AD_REQUESTER_CALLBACK = PendingCallback{std::move(callback), {}, owner != nullptr};
     if (owner) REWARDED_AD_REQUESTER_CALLBACK.owner = owner->Cell();
     LATEST_REWARDED_AD_RESPONSE_TYPE = AdResponseType::FAIL;
-    if (!REWARDED_AD_REQUESTER_CALLBACK) return;
+    if (displaced) displaced.Answer(AdResponseData(displacedPlacement, AdResponseType::FAIL));
+    // The displaced answer may have asked for another video, which then took the slot from this one.
+    if (serial != request_serial_ || !REWARDED_AD_REQUESTER_CALLBACK) return;
     if (IsRewardedVideoAvailable()) {
         world().services().publisher().ShowRewardedVideo(placement_name);
         return;

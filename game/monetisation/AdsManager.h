@@ -1,7 +1,7 @@
 #pragma once
 // The single gateway to the publisher's rewarded video. One request is pending at a time; its answer
-// comes once, after the video closes. Availability goes to every subscriber on each mediation event and
-// at least once a second.
+// comes once, after the video closes. A new request answers the one still waiting with FAIL. Availability
+// goes to every subscriber on each mediation event and at least once a second.
 #include <memory>
 #include <string>
 
@@ -63,6 +63,7 @@ private:
     PendingCallback REWARDED_AD_REQUESTER_CALLBACK;
     Callback<bool> AD_AVAILABILITY_SUBSCRIBERS;
     float last_check_time = 0;
+    long long request_serial_ = 0;
 };
 
 }  // namespace lumette

@@ -175,11 +175,21 @@ TEST_F(StartUp, CurtainCallbacks) {
     int first = 0, second = 0;
     curtain().openLoadingScreen([&] { ++first; });
     Step(2);
+    // The panel moves through its animator, and the slide follows the state.
+    Animator& animator = *curtain().loading_screen_animator;
+    EXPECT_TRUE(animator.IsInState("open"));
+    auto* panel = curtain().actual_screen->GetComponent<RectTransform>();
+    EXPECT_GT(panel->anchorMin.y, 0.5f);
     curtain().openLoadingScreen([&] { ++second; });
     Advance(1);
     EXPECT_EQ(first, 0);  // replaced before the open animation ended
     EXPECT_EQ(second, 1);
+    EXPECT_TRUE(animator.IsInState("covering"));
+    EXPECT_FLOAT_EQ(panel->anchorMin.y, 0);
     curtain().closeLoadingScreen(nullptr);
+    Advance(0.3f);
+    EXPECT_TRUE(animator.IsInState("close"));
+    EXPECT_FALSE(curtain().loading_screen_is_covering_screen);
     Advance(1);
     EXPECT_FALSE(curtain().actual_screen->activeSelf());
     EXPECT_EQ(second, 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/RenderWorld.h"
 #include "game/levels/LevelCatalogue.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/levels/LevelManager.h"
@@ -115,6 +118,49 @@ TEST_F(LevelScene, KeyItemLevelConfiguresACopyOfItsStartingBuild) {
     EXPECT_FALSE(build->ACTIVATE_KEYITEM);
     EXPECT_EQ(build->key_item_id, KeyItemID::none);
     EXPECT_EQ(configured->level_ID, -1);  // no level scene: not in a catalogue
+}
+
+// The parts of one slot in a level's working catalogue.
+std::vector<BodyPartID> PartsOf(const BodyPartsDatabase_SO& catalogue, BodyPartType type) {
+    std::vector<BodyPartID> ids;
+    for (const auto& collection : catalogue.collections)
+        if (collection.type == type)
+            for (const auto& entry : collection.parts) ids.push_back(entry.bodyPartID);
+    return ids;
+}
+
+TEST_F(LevelScene, UnbakedLevelBakesItsPartsAndTakesItsAmbientLight) {
+    Open(2);  // lvl_sugar_hills: a warm ambient light, no baked parts in its scene
+    LevelInstanceManager& level = *LevelInstanceManager::instance;
+    ASSERT_EQ(level.name(), "lvl_sugar_hills");
+    Color warm = RenderWorld::Of(world()).settings.ambientLight;
+    EXPECT_NEAR(warm.r, 1.0f, 1e-3f);
+    EXPECT_NEAR(warm.b, 0xc4 / 255.0f, 1e-3f);
+    const BodyPartsDatabase_SO& parts = *level.BODY_PARTS_DATABASE;
+    EXPECT_EQ(parts.collections.size(),
+              LevelManager::instance->BASELINE_BODY_PARTS_DATBASE->collections.size());
+    auto outfits = PartsOf(parts, BodyPartType::outfit);
+    EXPECT_NE(std::find(outfits.begin(), outfits.end(), BodyPartID::mud_coverup), outfits.end());
+    EXPECT_EQ(PartsOf(parts, BodyPartType::hat), std::vector<BodyPartID>{BodyPartID::golden_hat});
+    const auto& start = *level.STARTING_characterStructureBuildData_SO;
+    EXPECT_EQ(PartsOf(parts, BodyPartType::head), std::vector<BodyPartID>{start.head_id});
+
+    // Baking again gives the same subset; a part asked for twice is held once; a missing one is logged.
+    auto before = level.LEVEL_REQUIRED_BODY_PARTS_Collections;
+    std::vector<Asset<CharacterStructureBuildData_SO>> includes{
+        level.STARTING_characterStructureBuildData_SO};
+    level.GenerateBodyPartsCollectionRequiredForLevel(
+        LevelManager::instance->BASELINE_BODY_PARTS_DATBASE.get(), &includes);
+    ASSERT_EQ(level.LEVEL_REQUIRED_BODY_PARTS_Collections.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(level.LEVEL_REQUIRED_BODY_PARTS_Collections[i].parts.size(), before[i].parts.size());
+    level.AddToLEVEL_REQUIRED_BODY_PARTS_CollectionsIfNew(
+        LevelManager::instance->BASELINE_BODY_PARTS_DATBASE.get(), BodyPartType::hat,
+        BodyPartID::mud_coverup);
+    EXPECT_TRUE(log.Contains("hat:mud_coverup Bodypart cant be found"));
+    world().Destroy(level.gameObject());
+    Step();
+    EXPECT_NE(RenderWorld::Of(world()).settings.ambientLight.b, warm.b);  // the next level's light is its own
 }
 
 }  // namespace
