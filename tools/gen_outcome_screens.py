@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level outcome screens: content/templates/outcome/{level_complete,level_continue,level_failed}.json.
+"""Writes the level outcome screens (content/templates/outcome/{level_complete,level_continue,level_failed}.json)
+and the start screen's rewarded offer (content/templates/offers/start_screen_offer.json).
 
 Each screen is one template with its own canvas; the level scenes place each with one entry. Layout is in
 canvas units of the 1080 x 1920 portrait reference. Run from the repository root; the output is committed.
@@ -271,9 +272,33 @@ def level_failed():
     }
 
 
-def write(name, data):
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name + ".json"), "w") as f:
+def start_screen_offer():
+    """The start screen's helper offer: hidden until the start screen sets it up with its accept action."""
+    p = "Offer"
+    return {
+        "name": "StartScreenOffer",
+        "components": [rect(stretch=True), canvas(20)],
+        "children": [node("Offer", [
+            image("rounded_panel", [1, 0.95, 0.99, 1]),
+            {"type": "RVOfferWidget", "rVButtonWidget": join(p, "Watch"), "offer_progress_image": join(p, "Ring"),
+             "offer_display_image": join(p, "Details/Picture"), "offer_text": join(p, "Details/Text"),
+             "offer_details_canvas_group": join(p, "Details"), "ad_placement_name": "Mini_Dragon_Helper"},
+        ], [
+            node("Ring", [image("circle", GOLD, imageType="filled", fillMethod="radial360", fillOrigin=2)],
+                 pos=(-150, 0), size=(170, 170)),
+            node("Details", [{"type": "CanvasGroup"}], [
+                node("Picture", [image("heart", PINK)], pos=(-150, 0), size=(110, 110)),
+                text_node("Text", "Mini dragon helper", 44, (0.35, 0.15, 0.4, 1), pos=(70, 50), size=(300, 80)),
+            ], stretch=True),
+            video_button("Watch", "", p, "FREE", "Get a helper", [(p, "RVOfferWidget.RVButtonClicked")], MINT,
+                         size=(300, 120), pos=(70, -40)),
+        ], active=False, anchor=(1, 0.5), pos=(-260, -420), size=(480, 220))],
+    }
+
+
+def write(name, data, out=OUT):
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, name + ".json"), "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
@@ -282,6 +307,7 @@ def main():
     write("level_complete", level_complete())
     write("level_continue", level_continue())
     write("level_failed", level_failed())
+    write("start_screen_offer", start_screen_offer(), os.path.join("content", "templates", "offers"))
 
 
 if __name__ == "__main__":

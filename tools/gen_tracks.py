@@ -160,6 +160,8 @@ def level(index, rng):
             add({"template": "gate_row", "overrides": {"DualGatesWidget": {"gateType": "skin", "skin_colors": skins}}})
         if lap in (2, 5):
             add({"template": "money_gate_pair"})
+        if lap == 4:
+            add({"template": "offers/rv_shield_pickup"})  # a rewarded shield, shown while a video is available
         add({"name": f"Gap{lap}"})
     while len(elements) < 34:
         add({"template": "coin_row"})

@@ -15,6 +15,7 @@
 #include "game/outcome/LevelCompleteSteps.h"
 #include "game/outcome/OutcomeLevel.h"
 #include "game/outcome/OutcomeRules.h"
+#include "game/outcome/RunFinishScenario.h"
 #include "game/persistence/SaveDataManager.h"
 
 namespace lumette {
@@ -60,6 +61,25 @@ bool VideoAvailable() {
 
 void LevelCompleteManager::Awake() {
     instance = this;
+}
+
+void LevelCompleteManager::Update() {
+    if (!finish_wired_) WireStandInFinish();
+}
+
+void LevelCompleteManager::WireStandInFinish() {
+    // Until the judged scenarios arrive, the stand-in finish hands every scored run over as a win.
+    auto* finish = world().FindObjectOfType<RunFinishScenario>();
+    if (!finish) return;
+    finish_wired_ = true;
+    if (finish->onFinished) return;
+    Ref<LevelCompleteManager> self(this);
+    finish->onFinished = [self](float percent) {
+        // A skipped level finishes at the forced percentage.
+        auto* level = LevelInstanceManager::instance.get();
+        if (level && level->force_set_final_percentage) percent = level->final_percentage;
+        if (self) self->SetUp(percent / 100);
+    };
 }
 
 void LevelCompleteManager::SetUp(float percentage) {

@@ -79,6 +79,7 @@ public:
     }
 
     void Awake() override;
+    void Update() override;
 
     // percentage: the scenario's match as a fraction (percent / 100). Runs once per level.
     void SetUp(float percentage);
@@ -118,6 +119,7 @@ public:
 
 private:
     Routine ShowAfterSeconds(Ref<GameObject> thing);
+    void WireStandInFinish();
     Routine RelationshipProgressRountine(float manual_progress_increment);
     Routine ConversationRoutine();
     void PayPlain(float base_reward);
@@ -134,6 +136,7 @@ private:
     int stars_ = 0;
     int coins_paid_ = 0;
     int relationship_level_ = 0;
+    bool finish_wired_ = false;
 };
 
 }  // namespace lumette

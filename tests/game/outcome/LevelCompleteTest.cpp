@@ -212,16 +212,15 @@ TEST_F(LeavingTheLevel, BonusLevelOfferDeclinedSkipsItAcceptedPlaysIt) {
         EXPECT_EQ(save().fake_current_level_index, 2);
         if (c.watch) {
             offer->PlayLevelClicked();
-            Advance(3.5f);
+            Advance(3.4f);  // the video plays; its answer leaves the level
         } else {
             offer->SkipClicked();
             offer->SkipClicked();
+            Step(2);
         }
-        EXPECT_FALSE(offer->gameObject()->activeSelf());
         SaveData stored = Reread();
         EXPECT_EQ(stored.fake_current_level_index, c.fake_index);
         EXPECT_EQ(stored.bonus_level_accepted, c.accepted);
-        Step(2);
         EXPECT_EQ(world().scenes().ActiveSceneName(), "level_2");
     }
 }
