@@ -127,6 +127,7 @@ def level_complete():
             "level_text": join(panel, "Title"),
             "normal_reward_text": join(rewards, "Reward"),
             "coinParticleSystem": coins,
+            "rewards_dataset": "rewards/reward_items",
             "normal_reward_button": join(rewards, "NoThanks"),
             "next_level_button": join(panel, "Next"),
             "bonus_collect_reward_button": join(rewards, "BonusCollect"),

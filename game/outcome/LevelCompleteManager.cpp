@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
 #include "game/character/BuildRequirementsUI.h"
+#include "game/character/CharacterStructureWidget.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/monetisation/AdsManager.h"
@@ -15,8 +17,12 @@
 #include "game/outcome/LevelCompleteSteps.h"
 #include "game/outcome/OutcomeLevel.h"
 #include "game/outcome/OutcomeRules.h"
-#include "game/outcome/RunFinishScenario.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/rewards/ChestRewardsSystemWidget.h"
+#include "game/rewards/RewardLinks.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/scenario/JudgePodiumLevelCompleteScenario.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace lumette {
 
@@ -61,25 +67,29 @@ bool VideoAvailable() {
 
 void LevelCompleteManager::Awake() {
     instance = this;
-}
-
-void LevelCompleteManager::Update() {
-    if (!finish_wired_) WireStandInFinish();
-}
-
-void LevelCompleteManager::WireStandInFinish() {
-    // Until the judged scenarios arrive, the stand-in finish hands every scored run over as a win.
-    auto* finish = world().FindObjectOfType<RunFinishScenario>();
-    if (!finish) return;
-    finish_wired_ = true;
-    if (finish->onFinished) return;
     Ref<LevelCompleteManager> self(this);
-    finish->onFinished = [self](float percent) {
-        // A skipped level finishes at the forced percentage.
-        auto* level = LevelInstanceManager::instance.get();
-        if (level && level->force_set_final_percentage) percent = level->final_percentage;
-        if (self) self->SetUp(percent / 100);
+    ScenarioLinks::Get().levelComplete = [self](float fraction) {
+        if (self) self->SetUp(fraction);
     };
+    if (coinParticleSystem) {
+        // The chest room pays through this screen's coin flight.
+        Ref<CoinParticleSystem> flight = coinParticleSystem;
+        RewardLinks::Get().coinFlight = [flight](int amount, int coins, std::function<void(int)> per_coin,
+                                                 std::function<void()> done) {
+            if (!flight) {
+                if (SaveData* save = outcome::Save()) save->IncrementCoinCount(amount);
+                outcome::SaveNow();
+                if (done) done();
+                return;
+            }
+            flight->SetUp(
+                amount, coins,
+                [per_coin](float share) {
+                    if (per_coin) per_coin(static_cast<int>(share));
+                },
+                done, nullptr, nullptr, true);
+        };
+    }
 }
 
 void LevelCompleteManager::SetUp(float percentage) {
@@ -271,13 +281,19 @@ void LevelCompleteManager::DoNext() {
             SaveData* save = outcome::Save();
             int keys = save ? save->chest_keys_count : 0;
             Log::Info(fmt("chest_keys_count : {0}", keys));
-            if (keys >= 3 && LevelCompleteSteps::chestRoom) {
+            auto closed = [self, step] {
+                if (self && self->track_state == step) self->ChestSystemClosed();
+            };
+            auto* room = ChestRewardsSystemWidget::instance.get();
+            if (keys >= 3 && (LevelCompleteSteps::chestRoom || room)) {
                 Show(main_canvas, false);
                 Show(my_canvas, false);
-                if (LevelCompleteSteps::chestRoom([self, step] {
-                        if (self && self->track_state == step) self->ChestSystemClosed();
-                    }))
+                if (LevelCompleteSteps::chestRoom) {
+                    if (LevelCompleteSteps::chestRoom(closed)) return;
+                } else {
+                    room->SetUp(closed);
                     return;
+                }
                 Show(my_canvas, true);
             }
             return DoNext();
@@ -298,11 +314,78 @@ void LevelCompleteManager::DoNext() {
 void LevelCompleteManager::CheckRewards() {
     Ref<LevelCompleteManager> self(this);
     int step = track_state;
-    if (LevelCompleteSteps::rewardReveal && LevelCompleteSteps::rewardReveal([self, step] {
-            if (self && self->track_state == step) self->DoNext();
-        }))
-        return;
-    DoNext();
+    auto resume = [self, step] {
+        if (self && self->track_state == step) self->DoNext();
+    };
+    // An installed reveal step (tools, other screens) takes precedence over the scene's reveal screen.
+    if (LevelCompleteSteps::rewardReveal && LevelCompleteSteps::rewardReveal(resume)) return;
+    SaveData* save = outcome::Save();
+    auto* reveal = objectRevealProgressionUIWidget.get();
+    if (!reveal) reveal = world().FindObjectOfType<ObjectRevealProgressionUIWidget>(true);
+    if (!save || !rewards_dataset) return DoNext();
+    StoreSaveData& store = save->storeSaveData;
+    bool had_active = store.active_reward_id != ItemID::none;
+    active_reward_meta = rewards_dataset->GetAvailableReward(store);
+    if (!had_active && !active_reward_meta) store.SetActiveReward(nullptr);
+    if (!active_reward_meta) return DoNext();
+    float progress = store.active_reward_progress + active_reward_meta->unlock_percentage_increment_per_level;
+    UpdateRewardsSystemProgress(progress);
+    if (!reveal) return DoNext();  // the progress still counts without the screen
+    reveal->SetUp(
+        active_reward_meta, progress,
+        [self](const Asset<RewardItem_SO>& reward, RevealStatus status, float p) {
+            if (self) self->RevealCallback(reward, status, p);
+        },
+        resume);
+}
+
+void LevelCompleteManager::UpdateRewardsSystemProgress(float new_progress) {
+    SaveData* save = outcome::Save();
+    if (!save) return;
+    StoreSaveData& store = save->storeSaveData;
+    store.active_reward_progress = new_progress;
+    if (new_progress < 1 || !active_reward_meta) return;
+    if (const StoreItemMetaData_SO* item = active_reward_meta->storeItemMetaData_SO.get()) {
+        store.AddHandledreward(*item);
+        if (active_reward_meta->rewardType == RewardType::free) store.PurchaseItem(*item, true);
+    }
+    Asset<RewardItem_SO> next =
+        rewards_dataset ? rewards_dataset->GetAvailableReward(store) : Asset<RewardItem_SO>();
+    if (next)
+        store.SetActiveReward(next->storeItemMetaData_SO.get());
+    else
+        store.active_reward_category_id = ItemCategoryID::none;
+    outcome::SaveNow();
+}
+
+void LevelCompleteManager::RevealCallback(const Asset<RewardItem_SO>& reward, RevealStatus revealStatus,
+                                          float progress) {
+    if (revealStatus == RevealStatus::reward_progress_increased) return UpdateRewardsSystemProgress(progress);
+    if (revealStatus != RevealStatus::reward_claimed || !reward) return;
+    const StoreItemMetaData_SO* item = reward->storeItemMetaData_SO.get();
+    SaveData* save = outcome::Save();
+    if (!item || !save) return;
+    save->storeSaveData.PurchaseItem(*item, true);
+    outcome::SaveNow();
+    switch (item->itemCategoryID) {
+        case ItemCategoryID::dance:
+            if (auto* runner = LumetteCharacterControllerWidget::instance.get())
+                if (auto* c = runner->characterStructureWidget.get())
+                    c->SetDance(GetDanceAnimInt(static_cast<int>(item->itemID)));
+            break;
+        case ItemCategoryID::him:
+            BoyfriendCharacterStructureWidget::REFRESH_BOYFRIEND.Invoke();
+            break;
+        case ItemCategoryID::meta_item:
+            // Carried by the next save.
+            if (save->house_intro_made) {
+                save->request_open_idle_arcade_room_on_start = true;
+                save->requested_room_id = kRoom0;
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 Routine LevelCompleteManager::RelationshipProgressRountine(float manual_progress_increment) {

@@ -14,6 +14,8 @@
 #include "game/outcome/CoinParticleSystem.h"
 #include "game/outcome/ConvoScenario.h"
 #include "game/outcome/DynamicCoinMultiplierWidget.h"
+#include "game/rewards/ObjectRevealProgressionUIWidget.h"
+#include "game/rewards/RewardItemsDataSet_SO.h"
 
 namespace lumette {
 
@@ -29,6 +31,9 @@ public:
     Ref<TextLabel> level_text;
     Ref<TextLabel> normal_reward_text;
     Ref<CoinParticleSystem> coinParticleSystem;
+    Asset<RewardItemsDataSet_SO> rewards_dataset;
+    // The reveal screen; found in the level scene when content leaves it unset.
+    Ref<ObjectRevealProgressionUIWidget> objectRevealProgressionUIWidget;
     Ref<Button> normal_reward_button;
     Ref<Button> next_level_button;
     Ref<Button> bonus_collect_reward_button;
@@ -58,6 +63,8 @@ public:
         v("level_text", level_text);
         v("normal_reward_text", normal_reward_text);
         v("coinParticleSystem", coinParticleSystem);
+        v("rewards_dataset", rewards_dataset);
+        v("objectRevealProgressionUIWidget", objectRevealProgressionUIWidget);
         v("normal_reward_button", normal_reward_button);
         v("next_level_button", next_level_button);
         v("bonus_collect_reward_button", bonus_collect_reward_button);
@@ -79,7 +86,6 @@ public:
     }
 
     void Awake() override;
-    void Update() override;
 
     // percentage: the scenario's match as a fraction (percent / 100). Runs once per level.
     void SetUp(float percentage);
@@ -91,6 +97,8 @@ public:
     void IndicateMoneyAdded(float money_amount) {}
     void DoNext();
     void CheckRewards();
+    void UpdateRewardsSystemProgress(float new_progress);
+    void RevealCallback(const Asset<RewardItem_SO>& reward, RevealStatus revealStatus, float progress);
     void PreProcessConversationScenario();
     void ConversationComplete();
     void ReactToRelationshipProgress();
@@ -119,13 +127,13 @@ public:
 
 private:
     Routine ShowAfterSeconds(Ref<GameObject> thing);
-    void WireStandInFinish();
     Routine RelationshipProgressRountine(float manual_progress_increment);
     Routine ConversationRoutine();
     void PayPlain(float base_reward);
     float PaidBase() const;
 
     LevelIndexData NOTED_NEXT_LEVEL_INDEX_DATA;
+    Asset<RewardItem_SO> active_reward_meta;
     ConvoScenario REQUIRED_CONVO_SCENARIO = ConvoScenario::none;
     int track_state = -1;
     bool set_up_ = false;
@@ -136,7 +144,6 @@ private:
     int stars_ = 0;
     int coins_paid_ = 0;
     int relationship_level_ = 0;
-    bool finish_wired_ = false;
 };
 
 }  // namespace lumette

@@ -4,9 +4,13 @@
 #include "engine/core/EventList.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/character/CharacterStructureWidget.h"
 #include "game/core/GameManager.h"
 #include "game/outcome/LevelCompleteSteps.h"
 #include "game/outcome/OutcomeLevel.h"
+#include "game/runners/BotControllerWidget.h"
+#include "game/scenario/JudgePodiumLevelCompleteScenario.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace lumette {
 
@@ -19,6 +23,10 @@ std::function<void()> LevelFailManager::ruinOpponentsOutfit;
 
 void LevelFailManager::Awake() {
     instance = this;
+    Ref<LevelFailManager> self(this);
+    ScenarioLinks::Get().levelFail = [self] {
+        if (self) self->SetUp();
+    };
 }
 
 void LevelFailManager::SetUp() {
@@ -35,7 +43,7 @@ void LevelFailManager::SetUp() {
 void LevelFailManager::ActuallySetUp() {
     if (LevelCompleteSteps::hideRetryButtons) LevelCompleteSteps::hideRetryButtons();
     if (ruin_opponents_outfit_button)
-        ruin_opponents_outfit_button->SetUp(IsRewardedVideoAvailable() && ruinOpponentsOutfit);
+        ruin_opponents_outfit_button->SetUp(IsRewardedVideoAvailable() && CanRuinOpponentsOutfit());
     if (my_canvas) my_canvas->SetActive(true);
 }
 
@@ -53,7 +61,7 @@ void LevelFailManager::RetryLevel() {
 }
 
 void LevelFailManager::RuinOpponentsOutfitClicked() {
-    if (waiting_for_video_ || leaving_ || !ruinOpponentsOutfit) return;
+    if (waiting_for_video_ || leaving_ || !CanRuinOpponentsOutfit()) return;
     waiting_for_video_ = true;
     WatchAd(AdPlacementName::Ruin_Opponents_Outfit_Win);
 }
@@ -64,12 +72,36 @@ void LevelFailManager::VideoAdRewardedListener(const AdResponseData& response_da
         response_data.adResponseType != AdResponseType::SUCCESS)
         return;
     if (my_canvas) my_canvas->SetActive(false);
-    if (ruinOpponentsOutfit) ruinOpponentsOutfit();
+    if (ruinOpponentsOutfit)
+        ruinOpponentsOutfit();
+    else
+        StartRoutine(RuinOpponentsOutfitRoutine());
+}
+
+namespace {
+JudgePodiumLevelCompleteScenario* Contest() {
+    return dynamic_cast<JudgePodiumLevelCompleteScenario*>(LevelCompleteScenario::instance.get());
+}
+}  // namespace
+
+bool LevelFailManager::CanRuinOpponentsOutfit() {
+    return ruinOpponentsOutfit || Contest();
+}
+
+Routine LevelFailManager::RuinOpponentsOutfitRoutine() {
+    co_await WaitSeconds(0.3f);
+    if (auto* bot = BotControllerWidget::instance.get())
+        if (auto* c = bot->characterStructureWidget.get()) {
+            c->BodyPartSelect(BodyPartType::coverup, BodyPartID::mud_coverup);
+            c->BodyPartSelect(BodyPartType::smell, BodyPartID::bad_smell);
+        }
+    co_await WaitSeconds(0.3f);
+    if (auto* contest = Contest()) co_await contest->RescoreAfterRuinRoutine();
 }
 
 void LevelFailManager::RefreshAdVisuals(bool ad_available) {
     if (ruin_opponents_outfit_button)
-        ruin_opponents_outfit_button->EnableButton(ad_available && ruinOpponentsOutfit);
+        ruin_opponents_outfit_button->EnableButton(ad_available && CanRuinOpponentsOutfit());
 }
 
 }  // namespace lumette

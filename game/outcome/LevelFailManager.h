@@ -14,7 +14,8 @@ class LevelFailManager : public RewardableBaseClass {
 public:
     // Published until the level scene's asset hub hands it out.
     static Ref<LevelFailManager> instance;
-    // The contest installs the re-scoring; without one the ruin offer is not made.
+    // The re-scoring after a paid ruin video; by default the judged contest of the loaded level. A level
+    // that ends in another scenario has nothing to re-score, and is not offered the video.
     static std::function<void()> ruinOpponentsOutfit;
 
     Ref<GameObject> my_canvas;
@@ -37,9 +38,11 @@ public:
     void RefreshAdVisuals(bool ad_available) override;
     void CollectNormalRewardClicked() {}
 
+    static bool CanRuinOpponentsOutfit();
     bool shown() const { return my_canvas && my_canvas->activeSelf(); }
 
 private:
+    Routine RuinOpponentsOutfitRoutine();
     bool failed_ = false;
     bool waiting_for_video_ = false;
     bool leaving_ = false;

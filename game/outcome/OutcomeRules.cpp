@@ -69,11 +69,3 @@ float RelationshipProgressAfterLevel(float progress, float manual_progress_incre
 }
 
 }  // namespace lumette
-
-namespace lumette {
-
-RuinedScores ScoresAfterRuinedOutfit(float heroine_score, float bot_score) {
-    return {std::clamp(heroine_score + 20, 0.f, 200.f), std::clamp(bot_score - 20, 0.f, 200.f)};
-}
-
-}  // namespace lumette

@@ -39,14 +39,3 @@ namespace lumette {
 float RelationshipProgressAfterLevel(float progress, float manual_progress_increment, int level_ID);
 
 }  // namespace lumette
-
-namespace lumette {
-
-// The contest's scores after the rival's outfit is ruined: the heroine +20, the bot −20, each in 0..200.
-struct RuinedScores {
-    float heroine;
-    float bot;
-};
-RuinedScores ScoresAfterRuinedOutfit(float heroine_score, float bot_score);
-
-}  // namespace lumette

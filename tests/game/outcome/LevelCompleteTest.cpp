@@ -227,3 +227,42 @@ TEST_F(LeavingTheLevel, BonusLevelOfferDeclinedSkipsItAcceptedPlaysIt) {
 
 }  // namespace
 }  // namespace lumette
+
+namespace lumette {
+namespace {
+
+TEST_F(LevelComplete, RewardProgressGrantsAFreeItemAtFullAndMovesToTheNext) {
+    auto item = [](ItemID id) {
+        auto meta = std::make_shared<StoreItemMetaData_SO>();
+        meta->itemID = id;
+        meta->itemCategoryID = ItemCategoryID::dance;
+        auto reward = std::make_shared<RewardItem_SO>();
+        reward->storeItemMetaData_SO = meta;
+        reward->rewardType = RewardType::free;
+        reward->unlock_percentage_increment_per_level = 0.5f;
+        return reward;
+    };
+    auto set = std::make_shared<RewardItemsDataSet_SO>();
+    set->rewards = {item(ItemID::robot_dance), item(ItemID::twist_dance)};
+    publisher().script.videoAvailable = false;
+    StoreSaveData& store = save().storeSaveData;
+    store.SetActiveReward(set->rewards[0]->storeItemMetaData_SO.get());
+    store.active_reward_progress = 0.6f;
+    CompleteScreen();
+    complete->rewards_dataset = set;
+    Step();
+    complete->SetUp(1.0f);
+    Advance(0.2f);
+    complete->NoAdsAvailableNormalRewardClicked();
+    Settle();
+    // No reveal screen in this scene: the chain goes on, and the progress still counted.
+    EXPECT_EQ(complete->trackState(), 4);
+    SaveData stored = Reread();
+    EXPECT_EQ(stored.storeSaveData.GetActiveItemID(ItemCategoryID::dance), ItemID::robot_dance);
+    EXPECT_EQ(stored.storeSaveData.active_reward_id, ItemID::twist_dance);
+    EXPECT_FLOAT_EQ(stored.storeSaveData.active_reward_progress, 0);
+    ASSERT_EQ(stored.storeSaveData.handled_rewards.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumette

@@ -80,14 +80,7 @@ TEST(OutcomeRules, NeedleAngleAndDialSection) {
     EXPECT_EQ(SectionIndexForAngle({}, 10), -1);
 }
 
-TEST(OutcomeRules, RuinedOutfitAndRelationshipSteps) {
-    RuinedScores s = ScoresAfterRuinedOutfit(190, 15);
-    EXPECT_FLOAT_EQ(s.heroine, 200);
-    EXPECT_FLOAT_EQ(s.bot, 0);
-    s = ScoresAfterRuinedOutfit(60, 70);
-    EXPECT_FLOAT_EQ(s.heroine, 80);
-    EXPECT_FLOAT_EQ(s.bot, 50);
-
+TEST(OutcomeRules, RelationshipSteps) {
     EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.1f, 0, 2), 0.45f);
     EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.1f, 0, 3), 0.31f);
     EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.8f, 0.3f, 9), 1.1f);
