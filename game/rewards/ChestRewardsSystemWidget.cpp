@@ -18,8 +18,6 @@ LUMETTE_REGISTER_METHOD(ChestRewardsSystemWidget, MoreKeysButtonClicked);
 LUMETTE_REGISTER_METHOD(ChestRewardsSystemWidget, NoThanksButtonClicked);
 LUMETTE_REGISTER_METHOD(ChestRewardsSystemWidget, CloseButtonClicked);
 
-Ref<ChestRewardsSystemWidget> ChestRewardsSystemWidget::instance;
-
 namespace {
 SaveData* Record() {
     auto* saves = SaveDataManager::saveDataManager;
@@ -59,7 +57,6 @@ void ChestButtonWidget::IndicatePrize(const std::string& words, const std::strin
 }
 
 void ChestRewardsSystemWidget::Awake() {
-    instance = this;
     auto wire = [this](Button* b, void (ChestRewardsSystemWidget::*fn)()) {
         if (b) Listen(b->onClick, [this, fn] { (this->*fn)(); });
     };
@@ -67,11 +64,6 @@ void ChestRewardsSystemWidget::Awake() {
          &ChestRewardsSystemWidget::MoreKeysButtonClicked);
     wire(no_thanks_button.get(), &ChestRewardsSystemWidget::NoThanksButtonClicked);
     wire(close_button.get(), &ChestRewardsSystemWidget::CloseButtonClicked);
-}
-
-void ChestRewardsSystemWidget::OnDestroy() {
-    RewardableBaseClass::OnDestroy();
-    if (instance.get() == this) instance = nullptr;
 }
 
 int ChestRewardsSystemWidget::KeysHeld() const {

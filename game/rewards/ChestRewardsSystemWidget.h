@@ -56,7 +56,6 @@ private:
 class ChestRewardsSystemWidget : public RewardableBaseClass {
     LUMETTE_COMPONENT(ChestRewardsSystemWidget)
 public:
-    static Ref<ChestRewardsSystemWidget> instance;
     std::vector<Ref<ChestButtonWidget>> chest_buttons;
     Ref<RVButtonWidget> get_more_keys_rv_button;
     Ref<Button> no_thanks_button;
@@ -83,7 +82,6 @@ public:
     }
 
     void Awake() override;
-    void OnDestroy() override;
 
     using RewardableBaseClass::SetUp;
     void SetUp(std::function<void()> return_to_caller_callback);
