@@ -145,7 +145,7 @@ def chest_room():
     chests = []
     for i in range(9):
         row, col = divmod(i, 3)
-        path = f"Chests/Chest{i}"
+        path = f"Panel/Chests/Chest{i}"
         chests.append({
             "name": f"Chest{i}",
             "components": [rect((0.5, 0.5), ((col - 1) * 300, (1 - row) * 300 + 100), (250, 250)),
@@ -166,18 +166,20 @@ def chest_room():
                                                      "startSize": [0.1, 0.1], "startColor": "#ffd600"}]},
             ]})
     write(os.path.join(TEMPLATES, "contest", "chest_room.json"), {
-        "name": "ChestRoom", "active": False,
+        "name": "ChestRoom",
         "components": [{"type": "Canvas", "sortingOrder": 20},
                        {"type": "ChestRewardsSystemWidget",
-                        "chest_buttons": [f"Chests/Chest{i}" for i in range(9)],
-                        "get_more_keys_rv_button": "MoreKeys",
-                        "no_thanks_button": "NoThanks",
-                        "close_button": "Close",
-                        "chest_key_count_text": "Keys",
-                        "money_count_text": "Coins",
-                        "indication_point": "Indication",
+                        "room_panel": "Panel",
+                        "chest_buttons": [f"Panel/Chests/Chest{i}" for i in range(9)],
+                        "get_more_keys_rv_button": "Panel/MoreKeys",
+                        "no_thanks_button": "Panel/NoThanks",
+                        "close_button": "Panel/Close",
+                        "chest_key_count_text": "Panel/Keys",
+                        "money_count_text": "Panel/Coins",
+                        "indication_point": "Panel/Indication",
                         "test_sprite": "coin_pile"}],
-        "children": [
+        "children": [{"name": "Panel", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
             {"name": "Backdrop", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                 {"type": "Image", "color": [0.35, 0.2, 0.45, 0.92]}]},
@@ -186,11 +188,11 @@ def chest_room():
             label("Coins", "", (380, 880), (300, 90), 60),
             {"name": "Chests", "components": [rect((0.5, 0.5), (0, 0), (1000, 1000))], "children": chests},
             button("MoreKeys", "<sprite=5> x 3", (0, 420), (560, 150), "#3ccf6a", [], active=False,
-                   video_path="MoreKeys"),
+                   video_path="Panel/MoreKeys"),
             button("NoThanks", "No thanks", (0, 250), (420, 110), "#9a8fb0", [], active=False),
             button("Close", "X", (460, 1780), (110, 110), "#ff5fa2", []),
             {"name": "Indication", "components": [rect((0.5, 0.5), (0, 500), (10, 10))]},
-        ],
+        ]}],
     })
 
 

@@ -18,6 +18,8 @@ LUMETTE_REGISTER_METHOD(ChestRewardsSystemWidget, MoreKeysButtonClicked);
 LUMETTE_REGISTER_METHOD(ChestRewardsSystemWidget, NoThanksButtonClicked);
 LUMETTE_REGISTER_METHOD(ChestRewardsSystemWidget, CloseButtonClicked);
 
+Ref<ChestRewardsSystemWidget> ChestRewardsSystemWidget::instance;
+
 namespace {
 SaveData* Record() {
     auto* saves = SaveDataManager::saveDataManager;
@@ -57,6 +59,8 @@ void ChestButtonWidget::IndicatePrize(const std::string& words, const std::strin
 }
 
 void ChestRewardsSystemWidget::Awake() {
+    instance = this;
+    if (room_panel) room_panel->SetActive(false);
     auto wire = [this](Button* b, void (ChestRewardsSystemWidget::*fn)()) {
         if (b) Listen(b->onClick, [this, fn] { (this->*fn)(); });
     };
@@ -64,6 +68,18 @@ void ChestRewardsSystemWidget::Awake() {
          &ChestRewardsSystemWidget::MoreKeysButtonClicked);
     wire(no_thanks_button.get(), &ChestRewardsSystemWidget::NoThanksButtonClicked);
     wire(close_button.get(), &ChestRewardsSystemWidget::CloseButtonClicked);
+}
+
+void ChestRewardsSystemWidget::OnDestroy() {
+    RewardableBaseClass::OnDestroy();
+    if (instance.get() == this) instance = nullptr;
+}
+
+void ChestRewardsSystemWidget::ShowRoom(bool show) {
+    if (room_panel)
+        room_panel->SetActive(show);
+    else
+        gameObject()->SetActive(show);
 }
 
 int ChestRewardsSystemWidget::KeysHeld() const {
@@ -74,6 +90,7 @@ int ChestRewardsSystemWidget::KeysHeld() const {
 void ChestRewardsSystemWidget::SetUp(std::function<void()> return_to_caller_callback) {
     return_to_caller_callback_ = std::move(return_to_caller_callback);
     gameObject()->SetActive(true);
+    ShowRoom(true);
     open_ = true;
     for (size_t i = 0; i < chest_buttons.size(); ++i)
         if (auto* chest = chest_buttons[i].get())
@@ -152,7 +169,7 @@ void ChestRewardsSystemWidget::CloseSystem() {
     return_to_caller_callback_ = nullptr;
     RewardableBaseClass::CloseSystem();
     flight_busy_ = false;
-    gameObject()->SetActive(false);
+    ShowRoom(false);
     if (done) done();
 }
 

@@ -331,6 +331,7 @@ TEST_F(ChestRoomTest, LeavingBeforeAPrizeFliesStillPaysIt) {
     room->NoThanksButtonClicked();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(room->gameObject()->activeSelf());
+    EXPECT_EQ(ChestRewardsSystemWidget::instance.get(), room);
     EXPECT_TRUE(flights.empty());
     int paid = record().coin_count - coins;
     EXPECT_NE(std::find(rewards::kChestPrizes.begin(), rewards::kChestPrizes.end(), paid),
