@@ -118,8 +118,9 @@ def torso_mesh(look):
 
 
 def reaction(name, color, rate, gravity):
-    return {"name": name, "position": [0, 2.2, 0], "components": [{
-        "type": "ParticleSystem", "looping": True, "duration": 1, "emissionRate": rate, "startLifetime": [0.8, 1.4],
+    # Hidden until a reaction shows it; it plays whenever it is shown.
+    return {"name": name, "active": False, "position": [0, 2.2, 0], "components": [{
+        "type": "ParticleSystem", "looping": True, "playOnAwake": True, "duration": 1, "emissionRate": rate, "startLifetime": [0.8, 1.4],
         "startSpeed": [0.4, 0.9], "startSize": [0.08, 0.16], "startColor": color, "endColor": color[:3] + [0.0],
         "gravity": gravity, "emitShape": "hemisphere", "coneAngle": 40, "shapeRadius": 0.25,
         "simulationSpace": "world", "maxParticles": 60}]}
@@ -158,11 +159,11 @@ def main():
     visuals = [{"template": "boyfriend/" + n, "name": n} for n, _ in items]
     root = {"name": "Boyfriend", "components": [{
         "type": "BoyfriendCharacterStructureWidget", "boyfriendVisualWidgets": [n for n, _ in items],
-        "happy_particles": "HappyParticles", "sad_particles": "SadParticles", "carry_point": "CarryPoint"}],
+        "happy_particles": "happy_particles", "sad_particles": "sad_particles", "carry_point": "carry_point"}],
         "children": visuals + [
-            reaction("HappyParticles", [1.0, 0.45, 0.7, 1.0], 16, -0.05),
-            reaction("SadParticles", [0.45, 0.6, 0.95, 1.0], 10, 0.3),
-            {"name": "CarryPoint", "position": [0, 1.3, 0.35]}]}
+            reaction("happy_particles", [1.0, 0.45, 0.7, 1.0], 16, -0.05),
+            reaction("sad_particles", [0.45, 0.6, 0.95, 1.0], 10, 0.3),
+            {"name": "carry_point", "position": [0, 1.3, 0.35]}]}
     write_json(os.path.join(TEMPLATES, "boyfriend.json"), root)
     write_json(os.path.join(DATA, "animators", "boyfriend.json"), animator())
     folder = os.path.join(DATA, "materials", "boyfriend")

@@ -56,7 +56,7 @@ void BoyfriendCharacterStructureWidget::SetAnimation(const char* trigger) {
 void BoyfriendCharacterStructureWidget::ShowReaction(bool happy) {
     ParticleSystem* on = happy ? happy_particles.get() : sad_particles.get();
     ParticleSystem* off = happy ? sad_particles.get() : happy_particles.get();
-    if (off) off->Stop();
+    if (off) off->gameObject()->SetActive(false);
     if (on) {
         on->gameObject()->SetActive(true);
         on->Play();

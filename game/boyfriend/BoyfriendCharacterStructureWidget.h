@@ -53,7 +53,7 @@ public:
     Animator* ActiveAnimator() const;
     // Fires a trigger on the shown visual's animator; nothing when none is shown.
     void SetAnimation(const char* trigger);
-    // A won contest: the happy particles play and the sad ones stop; a lost one the other way round.
+    // A won contest: the happy particles show and the sad ones hide; a lost one the other way round.
     void ShowReaction(bool happy);
     // The win of the judged contest: happy, hugging her, then dancing once the hug ends.
     void HugAndDance();

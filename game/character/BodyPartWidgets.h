@@ -53,9 +53,10 @@ public:
     void Cry(bool cry);
     void SetFaceMask(std::shared_ptr<Texture> mask);
     bool flashing() const { return flashing_; }
+    // A flash cut short by hiding the head ends with the face's own look.
+    void OnDisable() override;
 
 private:
-    Routine FlashRoutine();
     void ShowFace(bool substituted);
     Color active_skin_color = Color::White();
     std::vector<std::shared_ptr<Material>> originals;

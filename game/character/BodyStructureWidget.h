@@ -78,6 +78,8 @@ public:
     RoutineHandle active_flash_routine;
 
     void Start() override { SetUp(); }
+    // A flash cut short by hiding the body ends with the body's own look.
+    void OnDisable() override;
     // Captures the body's materials once.
     void SetUp();
     // An authoring aid: every transform under the body named like one under filter_bones_root.
@@ -96,7 +98,6 @@ private:
     struct Slot {
         size_t renderer, index;
     };
-    Routine FlashRoutine();
     void ApplyOriginals();
     void PutInSlots(const std::vector<Slot>& slots, std::shared_ptr<Material> material);
     std::shared_ptr<Material> impact_instance_;  // the body's own copy of impact_material

@@ -6,9 +6,12 @@
 //   _OverlayColor, _OverlayAlpha   a colour blended over the surface by alpha (key-item flashes)
 //   _PaintableMask  the face's make-up mask texture
 // A flash swaps a renderer's materials for one single-colour "unlit" material and back.
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Material.h"
 
 namespace lumette::look {
@@ -25,9 +28,9 @@ inline constexpr float kFlashSeconds = 0.1f;
 void TintSkin(const std::vector<std::shared_ptr<Material>>& materials, const Color& tint);
 // A copy of the flash material that may be recoloured freely; a plain unlit one when content gives none.
 std::shared_ptr<Material> ImpactInstance(const Asset<Material>& impact);
-// The slot, or null when the list is shorter: short material lists never index out of range.
-inline std::shared_ptr<Material> SlotOrNull(const std::vector<std::shared_ptr<Material>>& list, size_t i) {
-    return i < list.size() ? list[i] : nullptr;
-}
+// Colours the impact material, then shows the substitution for the flash time on a routine of the
+// owner (replacing a running one) and the originals after it.
+void StartFlash(Component& owner, RoutineHandle& running, bool& flashing, Material& impact,
+                const Color& color, std::function<void(bool show)> show);
 
 }  // namespace lumette::look

@@ -22,6 +22,24 @@ std::shared_ptr<Material> ImpactInstance(const Asset<Material>& impact) {
     return m;
 }
 
+namespace {
+Routine FlashSwap(std::function<void(bool)> show, bool* flashing, RoutineHandle* running) {
+    show(*flashing = true);
+    co_await WaitSeconds(kFlashSeconds);
+    show(*flashing = false);
+    *running = {};
+}
+}  // namespace
+
+void StartFlash(Component& owner, RoutineHandle& running, bool& flashing, Material& impact,
+                const Color& color, std::function<void(bool)> show) {
+    impact.SetMainColor(color);
+    owner.StopRoutine(running);
+    running = owner.StartRoutine(FlashSwap(show, &flashing, &running));
+    // An owner that cannot run routines (hidden) keeps its own look.
+    if (!running) show(flashing = false);
+}
+
 }  // namespace look
 
 // ---- body ------------------------------------------------------------------------------------------
@@ -79,6 +97,10 @@ void BodyStructureWidget::PutInSlots(const std::vector<Slot>& slots, std::shared
     if (!flashing_) ApplyOriginals();
 }
 
+void BodyStructureWidget::OnDisable() {
+    if (flashing_) ShowIndicationMaterials(flashing_ = false);
+}
+
 void BodyStructureWidget::SetSkinColor(const Color& color) {
     SetUp();
     for (auto& list : originals) look::TintSkin(list, color);
@@ -103,18 +125,8 @@ void BodyStructureWidget::SetBodySkinMaterial(std::shared_ptr<Material> material
 
 void BodyStructureWidget::FlashIndication(const Color& color) {
     SetUp();
-    impact_instance_->SetMainColor(color);
-    StopRoutine(active_flash_routine);
-    active_flash_routine = StartRoutine(FlashRoutine());
-    // A hidden body cannot run the flash: it keeps its own look.
-    if (!active_flash_routine) ShowIndicationMaterials(flashing_ = false);
-}
-
-Routine BodyStructureWidget::FlashRoutine() {
-    ShowIndicationMaterials(flashing_ = true);
-    co_await WaitSeconds(look::kFlashSeconds);
-    ShowIndicationMaterials(flashing_ = false);
-    active_flash_routine = {};
+    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
+                     [this](bool show) { ShowIndicationMaterials(show); });
 }
 
 // ---- head ------------------------------------------------------------------------------------------
@@ -148,17 +160,12 @@ void HeadWidget::ShowFace(bool substituted) {
 
 void HeadWidget::FlashIndication(const Color& color) {
     SetUp();
-    impact_instance_->SetMainColor(color);
-    StopRoutine(active_flash_routine);
-    active_flash_routine = StartRoutine(FlashRoutine());
-    if (!active_flash_routine) ShowFace(flashing_ = false);
+    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
+                     [this](bool show) { ShowFace(show); });
 }
 
-Routine HeadWidget::FlashRoutine() {
-    ShowFace(flashing_ = true);
-    co_await WaitSeconds(look::kFlashSeconds);
-    ShowFace(flashing_ = false);
-    active_flash_routine = {};
+void HeadWidget::OnDisable() {
+    if (flashing_) ShowFace(flashing_ = false);
 }
 
 void HeadWidget::Cry(bool cry) {

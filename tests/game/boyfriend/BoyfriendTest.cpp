@@ -74,11 +74,16 @@ TEST_F(Boyfriend, TheEquippedBoyfriendIsShownAndHisMeshArrivesAFrameLater) {
     EXPECT_EQ(AssetLoading::Of(world()).heldCount(), 1u);
 
     // Staging: the hug starts his happy reaction; stopping ends both.
+    bf->ShowReaction(false);
+    EXPECT_TRUE(bf->sad_particles->isPlaying());
     bf->HugAndDance();
     EXPECT_TRUE(bf->happy_particles->isPlaying());
-    EXPECT_FALSE(bf->sad_particles->isPlaying());
+    EXPECT_FALSE(bf->sad_particles->gameObject()->activeSelf());
     bf->StopAllReactions();
     EXPECT_FALSE(bf->happy_particles->isPlaying());
+    ASSERT_TRUE(bf->ActiveAnimator());
+    Step();
+    EXPECT_EQ(bf->ActiveAnimator()->currentStateName(), "hug_victory");
     EXPECT_TRUE(world().content().errors().empty());
 }
 

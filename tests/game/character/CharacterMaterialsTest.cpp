@@ -87,6 +87,11 @@ TEST_F(CharacterWorld, AFlashShowsTheImpactColourForATenthOfASecond) {
         world().content().Load<StandardColorData_SO>("standard_colors")->GetColor(StandardColor::blue);
     EXPECT_EQ(Skin(bodyMesh->sharedMaterials()[1]), blue);
     EXPECT_EQ(Skin(face->sharedMaterials()[1]), blue);
+    // Hidden mid-flash, the face comes back with its own look.
+    head->FlashIndication(red);
+    head->gameObject()->SetActive(false);
+    head->gameObject()->SetActive(true);
+    EXPECT_EQ(face->sharedMaterials()[0]->color(), skinMaterial->color());
 }
 
 TEST_F(CharacterWorld, TearsAndTheFaceMask) {
