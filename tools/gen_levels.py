@@ -111,6 +111,8 @@ def main():
                 "levelIndexDatas": [],
                 "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
+            {"template": "contest/reveal_screen", "name": "RevealScreen"},
+            {"template": "contest/chest_room", "name": "ChestRoom"},
             {"name": "RunRig", "template": "run_rig"},
         ]})
 

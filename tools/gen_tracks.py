@@ -251,6 +251,8 @@ def course(index, root_path):
             add({"name": f"Key{lap}", "template": "chest_key",
                  "overrides": {"LayoutDataWidget": {"position_offset": [[-0.6, 0.0, 0.6][lap % 3], 0, 0]}}})
         if lap == 4:
+            add({"template": "offers/rv_shield_pickup"})  # a rewarded shield, shown while a video is available
+        if lap == 4:
             grow = rng.choice(["neck", "legs", "hands"])
             add({"template": "gate_row", "overrides": {"DualGatesWidget": {
                 "gateType": grow, "amounts": [0.5, 0.5], "gate_processes": ["add", "subtract"]}}})

@@ -37,6 +37,10 @@ mergeInto(LibraryManager.library, {
     }
     a.master = a.ctx.createGain();
     a.master.connect(a.ctx.destination);
+    // For the page's own queries (window.lumette.audio()).
+    Module['lumetteAudio'] = function() {
+      return {state: a.ctx.state, clips: Object.keys(a.buffers).sort()};
+    };
     // Browsers start sound only from a user's gesture: resume on the first one.
     var resume = function() {
       if (a.ctx && a.ctx.state === 'suspended' && !a.paused) a.ctx.resume();

@@ -32,10 +32,15 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
                 '.data': 'application/octet-stream' };
 function serve() {
   const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    let name = '';
+    try {
+      name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    } catch (e) {
+      name = '';  // a malformed address finds nothing
+    }
     const file = path.join(site, name === '/' ? 'index.html' : name);
     // Only files inside the site folder.
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!name || !file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }
@@ -109,6 +114,13 @@ async function main() {
           first.input.screen[0] === canvas.w && first.input.screen[1] === canvas.h,
           `${canvas.w}x${canvas.h}, game sees ${first.input.screen.join('x')}`);
     check('the loading bar is gone once the game runs', canvas.hidden);
+    const sounds = fs.readdirSync(path.join(root, 'content', 'sounds')).filter((f) => f.endsWith('.wav'))
+      .map((f) => f.slice(0, -4)).sort();
+    await page.waitForFunction((n) => { const a = window.lumette.audio(); return a && a.clips.length >= n; },
+                               sounds.length, { timeout: WAIT_MS }).catch(() => {});
+    const audio = await page.evaluate(() => window.lumette.audio());
+    check('the browser decodes every game sound', audio && JSON.stringify(audio.clips) === JSON.stringify(sounds),
+          audio ? `${audio.clips.length} of ${sounds.length} clips, context ${audio.state}` : 'no Web Audio');
 
     // The first start saves the new record; it must reach the browser's database, and a reload must find
     // it (the game would otherwise start afresh and save a new one).
