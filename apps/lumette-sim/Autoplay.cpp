@@ -19,6 +19,7 @@
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
+#include "game/runners/TouchInteractionWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutWidget.h"
@@ -163,10 +164,21 @@ LevelResult PlayLevel(World& world, const AutoplayOptions& options, Random& rng,
     Steerer steer(rng, options.missChance);
     Vec2 finger(centre.x, kFingerY);
     input.BeginTouch(kFinger, finger);
+    int framesUnheard = 0;
     double started = world.time().time;
     bool done = StepUntil(world, options.levelTimeout, [&] {
         auto* trigger = LevelCompleteTrigger::instance.get();
         if (trigger && trigger->triggered) return true;
+        // Controls handed back after a pause (a rewarded video) forget the finger: lift it and press
+        // again, as a player would.
+        auto* router = TouchInteractionWidget::instance.get();
+        bool listening = router && router->process_interaction && router->enabled();
+        framesUnheard = listening && router->my_touch_id == -1 ? framesUnheard + 1 : 0;
+        if (framesUnheard == 2) input.EndTouch(kFinger, finger);
+        if (framesUnheard == 3) {
+            input.BeginTouch(kFinger, finger);
+            framesUnheard = 0;
+        }
         auto* runner = LumetteCharacterControllerWidget::instance.get();
         auto* layout = LevelInstanceManager::instance
                            ? LevelInstanceManager::instance->main_layout_widget.get()

@@ -209,6 +209,14 @@ SteerParams LumetteCharacterControllerWidget::Steering() const {
             x_upper_limit};
 }
 
+RunnerStepResult LumetteCharacterControllerWidget::ConsumeStep(float dt) {
+    RunnerStepResult step =
+        StepRunner(SteerState(), Steering(), GetMovementSpeed(), ACTIVE_control_speed_blend, dt);
+    calc_local_x = step.state.calc_local_x;
+    x_touch_delta = 0;
+    return step;
+}
+
 void LumetteCharacterControllerWidget::MoveAndTurnToward(const Vec3& target, float dt) {
     Vec3 from = transform().position();
     Vec3 dir = target - from;
@@ -232,14 +240,11 @@ Routine LumetteCharacterControllerWidget::MoveCharacterAlongSplineRoutine() {
     while (true) {
         float dt = world().time().deltaTime;
         if (CanIMove() && pure_point) {
-            RunnerStepResult step =
-                StepRunner(SteerState(), Steering(), GetMovementSpeed(), ACTIVE_control_speed_blend, dt);
+            RunnerStepResult step = ConsumeStep(dt);
             float length = PathLength();
             distance_ += step.forward;
             if (length > 0) distance_ = std::min(distance_, length);
             pos_percentage = length > 0 ? distance_ / length : 0;
-            calc_local_x = step.state.calc_local_x;
-            x_touch_delta = 0;
             TrackPose pose = Path().PoseAt(distance_);
             if (camera_follow_point) {
                 Vec3 cf = camera_follow_point->position();
@@ -259,12 +264,9 @@ Routine LumetteCharacterControllerWidget::AutoMovementRoutine() {
     while (true) {
         float dt = world().time().deltaTime;
         if (CanIMove() && pure_point) {
-            RunnerStepResult step =
-                StepRunner(SteerState(), Steering(), GetMovementSpeed(), ACTIVE_control_speed_blend, dt);
+            RunnerStepResult step = ConsumeStep(dt);
             Vec3 p = pure_point->position() + pure_pos_addition + move_forward * step.forward;
-            p.x = step.state.calc_local_x;
-            calc_local_x = step.state.calc_local_x;
-            x_touch_delta = 0;
+            p.x = calc_local_x;
             pure_point->SetPosition(p);
             if (camera_follow_point) {
                 Vec3 centre(0, p.y, p.z);

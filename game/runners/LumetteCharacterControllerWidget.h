@@ -119,6 +119,8 @@ private:
     Routine AnimateMoveBlendRoutine(float target_val, float end_speed);
     Routine CollectFlightRoutine(Ref<PartsItemWidget> item);
     void MoveAndTurnToward(const Vec3& target, float dt);
+    // This frame's step of the shared rule; the steering is taken and the finger's delta used up.
+    RunnerStepResult ConsumeStep(float dt);
     void ShowBubble(const std::string& text);
     void ApplyLevel();
     void PlaceBody(const Vec3& position, const Quat& rotation);

@@ -23,11 +23,7 @@ TEST_F(WholeRunTest, HeldFingerRunsTheTrackThroughAGateAndACoinToTheFinish) {
     GameObject* coinGo = Make("C", coinRow);
     coinGo->transform().localPosition = Vec3(-0.6f, 0, 0);
     auto* coin = coinGo->AddComponent<MoneyItemWidget>();
-    GameObject* finish = Plain("Finish");
-    finish->tag = "LevelCompleteScenario";
-    auto* scenario = Make("Contest", finish)->AddComponent<JudgePodiumLevelCompleteScenario>();
-    auto* trigger = Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
-    trigger->levelCompleteScenario = scenario;
+    LevelCompleteTrigger* trigger = FinishLine();
     Begin();
 
     manager->StartGamePlay();
@@ -57,7 +53,7 @@ TEST_F(WholeRunTest, HeldFingerRunsTheTrackThroughAGateAndACoinToTheFinish) {
     EXPECT_TRUE(coin->taken());
     EXPECT_EQ(RunCoins::Count(), 100 + 10 + 5);  // the good gate's 10, the coin's 5, each once
     ASSERT_TRUE(trigger->triggered);
-    EXPECT_TRUE(scenario->triggered());
+    EXPECT_TRUE(contest->triggered());
     float atFinish = runner->distanceTravelled();
     Step(30);
     EXPECT_EQ(runner->distanceTravelled(), atFinish);  // the finish stops her

@@ -296,11 +296,8 @@ TEST_F(RunFlowTest, FinishFiresOnceAndHandsTheHeroineToTheContest) {
     Bot();
     Managers();
     MakeLayout();
-    GameObject* finish = Plain("Finish");
-    finish->tag = "LevelCompleteScenario";
-    auto* scenario = Make("Contest", finish)->AddComponent<JudgePodiumLevelCompleteScenario>();
-    auto* trigger = Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
-    trigger->levelCompleteScenario = scenario;
+    LevelCompleteTrigger* trigger = FinishLine();
+    JudgePodiumLevelCompleteScenario* scenario = contest;
     Begin();
     Step(10);
     trigger->RunnerEntered("Bot");

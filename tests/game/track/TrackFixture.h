@@ -93,6 +93,15 @@ protected:
         router->touchInteractionProcessorWidget = runner;
         return manager;
     }
+    // The finish line with its contest, as the next element.
+    LevelCompleteTrigger* FinishLine() {
+        GameObject* finish = Plain("Finish");
+        finish->tag = "LevelCompleteScenario";
+        contest = Make("Contest", finish)->AddComponent<JudgePodiumLevelCompleteScenario>();
+        auto* trigger = Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
+        trigger->levelCompleteScenario = contest;
+        return trigger;
+    }
     void Begin() {
         TrackLevel::Set(facts);
         Step(1);
@@ -107,6 +116,7 @@ protected:
     BotControllerWidget* bot = nullptr;
     GamePlayManager* manager = nullptr;
     TouchInteractionWidget* router = nullptr;
+    JudgePodiumLevelCompleteScenario* contest = nullptr;
 };
 
 }  // namespace lumette
