@@ -99,6 +99,7 @@ TEST_F(Continue, SkipFinishesAsWonWithOrWithoutAFinishLine) {
         FinishProbe* probe = nullptr;
         if (with_finish) {
             GameObject* finish = Make("Finish");
+            finish->transform().SetPosition(Vec3(0, 0, 50));  // ahead of the heroine, not around her
             auto* trigger = finish->AddComponent<LevelCompleteTrigger>();
             probe = finish->AddComponent<FinishProbe>();
             trigger->levelCompleteScenario = probe;
