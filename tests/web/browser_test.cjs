@@ -151,6 +151,19 @@ async function main() {
           held.input.held && Math.abs(px - 100 * RATIO) < 1 && Math.abs(py - (VIEW.height - 700) * RATIO) < 1,
           `at (${px}, ${py})`);
 
+    // The mouse (a desktop browser) is one touch too.
+    const mouse = (type, x, y) => cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    await mouse('mousePressed', 50, 100);
+    await frames(2);
+    const clicked = await state();
+    await mouse('mouseReleased', 50, 100);
+    await frames(2);
+    const released = await state();
+    const [mx, my] = clicked.input.position;
+    check('the mouse button is one touch',
+          clicked.input.held && !released.input.held && Math.abs(mx - 50 * RATIO) < 1 &&
+          Math.abs(my - (VIEW.height - 100) * RATIO) < 1, `at (${mx}, ${my})`);
+
     // The run's level: the heroine appears once start-up has loaded it.
     await page.waitForFunction(() => window.lumette.state().heroine !== null, null, { timeout: HEROINE_MS })
       .catch(() => {});
