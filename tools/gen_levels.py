@@ -107,6 +107,8 @@ def main():
                 "levelIndexDatas": [],
                 "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
+            {"template": "contest/reveal_screen", "name": "RevealScreen"},
+            {"template": "contest/chest_room", "name": "ChestRoom"},
         ]})
 
     for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):
