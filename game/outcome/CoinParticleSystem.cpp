@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/outcome/OutcomeRules.h"
 #include "game/persistence/SaveDataManager.h"
@@ -21,6 +22,16 @@ Ref<CoinParticleSystem> CoinParticleSystem::coinParticleSystem;
 namespace {
 SaveDataManager* Saves() {
     return SaveDataManager::saveDataManager;
+}
+// Coins fly on a canvas or in the world: a UI element is placed by its rectangle, anything else by its
+// transform.
+Vec3 LocalPosition(const Transform& t) {
+    if (auto* rect = t.GetComponent<RectTransform>()) return Vec3(rect->anchoredPosition, t.localPosition.z);
+    return t.localPosition;
+}
+void SetLocalPosition(Transform& t, const Vec3& p) {
+    if (auto* rect = t.GetComponent<RectTransform>()) rect->anchoredPosition = Vec2(p.x, p.y);
+    t.localPosition = p;
 }
 }  // namespace
 
@@ -66,13 +77,13 @@ void CoinParticleSystem::GenerateCoins(const std::shared_ptr<Flight>& flight) {
         if (!start_positions.empty()) {
             auto& pick = start_positions[static_cast<size_t>(
                 Random::Global().Range(0, static_cast<int>(start_positions.size())))];
-            if (pick) start = pick->localPosition;
+            if (pick) start = LocalPosition(*pick);
         }
         size_t coin = TakeCoin();
         moneyTransports[coin].value = shares[static_cast<size_t>(i)];
         if (GameObject* go = instantiated_coins[coin].get()) {
             Transform& t = go->transform();
-            t.localPosition = start;
+            SetLocalPosition(t, start);
             t.localScale = vector0;
             t.SetLocalEulerAngles(Vec3(static_cast<float>(Random::Global().Range(0, 360)), 0,
                                        static_cast<float>(Random::Global().Range(0, 360))));
@@ -117,11 +128,11 @@ Routine CoinParticleSystem::CoinRoutine(size_t coin, std::shared_ptr<Flight> fli
         co_await NextFrame();
     }
     co_await WaitSeconds(delay);
-    Vec3 end = target ? target->localPosition : start;
+    Vec3 end = target ? LocalPosition(*target) : start;
     Vec3 remembered = vector1;
     if (GameObject* go = instantiated_coins[coin].get()) {
         go->SetActive(true);
-        go->transform().localPosition = start;
+        SetLocalPosition(go->transform(), start);
         remembered = go->transform().localScale;
     }
     began = Time::time();
@@ -129,7 +140,7 @@ Routine CoinParticleSystem::CoinRoutine(size_t coin, std::shared_ptr<Flight> fli
         float t =
             move_coin_duration > 0 ? std::clamp((Time::time() - began) / move_coin_duration, 0.f, 1.f) : 1.f;
         if (GameObject* go = instantiated_coins[coin].get()) {
-            go->transform().localPosition = start + (end - start) * t;
+            SetLocalPosition(go->transform(), start + (end - start) * t);
             go->transform().localScale = remembered + (vector0 - remembered) * std::clamp(4 * t, 0.f, 1.f);
             if (t >= 1) go->SetActive(false);
         }
@@ -162,7 +173,7 @@ void CoinParticleSystem::Sparkle(const Vec3& local_position) {
     if (!sparkle_particle_system) return;
     GameObject* parent = coins_holder ? coins_holder.get() : gameObject();
     GameObject* sparkle = world().Instantiate(sparkle_particle_system.get(), parent);
-    sparkle->transform().localPosition = local_position;
+    SetLocalPosition(sparkle->transform(), local_position);
     sparkle->SetActive(true);
     if (auto* ps = sparkle->GetComponent<ParticleSystem>()) ps->Play();
     // Sparkles are short: let them go once their effect has had time to play.

@@ -38,7 +38,17 @@ TEST_F(OutcomeTest, AuthoredScreensAreWiredAndPlayThrough) {
     EXPECT_TRUE(screen->normal_reward_button->Click());
     Settle();
     EXPECT_EQ(save().coin_count, 190);
-    EXPECT_GE(screen->coinParticleSystem->poolSize(), 20u);
+    CoinParticleSystem* flight = screen->coinParticleSystem.get();
+    EXPECT_GE(flight->poolSize(), 20u);
+    // The coins are canvas elements: they are moved by their rectangles, and all ended on the counter.
+    Vec2 target = flight->target->GetComponent<RectTransform>()->anchoredPosition;
+    int landed = 0;
+    for (GameObject* child : flight->coins_holder->children())
+        if (child->name.rfind("CoinOriginal", 0) == 0 && child != flight->coin_template.get()) {
+            EXPECT_EQ(child->GetComponent<RectTransform>()->anchoredPosition, target);
+            ++landed;
+        }
+    EXPECT_EQ(landed, static_cast<int>(flight->poolSize()));
     EXPECT_TRUE(screen->next_level_button->gameObject()->activeInHierarchy());
 }
 
