@@ -39,7 +39,11 @@ int Animator::StringToHash(const std::string& name) {
 
 std::string Animator::HashName(int id) {
     auto it = HashNames().find(id);
-    return it != HashNames().end() ? it->second : "#" + std::to_string(id);
+    if (it != HashNames().end()) return it->second;
+    // Appended rather than "#" + to_string: gcc 12 at -O3 warns falsely on the latter.
+    std::string unknown = "#";
+    unknown += std::to_string(id);
+    return unknown;
 }
 
 // ---- parameters ---------------------------------------------------------------------------------------
