@@ -107,6 +107,7 @@ def main():
                 "levelIndexDatas": [],
                 "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
+            {"template": "hub/level_hub", "name": "Hub"},
         ]})
 
     for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):

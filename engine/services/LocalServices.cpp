@@ -11,7 +11,8 @@ namespace lumette {
 Services::Services(World& world)
     : publisher_(std::make_unique<LocalPublisher>(world)),
       mediation_(std::make_unique<LocalAdMediation>()),
-      analytics_(std::make_unique<LocalAnalytics>()) {}
+      analytics_(std::make_unique<LocalAnalytics>()),
+      haptics_(std::make_unique<NullHaptics>()) {}
 
 void LocalPublisher::Initialize(std::function<void()> onReady) {
     ++initializeCalls;
