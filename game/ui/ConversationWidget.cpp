@@ -1,9 +1,12 @@
 #include "game/ui/ConversationWidget.h"
 
+#include <algorithm>
+
 #include "engine/content/Registry.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/ui/UiMotion.h"
 
 namespace lumette {
@@ -122,9 +125,15 @@ Routine ConversationWidget::TypeRoutine() {
     TextLabel* label = main_chatBubbleUIWidget ? main_chatBubbleUIWidget->main_text.get() : nullptr;
     int total = VisibleCharacterCount(words_);
     Log::Info(fmt("total_visible_chars:{0}", total));
-    for (int shown = 0; shown <= total; ++shown) {
+    // One character every 0.02 s of game time, counted from the start so that the frame rate does
+    // not stretch it; the last one stays alone for its 0.02 s too.
+    constexpr float kPerCharacter = 0.02f;
+    for (float elapsed = 0;;) {
+        int shown = std::min(total, static_cast<int>(elapsed / kPerCharacter + 1e-3f));
         if (label) label->SetText(VisiblePrefix(words_, shown));
-        co_await WaitSeconds(0.02f);
+        if (elapsed + 1e-4f >= (total + 1) * kPerCharacter) break;
+        co_await NextFrame();
+        elapsed += Time::deltaTime();
     }
     co_await FadeOver(response_canvas_group, 1, 0.25f);
 }
