@@ -218,6 +218,7 @@ void ScenePass::End() {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(camera_.FrontIsClockwise() ? GL_CW : GL_CCW);
     DrawItems(opaque_, meshProgram_, false);
 
     glCullFace(GL_FRONT);
@@ -237,6 +238,7 @@ void ScenePass::End() {
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
     CheckGl("ScenePass::End");
 }
 

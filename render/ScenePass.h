@@ -27,6 +27,9 @@ struct CameraView {
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
     Vec3 position{0, 0, 0};
+    // A view that mirrors (the engine's left-handed world seen through a GL eye) turns outward faces
+    // clockwise on screen.
+    bool FrontIsClockwise() const { return glm::determinant(view) < 0; }
     // A perspective view from a position looking at a target.
     static CameraView LookAt(const Vec3& eye, const Vec3& target, float fovYDegrees, float aspect,
                              float nearPlane = 0.1f, float farPlane = 400.0f);

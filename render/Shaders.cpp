@@ -200,7 +200,8 @@ void main() {
 }
 )";
 
-// aExtra: x = mode (0 sprite sheet, 1 text, 2 flat), y = text softness, z = text outline width, w = unused.
+// aExtra: x = mode (0 sprite sheet, 1 text, 2 flat, 3 picture), y = text softness, z = text outline width, w
+// = unused.
 const char* const kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -208,10 +209,13 @@ in vec4 vColor;
 in vec4 vExtra;
 uniform sampler2D uSprites;
 uniform sampler2D uFont;
+uniform sampler2D uPicture;
 uniform vec3 uOutlineColor;
 out vec4 outColor;
 void main() {
-    if (vExtra.x > 1.5) {
+    if (vExtra.x > 2.5) {
+        outColor = vec4(texture(uPicture, vUv).rgb, 1.0) * vColor;
+    } else if (vExtra.x > 1.5) {
         outColor = vColor;
     } else if (vExtra.x > 0.5) {
         float d = texture(uFont, vUv).r;

@@ -1,6 +1,7 @@
 #include "render/UiBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/Shaders.h"
 #include "render/SpriteSheet.h"
@@ -50,9 +51,12 @@ void UiBatch::Begin(int framebufferWidth, int framebufferHeight) {
     program_.Set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
     program_.Set("uSprites", 0);
     program_.Set("uFont", 1);
+    program_.Set("uPicture", 2);
     program_.Set("uOutlineColor", Vec3(0.22f, 0.12f, 0.32f));
     sprites_.Bind(0);
     fontTexture_.Bind(1);
+    sprites_.Bind(2);
+    picture_ = nullptr;
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -118,6 +122,59 @@ void UiBatch::Sprite(int index, const UiRect& rect, const Color& tint, float fil
     Quad(r, uv0, uv1, tint, Vec4(0));
 }
 
+void UiBatch::UseTexture(const GlTexture* picture) {
+    if (picture == picture_ || !picture) return;
+    Flush();
+    picture_ = picture;
+}
+
+void UiBatch::Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint) {
+    UseTexture(&texture);
+    Quad(rect, uv0, uv1, tint, Vec4(3, 0, 0, 0));
+}
+
+void UiBatch::SpriteRadial(int index, const UiRect& rect, const Color& tint, float fill, float startTurns,
+                           float sweepTurns, bool clockwise) {
+    Vec2 uv0, uv1;
+    if (!SpriteCellUv(index, uv0, uv1)) return;
+    fill = math::Clamp01(fill);
+    if (fill <= 0 || tint.a <= 0) return;
+    if (fill >= 1 && sweepTurns >= 1) {
+        Quad(rect, uv0, uv1, tint, Vec4(0));
+        return;
+    }
+    // A fan from the centre (the corner for a quarter sweep), clipped to the rectangle by pushing each
+    // rim point out to the rectangle's edge.
+    const bool corner = sweepTurns <= 0.25f;
+    const Vec2 lo(rect.x, rect.y), hi(rect.x + rect.w, rect.y + rect.h);
+    Vec2 centre = corner ? Vec2(lo.x, hi.y) : (lo + hi) * 0.5f;
+    auto rim = [&](float turns) {
+        // 0 turns points down the screen (the image's bottom); positive turns run clockwise on screen.
+        float a = turns * 2.0f * math::kPi;
+        Vec2 dir(-std::sin(a), std::cos(a));
+        float tx =
+            dir.x > 1e-6f ? (hi.x - centre.x) / dir.x : (dir.x < -1e-6f ? (lo.x - centre.x) / dir.x : 1e9f);
+        float ty =
+            dir.y > 1e-6f ? (hi.y - centre.y) / dir.y : (dir.y < -1e-6f ? (lo.y - centre.y) / dir.y : 1e9f);
+        return centre + dir * std::min(tx, ty);
+    };
+    auto uvAt = [&](Vec2 p) {
+        Vec2 t = (p - lo) / glm::max(hi - lo, Vec2(1e-6f));
+        return uv0 + (uv1 - uv0) * t;
+    };
+    Vec4 color(tint.r, tint.g, tint.b, tint.a);
+    const float sweep = fill * sweepTurns * (clockwise ? 1.0f : -1.0f);
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) * 64)));
+    Vec2 prev = rim(startTurns);
+    for (int i = 1; i <= steps; ++i) {
+        Vec2 next = rim(startTurns + sweep * static_cast<float>(i) / static_cast<float>(steps));
+        vertices_.insert(vertices_.end(), {Vertex{centre, uvAt(centre), color, Vec4(0)},
+                                           Vertex{prev, uvAt(prev), color, Vec4(0)},
+                                           Vertex{next, uvAt(next), color, Vec4(0)}});
+        prev = next;
+    }
+}
+
 void UiBatch::Panel(const UiRect& rect, const Color& color, float radius) {
     Vec2 uv0, uv1;
     SpriteCellUv(static_cast<int>(SpriteIcon::roundedPanel), uv0, uv1);
@@ -158,6 +215,7 @@ void UiBatch::Text(const TextLayoutResult& layout, Vec2 origin, float scale, flo
 void UiBatch::Flush() {
     if (vertices_.empty()) return;
     program_.Use();
+    if (picture_) picture_->Bind(2);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),

@@ -34,6 +34,16 @@ public:
     void Flat(const UiRect& rect, const Color& color);
     // An icon from the sprite sheet, or a part of it (fill amount cuts it from the left).
     void Sprite(int index, const UiRect& rect, const Color& tint, float fillAmount = 1.0f);
+    // Any part of the sprite sheet, by texture coordinates.
+    void SpriteRegion(const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint) {
+        Quad(rect, uv0, uv1, tint, Vec4(0));
+    }
+    // A part of an icon cut by a radial fill: the share fill of a full turn (or of the quarter or half
+    // given by sweepTurns), starting at startTurns (0 bottom, 0.25 right...) and running clockwise or not.
+    void SpriteRadial(int index, const UiRect& rect, const Color& tint, float fill, float startTurns,
+                      float sweepTurns, bool clockwise);
+    // A picture the renderer holds (a render target, a photo); uv0/uv1 pick the part shown (v down).
+    void Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint);
     // A panel from the rounded sprite, corners kept round at radius pixels.
     void Panel(const UiRect& rect, const Color& color, float radius);
     // Text laid out for a box whose top-left is origin; scale maps layout units to pixels.
@@ -51,12 +61,14 @@ private:
         Vec4 extra;
     };
     void Quad(const UiRect& r, Vec2 uv0, Vec2 uv1, const Color& c, const Vec4& extra);
+    void UseTexture(const GlTexture* picture);
     void Flush();
     void ApplyClip();
 
     const FontAtlas* font_ = nullptr;
     GlProgram program_;
     GlTexture sprites_, fontTexture_;
+    const GlTexture* picture_ = nullptr;  // the picture the pending vertices sample, if any
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<UiRect> clips_;

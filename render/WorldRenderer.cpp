@@ -1,29 +1,266 @@
 #include "render/WorldRenderer.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "render/MaterialLook.h"
 
 namespace lumette::render {
+
+namespace {
+
+Vec3 Rgb(const Color& c) {
+    return Vec3(c.r, c.g, c.b);
+}
+Vec4 Rgba(const Color& c) {
+    return Vec4(c.r, c.g, c.b, c.a);
+}
+
+// The six planes of a view-projection, for dropping renderers nobody can see.
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& m) {
+        Mat4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+    }
+    bool Sees(const Bounds& b) const {
+        if (b.empty()) return false;
+        Vec3 c = b.center(), e = b.extents();
+        for (const Vec4& p : planes) {
+            float reach = e.x * std::abs(p.x) + e.y * std::abs(p.y) + e.z * std::abs(p.z);
+            if (glm::dot(Vec3(p), c) + p.w < -reach) return false;
+        }
+        return true;
+    }
+};
+
+const Material* Slot(const std::vector<std::shared_ptr<Material>>& list, int i) {
+    if (list.empty()) return nullptr;
+    return list[std::min(static_cast<size_t>(i), list.size() - 1)].get();
+}
+
+MeshInstance Instance(const Mat4& model, const SurfaceLook& look) {
+    MeshInstance inst;
+    inst.model = model;
+    inst.color = Rgba(look.color);
+    inst.flash = Rgba(look.overlay);
+    inst.params = Vec4(look.rim, look.outline, look.unlit ? 1.0f : 0.0f, 0);
+    return inst;
+}
+
+}  // namespace
 
 bool WorldRenderer::Init(const std::string& fontFolder) {
     if (!font_.Load(fontFolder + "/Comfortaa-Bold.ttf")) return false;
     return scene_.Init() && ui_.Init(font_);
 }
 
-void WorldRenderer::Draw(World& world, int width, int height) {
-    stats_ = {};
-    glViewport(0, 0, width, height);
-    float aspect = static_cast<float>(width) / static_cast<float>(height > 0 ? height : 1);
-    CameraView camera = CameraView::LookAt(Vec3(0, 3, -6), Vec3(0, 1, 4), 55, aspect);
-    SceneLighting lighting;
-    scene_.Begin(camera, lighting);
+SceneLighting WorldRenderer::Lighting(const RenderWorld& scene) const {
+    SceneLighting l;
+    const RenderSettings& s = scene.settings;
+    l.ambient = Rgb(s.ambientLight);
+    l.skyTop = Rgb(s.skyTopColor);
+    l.skyHorizon = Rgb(s.skyHorizonColor);
+    l.fogColor = Rgb(s.fogColor);
+    if (s.fog) {
+        l.fogStart = s.fogStart;
+        l.fogEnd = std::max(s.fogEnd, s.fogStart + 0.01f);
+    } else {
+        l.fogStart = l.fogEnd = 1e9f;
+    }
+    // The first directional light is the sun; a scene without one keeps the default warm light.
+    for (const Light* light : scene.lights()) {
+        if (!light->isActiveAndEnabled() || light->lightType != LightType::directional) continue;
+        Vec3 d = light->direction();
+        if (glm::length(d) > 1e-6f) l.lightDirection = -glm::normalize(d);
+        l.lightColor = Rgb(light->color) * light->intensity;
+        break;
+    }
+    return l;
+}
+
+void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, int y, int width,
+                               int height) {
+    if (width <= 0 || height <= 0) return;
+    ++stats_.cameras;
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+
+    CameraView view;
+    view.view = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.position = camera.transform().position();
+    scene_.Begin(view, Lighting(scene));
+    switch (camera.clearFlags) {
+        case CameraClear::skybox:
+            scene_.SetClear(ScenePass::Clear::sky);
+            break;
+        case CameraClear::solidColor:
+            scene_.SetClear(ScenePass::Clear::color, camera.backgroundColor);
+            break;
+        case CameraClear::depthOnly:
+            scene_.SetClear(ScenePass::Clear::depthOnly);
+            break;
+        case CameraClear::nothing:
+            scene_.SetClear(ScenePass::Clear::nothing);
+            break;
+    }
+    const Frustum frustum(view.projection * view.view);
+
+    Mesh baked;
+    for (MeshRenderer* r : scene.renderers()) {
+        if (!r->visible() || !camera.DrawsLayer(r->gameObject()->layer)) continue;
+        std::shared_ptr<const Mesh> mesh = r->mesh();
+        if (!mesh || mesh->indices.empty()) continue;
+        Bounds bounds = r->bounds();
+        if (!frustum.Sees(bounds)) {
+            ++stats_.culled;
+            continue;
+        }
+        const GlMesh* gl = nullptr;
+        Mat4 model = r->transform().localToWorldMatrix();
+        auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r);
+        if (skinned && !mesh->boneWeights.empty()) {
+            // The pose is baked in world space on the CPU: a few characters, a few thousand vertices.
+            skinned->BakeMesh(baked);
+            gl = gpu_.DynamicMesh(reinterpret_cast<uintptr_t>(r), baked);
+            model = Mat4(1.0f);
+        } else {
+            gl = gpu_.Mesh(*mesh);
+        }
+        const auto& materials = r->sharedMaterials();
+        for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
+            SurfaceLook look = ReadMaterial(Slot(materials, sub));
+            const GlTexture* texture = look.texture ? gpu_.Texture(*look.texture) : nullptr;
+            MeshInstance inst = Instance(model, look);
+            SubMesh range = mesh->GetSubMesh(sub);
+            if (range.indexCount <= 0) continue;
+            if (look.transparent) {
+                inst.color.w = std::min(inst.color.w, 0.998f);
+                scene_.AddTransparentMesh(gl, texture, inst, range.indexStart, range.indexCount,
+                                          r->sortingOrder);
+            } else {
+                scene_.AddMesh(gl, texture, inst, range.indexStart, range.indexCount);
+            }
+            ++stats_.meshInstances;
+        }
+        if (r->blobShadow) {
+            Vec3 c = bounds.center();
+            float radius = std::max(bounds.size().x, bounds.size().z) * 0.6f;
+            scene_.AddBlobShadow(Vec3(c.x, bounds.min.y, c.z), radius);
+        }
+    }
+    for (ParticleSystem* ps : scene.particleSystems()) {
+        if (!ps->isActiveAndEnabled() || ps->particles().empty() ||
+            !camera.DrawsLayer(ps->gameObject()->layer))
+            continue;
+        SurfaceLook look = ReadMaterial(ps->material.get());
+        const bool meshes = ps->particleShape.kind != PrimitiveKind::none;
+        const GlMesh* gl = meshes ? gpu_.Mesh(*GetPrimitiveMesh(ps->particleShape)) : nullptr;
+        for (const Particle& p : ps->particles()) {
+            Color c(p.color.r * look.color.r, p.color.g * look.color.g, p.color.b * look.color.b,
+                    p.color.a * look.color.a);
+            Vec3 at = ps->WorldPosition(p);
+            if (!gl) {
+                scene_.AddParticle(at, p.size * 0.5f, c);
+                continue;
+            }
+            Mat4 model = glm::translate(Mat4(1), at) *
+                         glm::rotate(Mat4(1), glm::radians(p.rotation), Vec3(0, 1, 0)) *
+                         glm::scale(Mat4(1), Vec3(p.size));
+            look.color = c;
+            scene_.AddMesh(gl, nullptr, Instance(model, look));
+        }
+    }
     scene_.End();
     stats_.drawCalls += scene_.drawCalls();
-    ui_.Begin(width, height);
-    ui_.End();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldRenderer::DrawTargets(RenderWorld& scene, const RenderTexture* only) {
+    for (Camera* camera : scene.cameras()) {
+        RenderTexture* texture = camera->targetTexture.get();
+        if (!camera->isActiveAndEnabled() || !texture || (only && texture != only)) continue;
+        GlRenderTarget* target = gpu_.Target(*texture);
+        if (!target) continue;
+        target->Bind();
+        Rect px = camera->pixelRect();
+        DrawCamera(scene, *camera, static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
+                   static_cast<int>(px.height));
+    }
+}
+
+void WorldRenderer::Draw(World& world, int width, int height) {
+    stats_ = {};
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    RenderWorld& scene = RenderWorld::Of(world);
+    DrawTargets(scene, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+
+    // Camera rectangles are in the screen size the world knows; scale them to this framebuffer.
+    const Vec2 screen = scene.screenSize();
+    const float sx = static_cast<float>(width) / screen.x, sy = static_cast<float>(height) / screen.y;
+    bool drewAny = false;
+    for (Camera* camera : scene.cameras()) {
+        if (!camera->isActiveAndEnabled() || camera->targetTexture) continue;
+        Rect px = camera->pixelRect();
+        DrawCamera(scene, *camera, static_cast<int>(px.x * sx), static_cast<int>(px.y * sy),
+                   static_cast<int>(px.width * sx + 0.5f), static_cast<int>(px.height * sy + 0.5f));
+        drewAny = true;
+    }
+    if (!drewAny) {
+        // No camera yet (a scene still loading): the sky alone, never a black screen.
+        glViewport(0, 0, width, height);
+        float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+        scene_.Begin(CameraView::LookAt(Vec3(0, 2, -6), Vec3(0, 2.5f, 4), 60, aspect), Lighting(scene));
+        scene_.End();
+        stats_.drawCalls += scene_.drawCalls();
+    }
+
+    glViewport(0, 0, width, height);
+    uiRenderer_.Draw(world, width, height, gpu_);
     stats_.drawCalls += ui_.drawCalls();
-    (void)world;
+    gpu_.EndFrame();
+}
+
+bool WorldRenderer::ReadPixels(World& world, const RenderTexture& target, std::vector<uint8_t>& rgb) {
+    GLint bound = 0, viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GlRenderTarget* gl = gpu_.Target(target);
+    bool ok = gl != nullptr;
+    if (ok) {
+        DrawTargets(RenderWorld::Of(world), &target);
+        gl->Bind();
+        const int w = target.width(), h = target.height();
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        rgb.resize(rgba.size() / 4 * 3);
+        for (size_t i = 0, n = rgba.size() / 4; i < n; ++i)
+            for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
+        ok = CheckGl("WorldRenderer::ReadPixels");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return ok;
 }
 
 std::string FindFontFolder(const std::string& executableFolder) {

@@ -1,38 +1,55 @@
 #pragma once
-// Draws a world as the player sees it: every camera's 3D view, then the UI canvases on top.
-// It reads engine state and never changes it.
-#include <memory>
+// Draws a world as the player sees it: the cameras that draw into render targets, every screen camera's
+// 3D view in depth order, then the UI canvases on top. It reads engine state and never changes it, and it
+// answers the engine's picture requests (photos, the turning model) as its render backend.
 #include <string>
 
+#include "engine/render/RenderBackend.h"
 #include "render/FontAtlas.h"
+#include "render/GpuCache.h"
 #include "render/ScenePass.h"
 #include "render/UiBatch.h"
+#include "render/UiRenderer.h"
 
 namespace lumette {
 class World;
-}
+class Camera;
+class RenderWorld;
+}  // namespace lumette
 
 namespace lumette::render {
 
 struct FrameStats {
     int drawCalls = 0;
-    int meshInstances = 0;
+    int meshInstances = 0;  // sub-meshes drawn, after culling
+    int culled = 0;         // renderers outside every camera's view
+    int cameras = 0;
 };
 
-class WorldRenderer {
+class WorldRenderer final : public IRenderBackend {
 public:
+    WorldRenderer() : uiRenderer_(ui_) {}
     // Builds the shaders and reads the font from fontFolder; false (and logged) if either fails.
     bool Init(const std::string& fontFolder);
     // Draws into the bound framebuffer of the given pixel size.
     void Draw(World& world, int width, int height);
+    bool ReadPixels(World& world, const RenderTexture& target, std::vector<uint8_t>& rgb) override;
+
     const FrameStats& stats() const { return stats_; }
     UiBatch& ui() { return ui_; }
     const FontAtlas& font() const { return font_; }
 
 private:
+    // Draws one camera into the bound framebuffer's pixel rectangle (x, y from the lower left).
+    void DrawCamera(RenderWorld& scene, const Camera& camera, int x, int y, int width, int height);
+    void DrawTargets(RenderWorld& scene, const RenderTexture* only);
+    SceneLighting Lighting(const RenderWorld& scene) const;
+
     FontAtlas font_;
     ScenePass scene_;
     UiBatch ui_;
+    UiRenderer uiRenderer_;
+    GpuCache gpu_;
     FrameStats stats_;
 };
 

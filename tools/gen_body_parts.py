@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the body-part catalogue (content/data/body_parts.json) and one template per part
-(content/templates/parts/<slot>/<part>.json) from the part list in game/character/BodyPartTypes.h.
+"""Writes the body-part catalogue (content/data/body_parts.json), one template per part
+(content/templates/parts/<slot>/<part>.json) from the part list in game/character/BodyPartTypes.h, the
+heroine (content/templates/heroine.json) and the materials they draw with (content/data/materials/).
 
 Every part is built from primitives on the bone its slot hangs on. Shapes vary by the part's place in its
 slot and colours come from the words of its name, so two parts of one slot never look alike.
@@ -17,8 +18,21 @@ TYPES_H = os.path.join(ROOT, "game/character/BodyPartTypes.h")
 DATA = os.path.join(ROOT, "content/data/body_parts.json")
 TEMPLATES = os.path.join(ROOT, "content/templates/parts")
 
+MATERIALS = os.path.join(ROOT, "content/data/materials")
+
 # Whether templates carry mesh renderers (the render model's components).
 WITH_MESHES = os.environ.get("LUMETTE_PART_MESHES", "1") == "1"
+
+# The character's own materials: skin takes the skin tint, the outfit slots take the outfit's material.
+SKIN_MATERIAL = "materials/character_skin"
+OUTFIT_MATERIAL = "materials/character_outfit"
+IMPACT_MATERIAL = "materials/impact_flash"
+MUD_MATERIAL = "materials/mud"
+SKIN = [0.992, 0.89, 0.812, 1.0]
+# Unit shapes as the pieces are sized: spheres and boxes 1 across, capsules and cylinders 2 tall, cones 1.
+SHAPES = {"sphere": {"kind": "sphere"}, "box": {"kind": "box"}, "capsule": {"kind": "capsule"},
+          "cylinder": {"kind": "cylinder"}, "cone": {"kind": "cone", "height": 1}}
+PALETTE = {}
 
 BLOCK_SLOT = {1: "hair", 2: "head", 3: "torso", 4: "lower_body", 5: "wings", 6: "outfit", 7: "skirt", 8: "hat",
               9: "gloves", 10: "tail", 11: "helmet", 12: "cape", 13: "shoes", 14: "glasses", 15: "smell",
@@ -179,11 +193,28 @@ def shapes(slot, index, name, main, accent):
     return [piece("Shape", "box", (0, 0, 0), (0.2, 0.2, 0.2), main)]
 
 
-def visual_object(p):
+def palette_material(color):
+    """The shared plain material of one colour."""
+    key = "".join(f"{round(c * 255):02x}" for c in color[:3])
+    PALETTE[key] = color
+    return "materials/palette/" + key
+
+
+def visual_object(p, material=None):
     obj = {"name": p["name"], "position": p["position"], "rotation": p["rotation"], "scale": p["scale"]}
     if WITH_MESHES:
-        obj["components"] = [{"type": "PrimitivePartRenderer", "mesh": p["mesh"], "color": p["color"]}]
+        obj["components"] = [{"type": "MeshRenderer", "shape": SHAPES[p["mesh"]],
+                              "materials": [material or palette_material(p["color"])]}]
     return obj
+
+
+def smell_object(color):
+    """A smell is a steady plume of puffs rising around her."""
+    return {"name": "Plume", "position": [0, 0.9, 0], "components": [{
+        "type": "ParticleSystem", "looping": True, "duration": 1, "emissionRate": 14, "startLifetime": [0.8, 1.2],
+        "startSpeed": [0.3, 0.6], "startSize": [0.12, 0.22], "startColor": color,
+        "endColor": color[:3] + [0.0], "endSize": 1.8, "gravity": -0.05, "emitShape": "sphere",
+        "shapeRadius": 0.35, "simulationSpace": "world", "maxParticles": 60}]}
 
 
 USED_COLORS = {}
@@ -215,7 +246,7 @@ def template_for(slot, name, value, index, skirts, outfit_colors):
         if prefix and prefix + "_skirt" in skirts:
             widget["use_extra_parts"] = True
             widget["extra_parts"] = ["parts/skirt/" + prefix + "_skirt"]
-        widget["body_outfit_material"] = {"_BaseColor": main, "_AccentColor": accent}
+        widget["body_outfit_material"] = "materials/outfit/" + name
         outfit_colors[name] = (main, accent)
     elif slot in ("gloves", "shoes"):
         visuals = []
@@ -225,6 +256,8 @@ def template_for(slot, name, value, index, skirts, outfit_colors):
                             "children": [visual_object(p) for p in pieces]})
         obj["children"] = visuals
         widget["shoes" if slot == "shoes" else "gloves"] = ["Right", "Left"] if slot == "shoes" else ["Left", "Right"]
+    elif slot == "smell":
+        obj["children"] = [smell_object(main)]
     else:
         obj["children"] = [{"name": "Visual", "children": [visual_object(p) for p in pieces]}]
         if slot == "hair":
@@ -239,6 +272,32 @@ def write_json(path, obj):
     text = re.sub(r"\[\s+(-?[\d.e-]+(?:,\s+-?[\d.e-]+)*)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text)
     with open(path, "w") as f:
         f.write(text + "\n")
+
+
+def material(shader="toon", **colors):
+    return {"type": "Material", "shader": shader, "colors": colors}
+
+
+def write_materials(outfit_colors):
+    """Every material the parts and the heroine name."""
+    own = {
+        "character_skin": material(_BaseColor=SKIN, _SkinColor=[1.0, 1.0, 1.0, 1.0]),
+        "character_outfit": material(_BaseColor=[1.0, 0.78, 0.88, 1.0], _AccentColor=[1.0, 1.0, 1.0, 1.0]),
+        "impact_flash": material("unlit", _BaseColor=[1.0, 1.0, 1.0, 1.0]),
+        "mud": material(_BaseColor=[0.48, 0.33, 0.2, 1.0], _AccentColor=[0.36, 0.24, 0.14, 1.0]),
+    }
+    for folder in ("palette", "outfit"):
+        path = os.path.join(MATERIALS, folder)
+        os.makedirs(path, exist_ok=True)
+        for f in os.listdir(path):
+            if f.endswith(".json"):
+                os.remove(os.path.join(path, f))
+    for name, m in own.items():
+        write_json(os.path.join(MATERIALS, name + ".json"), m)
+    for name, (main, accent) in outfit_colors.items():
+        write_json(os.path.join(MATERIALS, "outfit", name + ".json"), material(_BaseColor=main, _AccentColor=accent))
+    for key, color in sorted(PALETTE.items()):
+        write_json(os.path.join(MATERIALS, "palette", key + ".json"), material(_BaseColor=color))
 
 
 def main():
@@ -263,21 +322,20 @@ def main():
              "shoes", "glasses", "smell", "body_hair"]
     data = {
         "type": "BodyPartsDatabase_SO",
+        "blank_skin_material": SKIN_MATERIAL,
         "collections": [{"type": s, "parts": collections.get(s, [])} for s in order],
         "bodyPartCreationDatas": [{"raw_text": f"//<{s.upper()}_INSERT> {b * 100}"}
                                   for b, s in sorted(BLOCK_SLOT.items()) if b != 16] +
                                  [{"raw_text": "//<COVERUP_INSERT> 1600"}],
     }
     write_json(DATA, data)
-    print(f"{sum(len(c) for c in collections.values())} templates in {len(collections)} collections")
-
-
-if __name__ == "__main__":
-    main()
+    write_heroine()
+    write_materials(outfit_colors)
+    print(f"{sum(len(c) for c in collections.values())} templates in {len(collections)} collections, "
+          f"{len(PALETTE)} palette materials")
 
 
 # ---- the heroine --------------------------------------------------------------------------------------
-SKIN = [0.949, 0.776, 0.627, 1.0]
 
 
 def bone(name, pos, children=(), pieces=()):
@@ -294,13 +352,25 @@ def skin_piece(name, mesh, pos, scale, rot=(0, 0, 0)):
 
 
 def body_pieces(pieces, flag):
-    objs = []
-    for p in pieces:
-        o = visual_object(p)
-        if WITH_MESHES:
-            o["components"][0][flag] = True
-        objs.append(o)
-    return objs
+    return [visual_object(p, SKIN_MATERIAL if flag == "skin" else OUTFIT_MATERIAL) for p in pieces]
+
+
+def renderer_paths(obj, prefix):
+    """Paths of every object with a mesh renderer under obj (obj's own path is prefix)."""
+    paths = []
+    if any(c["type"] == "MeshRenderer" for c in obj.get("components", [])):
+        paths.append(prefix)
+    for child in obj.get("children", []):
+        paths += renderer_paths(child, prefix + "/" + child["name"])
+    return paths
+
+
+def tears(side, x):
+    return {"name": "Tears" + side, "position": [x, 0.14, 0.16], "components": [{
+        "type": "ParticleSystem", "looping": True, "duration": 1, "emissionRate": 10, "startLifetime": [0.5, 0.7],
+        "startSpeed": [0.2, 0.4], "startSize": [0.03, 0.05], "startColor": [0.55, 0.8, 1.0, 0.95],
+        "endColor": [0.55, 0.8, 1.0, 0.0], "gravity": 0.25, "emitShape": "cone", "coneAngle": 20,
+        "shapeRadius": 0.01, "simulationSpace": "world", "maxParticles": 30}]}
 
 
 def heroine():
@@ -356,6 +426,10 @@ def heroine():
             body_widget[k] = "Holder/Body/" + v if isinstance(v, str) else ["Holder/Body/" + x for x in v]
     body_widget["my_animator"] = "Holder/Body"
     body = {"name": "Body", "components": [{"type": "Animator"}, body_widget], "children": [hip]}
+    if WITH_MESHES:
+        body_widget["renderers"] = renderer_paths(body, "Holder/Body")
+        body_widget.update({"impact_material": IMPACT_MATERIAL, "outfit_material": OUTFIT_MATERIAL,
+                            "skin_material": SKIN_MATERIAL})
     eye = lambda s, x: visual_object(piece("Eye" + s, "sphere", (x, 0.16, 0.15), (0.06, 0.08, 0.03),
                                            [0.16, 0.12, 0.2, 1.0]))
     ears = {"name": "EarsHolder", "active": False, "children": [
@@ -365,6 +439,7 @@ def heroine():
             [skin_piece("EarSkin", "sphere", (0, 0, 0), (0.05, 0.08, 0.04))], "skin")}]}
     face = {"name": "FaceScaler", "position": [0, 0.12, 0], "children": [
         {"name": "HairHolder", "position": [0, 0.16, 0]}, ears, eye("L", -0.07), eye("R", 0.07),
+        tears("L", -0.07), tears("R", 0.07),
         visual_object(piece("Cheeks", "sphere", (0, 0.09, 0.14), (0.16, 0.04, 0.03), [1.0, 0.6, 0.7, 1.0]))] +
         body_pieces([skin_piece("Face", "sphere", (0, 0.14, 0), (0.32, 0.34, 0.32))], "skin")}
     head = {"name": "Head", "position": [0, 1.6, 0], "components": [{
@@ -372,7 +447,10 @@ def heroine():
         "hair_holder": "Head/InternalNeck/FaceScaler/HairHolder", "internal_neck_bone": "Head/InternalNeck",
         "head_scaler": "Head/InternalNeck/FaceScaler", "ears_holder": "Head/InternalNeck/FaceScaler/EarsHolder",
         "ears_scaler_bone": ["Head/InternalNeck/FaceScaler/EarsHolder/EarL",
-                             "Head/InternalNeck/FaceScaler/EarsHolder/EarR"]}],
+                             "Head/InternalNeck/FaceScaler/EarsHolder/EarR"],
+        "face_renderer": "Head/InternalNeck/FaceScaler/Face",
+        "tears_particleSystems": ["Head/InternalNeck/FaceScaler/TearsL", "Head/InternalNeck/FaceScaler/TearsR"],
+        "impact_material": IMPACT_MATERIAL}],
         "children": [{"name": "InternalNeck", "position": [0, 0, 0], "children": [face]}]}
     builtins = []
     for name, tname in (("MermaidTail", "parts/lower_body/mermaid_tail_legs"),
@@ -386,9 +464,13 @@ def heroine():
         "type": "CharacterStructureWidget", "body": "Holder/Body", "holder": "Holder", "main_collider": "Collider",
         "active_head_widget": "Head", "mermaid_tail": "MermaidTail", "medusa_tail": "MedusaTail",
         "wings": ["AngelWings", "DevilWings"], "smells": ["SweetSmell", "BadSmell"], "bodyhairs": ["FullBodyHair"],
+        "mud_material": MUD_MATERIAL,
     }
+    # Upright at her feet, placed by the character every physics step.
+    collider = {"name": "Collider", "position": [0, 0, 0], "components": [
+        {"type": "CapsuleCollider", "radius": 0.28, "height": 1.9, "center": [0, 0.95, 0]}]}
     return {"name": "Lumette", "components": [character], "children": [
-        {"name": "Holder", "children": [body]}, head, *builtins, {"name": "Collider", "position": [0, 0, 0]}]}
+        {"name": "Holder", "children": [body]}, head, *builtins, collider]}
 
 
 def write_heroine():
@@ -396,4 +478,4 @@ def write_heroine():
 
 
 if __name__ == "__main__":
-    write_heroine()
+    main()

@@ -30,6 +30,7 @@ THEMES = ["Winter Party", "Garden Fairy", "Super Hero"]
 DRESS_UP = ["normal", "normal", "freely_choose", "normal", "theme_based", "normal",
             "normal", "freely_choose", "normal", "theme_based", "normal", "normal"]
 SOLO_LEVELS = {0, 6}  # the first level and one later one run without the rival
+KEY_LEVELS = {1, 2, 5, 9}  # tracks with three chest keys each: enough for the chest room twice
 
 
 def write(path, obj):
@@ -84,10 +85,29 @@ def element_templates():
         "components": [{"type": "LayoutDataWidget", "section_length": 2.5}],
         "children": [{"template": "coin", "name": f"Coin{i}", "position": [0, 0, i * 0.8]} for i in range(3)],
     })
+    write(os.path.join(TEMPLATES, "chest_key.json"), {
+        "name": "ChestKey",
+        "components": [{"type": "ChestKeyItemWidget", "visual_holder": "Visual", "collected_effect": "Sparkles"},
+                       {"type": "SphereCollider", "radius": 0.45, "isTrigger": True, "center": [0, 0.8, 0]},
+                       {"type": "LayoutDataWidget", "section_length": 1.5}],
+        "children": [
+            {"name": "Visual", "position": [0, 0.8, 0], "children": [
+                {"name": "Bow", "position": [0, 0.18, 0], "scale": [0.3, 0.3, 0.08],
+                 "components": [{"type": "MeshRenderer", "shape": {"kind": "sphere"}, "materials": ["materials/contest/ffd600"]}]},
+                {"name": "Shaft", "position": [0, -0.08, 0], "scale": [0.08, 0.36, 0.08],
+                 "components": [{"type": "MeshRenderer", "shape": {"kind": "box"}, "materials": ["materials/contest/ffd600"]}]},
+                {"name": "Bit", "position": [0.07, -0.2, 0], "scale": [0.14, 0.07, 0.07],
+                 "components": [{"type": "MeshRenderer", "shape": {"kind": "box"}, "materials": ["materials/contest/ffd600"]}]}]},
+            {"name": "Sparkles", "position": [0, 0.8, 0],
+             "components": [{"type": "ParticleSystem", "duration": 0.5, "emissionRate": 50,
+                             "startLifetime": [0.5, 0.5], "startSpeed": [1.5, 1.5], "startSize": [0.08, 0.08],
+                             "startColor": "#ffd600"}]}],
+    })
     write(os.path.join(TEMPLATES, "finish_line.json"), {
         "name": "Finish", "tag": "LevelCompleteScenario",
-        "components": [{"type": "RunFinishScenario"}, {"type": "LayoutDataWidget", "section_length": 4}],
-        "children": [{"name": "Line", "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": ""}]}],
+        "components": [{"type": "LayoutDataWidget", "section_length": 4}],
+        "children": [{"name": "Line", "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": "Contest"}]},
+                     {"template": "contest/judge_podium", "name": "Contest"}],
     })
     write(os.path.join(TEMPLATES, "run_rig.json"), {
         "name": "Rig",
@@ -160,6 +180,9 @@ def level(index, rng):
             add({"template": "gate_row", "overrides": {"DualGatesWidget": {"gateType": "skin", "skin_colors": skins}}})
         if lap in (2, 5):
             add({"template": "money_gate_pair"})
+        if index in KEY_LEVELS and lap in (1, 3, 5):
+            add({"name": f"Key{lap}", "template": "chest_key",
+                 "overrides": {"LayoutDataWidget": {"position_offset": [[-0.6, 0.0, 0.6][lap % 3], 0, 0]}}})
         add({"name": f"Gap{lap}"})
     while len(elements) < 34:
         add({"template": "coin_row"})

@@ -1,6 +1,7 @@
 // lumette-sim: the game without a window. Loads content/, starts at "_index" and steps frames.
 //   lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]
 //   lumette-sim --check-content [--content DIR]
+//   lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a PNG)
 // With --data-dir it runs the start-up road on that save folder and, once the loading curtain is lifted,
 // prints one JSON line (level scene, level instance, level number, coins) and exits 0.
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "apps/common/CommandLine.h"
+#include "apps/lumette-sim/Screenshot.h"
 #include "engine/Engine.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
@@ -21,7 +23,8 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]\n"
-                 "       lumette-sim --check-content [--content DIR]\n");
+                 "       lumette-sim --check-content [--content DIR]\n"
+                 "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]\n");
 }
 }  // namespace
 
@@ -32,12 +35,14 @@ int main(int argc, char** argv) {
     int frames = 60 * 30;
     unsigned long long seed = 12345;
     bool check = false;
+    sim::ScreenshotOptions shot;
+    std::string dataDirGiven;
     for (CommandLine args(argc, argv, Usage); args.Next();) {
         const std::string& a = args.flag();
         if (a == "--content")
             contentDir = args.Value();
         else if (a == "--data-dir") {
-            dataDir = args.Value();
+            dataDir = dataDirGiven = args.Value();
             startUpRun = true;
         } else if (a == "--frames")
             frames = args.IntValue();
@@ -45,13 +50,35 @@ int main(int argc, char** argv) {
             seed = args.U64Value();
         else if (a == "--check-content")
             check = true;
-        else {
+        else if (a == "--screenshot")
+            shot.path = args.Value();
+        else if (a == "--seconds")
+            shot.seconds = static_cast<float>(std::atof(args.Value().c_str()));
+        else if (a == "--touch-script")
+            shot.touchScript = args.Value();
+        else if (a == "--size") {
+            if (std::sscanf(args.Value().c_str(), "%dx%d", &shot.width, &shot.height) != 2 ||
+                shot.width < 16 || shot.height < 16 || shot.width > 8192 || shot.height > 8192) {
+                std::fprintf(stderr, "lumette-sim: --size takes WIDTHxHEIGHT, for example 720x1280\n");
+                return 2;
+            }
+        } else {
             Usage();
             return 2;
         }
     }
 
     Log::SetEchoLevel(LogLevel::Warning);
+    if (!shot.path.empty()) {
+        if (!(shot.seconds >= 0 && shot.seconds <= 3600)) {
+            std::fprintf(stderr, "lumette-sim: --seconds takes a game time from 0 to 3600\n");
+            return 2;
+        }
+        shot.contentDir = contentDir;
+        shot.dataDir = dataDirGiven;
+        shot.seed = seed;
+        return sim::RunScreenshot(shot);
+    }
     World world;
     world.content().SetRoot(contentDir);
     if (check) {

@@ -43,8 +43,9 @@ void Lathe(Mesh& m, const std::vector<Ring>& rings, int segments) {
         for (int j = 0; j < segments; ++j) {
             uint32_t a = base + static_cast<uint32_t>(i * cols + j);
             uint32_t up = a + static_cast<uint32_t>(cols);
-            if (rings[i].r > 0) m.indices.insert(m.indices.end(), {a, up, up + 1});
-            if (rings[i + 1].r > 0) m.indices.insert(m.indices.end(), {a, up + 1, a + 1});
+            // At a pole (a ring of radius 0) one triangle of the quad collapses: keep the other.
+            if (rings[i + 1].r > 0) m.indices.insert(m.indices.end(), {a, up, up + 1});
+            if (rings[i].r > 0) m.indices.insert(m.indices.end(), {a, up + 1, a + 1});
         }
     }
 }

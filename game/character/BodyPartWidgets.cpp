@@ -24,12 +24,6 @@ LUMETTE_REGISTER_COMPONENT(SmellWidget);
 LUMETTE_REGISTER_COMPONENT(WingsWidget);
 LUMETTE_REGISTER_COMPONENT(BodyHairWidget);
 
-void HeadWidget::SetUp() {
-    if (is_setup) return;
-    is_setup = true;
-    SetUpFace();
-}
-
 void GlovesWidet::RemoveBodyPart() {
     for (auto& glove : gloves)
         if (glove) glove->gameObject()->SetActive(false);

@@ -5,7 +5,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "game/character/BodyPartWidget.h"
 
 namespace lumette {
@@ -23,21 +28,41 @@ public:
     Ref<Transform> hair_holder;  // hair, hats, helmets and glasses hang here
     Ref<Transform> internal_neck_bone;
     Ref<Transform> head_scaler;
+    Ref<MeshRenderer> face_renderer;
+    std::vector<Ref<ParticleSystem>> tears_particleSystems;
     Ref<GameObject> ears_holder;
     std::vector<Ref<Transform>> ears_scaler_bone;
+    Asset<Material> impact_material;  // single-colour material shown during a flash
     LUMETTE_PART_FIELDS(v("hair_holder", hair_holder); v("internal_neck_bone", internal_neck_bone);
-                        v("head_scaler", head_scaler); v("ears_holder", ears_holder);
-                        v("ears_scaler_bone", ears_scaler_bone);)
+                        v("head_scaler", head_scaler); v("face_renderer", face_renderer);
+                        v("tears_particleSystems", tears_particleSystems); v("ears_holder", ears_holder);
+                        v("ears_scaler_bone", ears_scaler_bone); v("impact_material", impact_material);)
 
-    Color active_skin_color = Color::White();
+    // The face's paintable material (make-up paints on it): the face renderer's third slot, or its last
+    // when it has fewer.
+    std::shared_ptr<Material> face_material_instance;
+    std::vector<std::shared_ptr<Material>> substitutions;
+    RoutineHandle active_flash_routine;
 
     void SetUp();
     using BodyPartWidget::SetUp;
     void SetSkinColor(const Color& color);
+    Color skinColor() const { return active_skin_color; }
+    // The face shows the colour for 0.1 s; a new flash replaces a running one.
+    void FlashIndication(const Color& color);
+    void Cry(bool cry);
+    void SetFaceMask(std::shared_ptr<Texture> mask);
+    bool flashing() const { return flashing_; }
+    // A flash cut short by hiding the head ends with the face's own look.
+    void OnDisable() override;
 
 private:
-    void SetUpFace();
+    void ShowFace(bool substituted);
+    Color active_skin_color = Color::White();
+    std::vector<std::shared_ptr<Material>> originals;
+    std::shared_ptr<Material> impact_instance_;
     bool is_setup = false;
+    bool flashing_ = false;
 };
 
 class HairWidget : public BodyPartWidget {
@@ -84,25 +109,15 @@ public:
     LUMETTE_PART_FIELDS()
 };
 
-// The colours an outfit gives the body's outfit material.
-struct OutfitMaterial {
-    Color _BaseColor = Color::White();
-    Color _AccentColor = Color::White();
-    template <class V>
-    void Fields(V& v) {
-        v("_BaseColor", _BaseColor);
-        v("_AccentColor", _AccentColor);
-    }
-};
-
 // A data holder: the character reads its template and never copies it.
 class OutfitWidget : public BodyPartWidget {
     LUMETTE_COMPONENT(OutfitWidget)
 public:
-    OutfitMaterial body_outfit_material;
+    Asset<Material> body_outfit_material;
+    Asset<Material> skin_material;  // none: the catalogue's blank skin
     bool use_extra_parts = false;
     std::vector<Template> extra_parts;  // part templates that come with the outfit (skirts are worn)
-    LUMETTE_PART_FIELDS(v("body_outfit_material", body_outfit_material);
+    LUMETTE_PART_FIELDS(v("body_outfit_material", body_outfit_material); v("skin_material", skin_material);
                         v("use_extra_parts", use_extra_parts); v("extra_parts", extra_parts);)
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldVisitors.h"
+#include "engine/render/Material.h"
 #include "game/character/BodyPartTypes.h"
 #include "game/character/BodyPartWidget.h"
 
@@ -61,11 +62,13 @@ struct BodyPartCreationData {
 class BodyPartsDatabase_SO : public DataAsset {
     LUMETTE_DATA_ASSET(BodyPartsDatabase_SO)
 public:
+    Asset<Material> blank_skin_material;  // the body's skin when an outfit brings none
     std::vector<BodyPartsCollection> collections;
     std::vector<BodyPartCreationData> bodyPartCreationDatas;
 
     template <class V>
     void Fields(V& v) {
+        v("blank_skin_material", blank_skin_material);
         v("collections", collections);
         v("bodyPartCreationDatas", bodyPartCreationDatas);
     }

@@ -8,12 +8,6 @@ namespace lumette {
 
 LUMETTE_REGISTER_COMPONENT(BodyStructureWidget);
 
-void BodyStructureWidget::SetUp() {
-    if (is_setup) return;
-    CaptureMaterials();
-    is_setup = true;
-}
-
 namespace {
 void CollectNames(GameObject* go, std::set<std::string>& names) {
     for (GameObject* child : go->children()) {

@@ -1,11 +1,19 @@
 #pragma once
 // The skinned body of a character: its bones and the body's materials.
+//
+// Material properties the renderer draws (see CharacterLook.h): the body's outfit pieces share one outfit
+// material and its skin pieces one skin material; a flash swaps every slot for the single-colour
+// impact material for 0.1 s and back.
+#include <memory>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace lumette {
 
@@ -33,6 +41,11 @@ public:
     std::vector<Ref<Transform>> shoes_bone_chain_Right;
     std::vector<Ref<Transform>> ALL_BONES;  // the bones body hair follows
     Ref<Transform> filter_bones_root;
+    std::vector<Ref<MeshRenderer>> renderers;  // the body's own renderers
+    Asset<Material> impact_material;           // single-colour material shown during a flash
+    // The shared materials that mark which slots of `renderers` are outfit and which are skin.
+    Asset<Material> outfit_material;
+    Asset<Material> skin_material;
 
     template <class V>
     void Fields(V& v) {
@@ -52,19 +65,44 @@ public:
         v("shoes_bone_chain_Right", shoes_bone_chain_Right);
         v("ALL_BONES", ALL_BONES);
         v("filter_bones_root", filter_bones_root);
+        v("renderers", renderers);
+        v("impact_material", impact_material);
+        v("outfit_material", outfit_material);
+        v("skin_material", skin_material);
     }
 
+    // Per renderer: its own material array, and one of the same length filled with the impact material.
+    std::vector<std::vector<std::shared_ptr<Material>>> originals;
+    std::vector<std::vector<std::shared_ptr<Material>>> substitutions;
     bool is_setup = false;
+    RoutineHandle active_flash_routine;
 
     void Start() override { SetUp(); }
+    // A flash cut short by hiding the body ends with the body's own look.
+    void OnDisable() override;
     // Captures the body's materials once.
     void SetUp();
     // An authoring aid: every transform under the body named like one under filter_bones_root.
     void GatherAllBonesAndFilter();
+    // Tints every skin material of the body.
     void SetSkinColor(const Color& color);
+    void ShowIndicationMaterials(bool show);
+    // The outfit's or the skin's material for every outfit or skin slot of the body.
+    void SetBodyOutfitMaterial(std::shared_ptr<Material> material);
+    void SetBodySkinMaterial(std::shared_ptr<Material> material);
+    // The body shows the colour for 0.1 s; a new flash replaces a running one.
+    void FlashIndication(const Color& color);
+    bool flashing() const { return flashing_; }
 
 private:
-    void CaptureMaterials();
+    struct Slot {
+        size_t renderer, index;
+    };
+    void ApplyOriginals();
+    void PutInSlots(const std::vector<Slot>& slots, std::shared_ptr<Material> material);
+    std::shared_ptr<Material> impact_instance_;  // the body's own copy of impact_material
+    std::vector<Slot> outfit_slots_, skin_slots_;
+    bool flashing_ = false;
 };
 
 }  // namespace lumette

@@ -1,63 +1,227 @@
-// The character's material work: skin tint, the outfit's colours and mud under a cover-up. Parts draw as
-// primitive pieces; each piece says whether it shows skin or outfit.
+// The character's material work on the render model: skin tint, the outfit's and the skin's materials,
+// flashes, tears, the face mask and mud under a cover-up.
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "game/character/CharacterLook.h"
 #include "game/character/CharacterStructureWidget.h"
-#include "game/character/PrimitivePartRenderer.h"
 
 namespace lumette {
 
+namespace look {
+
+void TintSkin(const std::vector<std::shared_ptr<Material>>& materials, const Color& tint) {
+    for (auto& m : materials)
+        if (m && m->HasProperty(kSkinColor)) m->SetColor(kSkinColor, tint);
+}
+
+std::shared_ptr<Material> ImpactInstance(const Asset<Material>& impact) {
+    if (impact) return impact->Instantiate();
+    auto m = std::make_shared<Material>("unlit");
+    m->SetMainColor(Color::White());
+    return m;
+}
+
 namespace {
-std::vector<PrimitivePartRenderer*> Pieces(GameObject* go) {
-    return go ? go->GetComponentsInChildren<PrimitivePartRenderer>(true)
-              : std::vector<PrimitivePartRenderer*>{};
+Routine FlashSwap(std::function<void(bool)> show, bool* flashing, RoutineHandle* running) {
+    show(*flashing = true);
+    co_await WaitSeconds(kFlashSeconds);
+    show(*flashing = false);
+    *running = {};
 }
-
-// White is her natural skin: the piece keeps its authored colour.
-void TintSkin(GameObject* go, const Color& tint) {
-    for (auto* p : Pieces(go))
-        if (p->skin) p->color = tint == Color::White() ? p->authored : tint;
-}
-
 }  // namespace
 
-void BodyStructureWidget::CaptureMaterials() {
-    for (auto* p : Pieces(gameObject())) p->authored = p->color;
+void StartFlash(Component& owner, RoutineHandle& running, bool& flashing, Material& impact,
+                const Color& color, std::function<void(bool)> show) {
+    impact.SetMainColor(color);
+    owner.StopRoutine(running);
+    running = owner.StartRoutine(FlashSwap(show, &flashing, &running));
+    // An owner that cannot run routines (hidden) keeps its own look.
+    if (!running) show(flashing = false);
+}
+
+}  // namespace look
+
+// ---- body ------------------------------------------------------------------------------------------
+
+namespace {
+bool SameAsset(const std::shared_ptr<Material>& slot, const Asset<Material>& marker) {
+    if (!slot || !marker) return false;
+    return slot == marker || (!marker->assetName.empty() && slot->assetName == marker->assetName);
+}
+}  // namespace
+
+void BodyStructureWidget::SetUp() {
+    if (is_setup) return;
+    impact_instance_ = look::ImpactInstance(impact_material);
+    originals.clear();
+    substitutions.clear();
+    outfit_slots_.clear();
+    skin_slots_.clear();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        MeshRenderer* r = renderers[i].get();
+        if (!r) {
+            originals.emplace_back();
+            substitutions.emplace_back();
+            continue;
+        }
+        const auto& shared = r->sharedMaterials();
+        for (size_t j = 0; j < shared.size(); ++j) {
+            if (SameAsset(shared[j], outfit_material)) outfit_slots_.push_back({i, j});
+            if (SameAsset(shared[j], skin_material)) skin_slots_.push_back({i, j});
+        }
+        originals.push_back(r->materials());
+        substitutions.emplace_back(originals.back().size(), impact_instance_);
+    }
+    // One outfit and one skin material for the whole body, so an outfit change is one swap.
+    if (!outfit_slots_.empty()) {
+        const Slot& s = outfit_slots_.front();
+        PutInSlots(outfit_slots_, originals[s.renderer][s.index]);
+    }
+    if (!skin_slots_.empty()) {
+        const Slot& s = skin_slots_.front();
+        PutInSlots(skin_slots_, originals[s.renderer][s.index]);
+    }
+    is_setup = true;
+}
+
+void BodyStructureWidget::ApplyOriginals() {
+    for (size_t i = 0; i < renderers.size() && i < originals.size(); ++i)
+        if (MeshRenderer* r = renderers[i].get()) r->SetMaterials(originals[i]);
+}
+
+void BodyStructureWidget::PutInSlots(const std::vector<Slot>& slots, std::shared_ptr<Material> material) {
+    for (const Slot& s : slots)
+        if (s.renderer < originals.size() && s.index < originals[s.renderer].size())
+            originals[s.renderer][s.index] = material;
+    if (!flashing_) ApplyOriginals();
+}
+
+void BodyStructureWidget::OnDisable() {
+    if (flashing_) ShowIndicationMaterials(flashing_ = false);
 }
 
 void BodyStructureWidget::SetSkinColor(const Color& color) {
-    TintSkin(gameObject(), color);
+    SetUp();
+    for (auto& list : originals) look::TintSkin(list, color);
 }
 
-void HeadWidget::SetUpFace() {
-    for (auto* p : Pieces(gameObject())) p->authored = p->color;
+void BodyStructureWidget::ShowIndicationMaterials(bool show) {
+    SetUp();
+    const auto& lists = show ? substitutions : originals;
+    for (size_t i = 0; i < renderers.size() && i < lists.size(); ++i)
+        if (MeshRenderer* r = renderers[i].get()) r->SetMaterials(lists[i]);
+}
+
+void BodyStructureWidget::SetBodyOutfitMaterial(std::shared_ptr<Material> material) {
+    SetUp();
+    if (material) PutInSlots(outfit_slots_, std::move(material));
+}
+
+void BodyStructureWidget::SetBodySkinMaterial(std::shared_ptr<Material> material) {
+    SetUp();
+    if (material) PutInSlots(skin_slots_, std::move(material));
+}
+
+void BodyStructureWidget::FlashIndication(const Color& color) {
+    SetUp();
+    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
+                     [this](bool show) { ShowIndicationMaterials(show); });
+}
+
+// ---- head ------------------------------------------------------------------------------------------
+
+void HeadWidget::SetUp() {
+    if (is_setup) return;
+    is_setup = true;
+    impact_instance_ = look::ImpactInstance(impact_material);
+    if (MeshRenderer* face = face_renderer.get()) originals = face->materials();
+    face_material_instance =
+        originals.empty() ? nullptr : originals[std::min<size_t>(2, originals.size() - 1)];
+    substitutions.assign(originals.size(), impact_instance_);
 }
 
 void HeadWidget::SetSkinColor(const Color& color) {
     SetUp();
     active_skin_color = color;
-    TintSkin(gameObject(), color);
-}
-
-void SmellWidget::PlaySmellParticles() {
-    for (auto* p : Pieces(gameObject())) p->SetEnabled(true);
-}
-
-void SmellWidget::StopSmellParticles() {
-    for (auto* p : Pieces(gameObject())) p->SetEnabled(false);
-}
-
-void CharacterStructureWidget::ApplyOutfitMaterials(OutfitWidget* outfit) {
-    if (!body) return;
-    for (auto* p : Pieces(body->gameObject())) {
-        if (!p->outfit) continue;
-        p->color = outfit ? outfit->body_outfit_material._BaseColor : p->authored;
+    look::TintSkin(originals, color);
+    // The head's other skin (ears) follows the face; parts hung on the head carry no skin tint.
+    for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (r == face_renderer.get()) continue;
+        bool skin = false;
+        for (auto& m : r->sharedMaterials()) skin = skin || (m && m->HasProperty(look::kSkinColor));
+        if (skin) look::TintSkin(r->materials(), color);
     }
 }
 
+void HeadWidget::ShowFace(bool substituted) {
+    if (MeshRenderer* face = face_renderer.get()) face->SetMaterials(substituted ? substitutions : originals);
+}
+
+void HeadWidget::FlashIndication(const Color& color) {
+    SetUp();
+    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
+                     [this](bool show) { ShowFace(show); });
+}
+
+void HeadWidget::OnDisable() {
+    if (flashing_) ShowFace(flashing_ = false);
+}
+
+void HeadWidget::Cry(bool cry) {
+    for (auto& tears : tears_particleSystems)
+        if (tears) {
+            if (cry)
+                tears->Play();
+            else
+                tears->Stop();
+        }
+}
+
+void HeadWidget::SetFaceMask(std::shared_ptr<Texture> mask) {
+    SetUp();
+    if (face_material_instance) face_material_instance->SetTexture(look::kPaintableMask, std::move(mask));
+}
+
+// ---- smells ----------------------------------------------------------------------------------------
+
+namespace {
+std::vector<ParticleSystem*> Particles(GameObject* go) {
+    return go->GetComponentsInChildren<ParticleSystem>(true);
+}
+}  // namespace
+
+void SmellWidget::PlaySmellParticles() {
+    for (auto* p : Particles(gameObject())) p->Play();
+}
+
+void SmellWidget::StopSmellParticles() {
+    for (auto* p : Particles(gameObject())) p->Stop();
+}
+
+// ---- the character ---------------------------------------------------------------------------------
+
+void CharacterStructureWidget::ApplyOutfitMaterials(OutfitWidget* outfit) {
+    if (!body) return;
+    BodyStructureWidget& b = *body;
+    Asset<Material> outfitMaterial =
+        outfit && outfit->body_outfit_material ? outfit->body_outfit_material : b.outfit_material;
+    Asset<Material> skin = outfit && outfit->skin_material ? outfit->skin_material
+                           : my_bodyPartsDatabase_SO && my_bodyPartsDatabase_SO->blank_skin_material
+                               ? my_bodyPartsDatabase_SO->blank_skin_material
+                               : b.skin_material;
+    if (outfitMaterial) b.SetBodyOutfitMaterial(outfitMaterial->Instantiate());
+    if (skin) b.SetBodySkinMaterial(skin->Instantiate());
+}
+
 void CharacterStructureWidget::ApplyMudToHairAndSkirt() {
+    if (!mud_material) return;
     for (BodyPartWidget* part : {static_cast<BodyPartWidget*>(active_hair_widget.get()),
                                  static_cast<BodyPartWidget*>(active_skirt_widget.get())})
         if (part)
-            for (auto* p : Pieces(part->gameObject())) p->color = mud_material._BaseColor;
+            for (MeshRenderer* r : part->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
+                r->SetSharedMaterials(std::vector<std::shared_ptr<Material>>(
+                    std::max<size_t>(1, r->sharedMaterials().size()), mud_material));
 }
 
 }  // namespace lumette

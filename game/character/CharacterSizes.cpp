@@ -281,8 +281,9 @@ void CharacterStructureWidget::UpdateBonePlacement() {
 
 void CharacterStructureWidget::FixedUpdate() {
     if (!main_collider || !body) return;
-    main_collider->SetPosition(body->transform().position() - body_position_offset);
-    main_collider->SetRotation(math::Euler(upright_rotation));
+    Transform& t = main_collider->transform();
+    t.SetPosition(body->transform().position() - body_position_offset);
+    t.SetRotation(math::Euler(upright_rotation));
 }
 
 }  // namespace lumette

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/character/BodyPartWidgets.h"
 #include "game/character/BodyPartsDatabase_SO.h"
 #include "game/character/BodyStructureWidget.h"
@@ -27,7 +28,7 @@ public:
     Ref<Transform> holder;  // parents the body when not mounted
     Vec3 character_position_offset{0, 0, 0};
     Vec3 body_position_offset{0, 0, 0};
-    Ref<Transform> main_collider;  // kept upright at the feet each physics step
+    Ref<Collider> main_collider;  // kept upright at the feet each physics step
 
     Ref<HatWidget> active_hat_widget;
     Ref<HairWidget> active_hair_widget;
@@ -54,8 +55,7 @@ public:
     std::vector<Ref<WingsWidget>> wings;
     std::vector<Ref<SmellWidget>> smells;
     std::vector<Ref<BodyHairWidget>> bodyhairs;
-    OutfitMaterial mud_material{Color(0.48f, 0.33f, 0.2f),
-                                Color(0.36f, 0.24f, 0.14f)};  // hair and skirt under a cover-up
+    Asset<Material> mud_material;  // hair and skirt under a cover-up
     float extra_performance_percentage = 0;
 
     template <class V>

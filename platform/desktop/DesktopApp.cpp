@@ -9,10 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/services/VideoPlaceholder.h"
 #include "render/Capture.h"
 #include "render/gl/GlTexture.h"
 
 namespace lumette::desktop {
+
+DesktopApp::~DesktopApp() {
+    if (Graphics::backend() == &renderer_) Graphics::SetBackend(nullptr);
+}
 
 bool DesktopApp::Open(const WindowOptions& window, const std::string& soundFolder) {
     // Touches arrive once, as touches: SDL's mouse copies of them would double every tap.
@@ -32,6 +39,7 @@ bool DesktopApp::Open(const WindowOptions& window, const std::string& soundFolde
         return false;
     }
     if (!soundFolder.empty()) audio_.Open(soundFolder);
+    Graphics::SetBackend(&renderer_);
     return true;
 }
 
@@ -41,6 +49,7 @@ void DesktopApp::SyncSizes(World& world) {
     window_.DrawableSize(dw, dh);
     pointers_.SetSizes(ww, wh, dw, dh);
     world.System<InputSystem>().SetScreenSize(dw, dh);
+    RenderWorld::Of(world).SetScreenSize(Vec2(static_cast<float>(dw), static_cast<float>(dh)));
 }
 
 void DesktopApp::Feed(World& world, const std::vector<PointerEvent>& events) {
@@ -116,6 +125,7 @@ void DesktopApp::HandleEvents(World& world, bool& quit) {
 }
 
 void DesktopApp::Run(World& world) {
+    VideoPlaceholder::Install(world);
     SyncSizes(world);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -144,21 +154,35 @@ void DesktopApp::Run(World& world) {
     }
 }
 
-bool DesktopApp::Screenshot(World& world, const std::string& path, int frames, int width, int height) {
+void DesktopApp::PrepareOffscreen(World& world, int width, int height) {
+    VideoPlaceholder::Install(world);
     pointers_.SetSizes(width, height, width, height);
     world.System<InputSystem>().SetScreenSize(width, height);
+    RenderWorld::Of(world).SetScreenSize(Vec2(static_cast<float>(width), static_cast<float>(height)));
+}
+
+void DesktopApp::PumpAudio(World& world) {
+    audio_.Pump(world.System<AudioSystem>());
+}
+
+bool DesktopApp::WritePicture(World& world, const std::string& path, int width, int height) {
     render::GlRenderTarget target;
     if (!target.Create(width, height)) return false;
-    for (int i = 0; i < frames; ++i) {
-        world.Step(1.0f / 60.0f);
-        audio_.Pump(world.System<AudioSystem>());
-    }
     target.Bind();
     renderer_.Draw(world, width, height);
     bool ok = render::WritePng(path, render::ReadFramebuffer(width, height));
     render::GlRenderTarget::BindDefault(width, height);
     if (ok) Log::Info(fmt("Screenshot written to {0}", path));
     return ok;
+}
+
+bool DesktopApp::Screenshot(World& world, const std::string& path, int frames, int width, int height) {
+    PrepareOffscreen(world, width, height);
+    for (int i = 0; i < frames; ++i) {
+        world.Step(1.0f / 60.0f);
+        PumpAudio(world);
+    }
+    return WritePicture(world, path, width, height);
 }
 
 }  // namespace lumette::desktop

@@ -17,6 +17,10 @@ namespace lumette::desktop {
 
 class DesktopApp {
 public:
+    DesktopApp() = default;
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
     // Opens the window, the renderer and (with a sound folder) the sound; false with error() set if there
     // is no way to draw. An empty soundFolder runs silent.
     bool Open(const WindowOptions& window, const std::string& soundFolder);
@@ -29,6 +33,11 @@ public:
     // Offscreen: steps and draws frames of 1/60 s into a width × height picture and writes the last one
     // as a PNG. False (and logged) if it could not.
     bool Screenshot(World& world, const std::string& path, int frames, int width, int height);
+    // The parts of a scripted offscreen run: size the world's screen, then after stepping it as the
+    // caller likes, draw one picture and write it as a PNG (false, and logged, if it could not).
+    void PrepareOffscreen(World& world, int width, int height);
+    bool WritePicture(World& world, const std::string& path, int width, int height);
+    void PumpAudio(World& world);
 
     bool paused() const { return paused_; }
 

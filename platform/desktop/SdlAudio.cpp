@@ -43,7 +43,8 @@ AudioClip SdlAudio::LoadWav(const std::string& path, int rate) {
         return clip;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, rate) <
+        0) {
         Log::Warning(fmt("Sound {0} has a format that cannot be played: {1}", path, SDL_GetError()));
         SDL_FreeWAV(buffer);
         return clip;

@@ -97,7 +97,7 @@ TEST_F(RenderModel, PrimitivesHaveSaneBoundsAndOutwardFaces) {
             const Vec3& b = mesh->vertices[mesh->indices[t + 1]].position;
             const Vec3& d = mesh->vertices[mesh->indices[t + 2]].position;
             Vec3 n = glm::cross(b - a, d - a);
-            if (glm::length(n) < 1e-8f) continue;
+            ASSERT_GT(glm::length(n), 1e-8f) << "triangle " << t / 3 << " has no area: a hole in the surface";
             ASSERT_GT(glm::dot(n, (a + b + d) / 3.0f - center), 0) << "triangle " << t / 3 << " faces inward";
         }
     }

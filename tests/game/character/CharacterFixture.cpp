@@ -8,11 +8,27 @@ Transform* CharacterWorld::Bone(const std::string& name, Transform* parent, Vec3
     return &go->transform();
 }
 
+std::shared_ptr<Material> NamedMaterial(const std::string& name, const Color& base, bool skin) {
+    auto m = std::make_shared<Material>();
+    m->assetName = name;
+    m->SetMainColor(base);
+    if (skin) m->SetColor("_SkinColor", Color::White());
+    return m;
+}
+
 void CharacterWorld::SetUp() {
     TestWorld::SetUp();
+    outfitMaterial = NamedMaterial("character_outfit", Color(1, 0.8f, 0.9f));
+    skinMaterial = NamedMaterial("character_skin", Color(1, 0.9f, 0.8f), true);
+    blankSkin = NamedMaterial("blank_skin", Color(0.9f, 0.9f, 0.8f), true);
+    partMaterial = NamedMaterial("part", Color(0.2f, 0.6f, 1));
+    mud = NamedMaterial("mud", Color(0.5f, 0.3f, 0.2f));
+    elsaBlue = NamedMaterial("elsa_blue", Color(0.6f, 0.85f, 1));
+    catFur = NamedMaterial("cat_fur", Color(0.8f, 0.8f, 0.8f), true);
     templates = Make("Templates");
     templates->SetActive(false);
     catalogue = std::make_shared<BodyPartsDatabase_SO>();
+    catalogue->blank_skin_material = blankSkin;
     for (BodyPartType t : {BodyPartType::head, BodyPartType::hair, BodyPartType::hat, BodyPartType::outfit,
                            BodyPartType::skirt, BodyPartType::cape, BodyPartType::helmet, BodyPartType::shoes,
                            BodyPartType::gloves})
@@ -22,8 +38,13 @@ void CharacterWorld::SetUp() {
     character = root->AddComponent<CharacterStructureWidget>();
     GameObject* holderGo = Make("Holder", root);
     GameObject* bodyGo = Make("Body", holderGo);
-    bodyGo->AddComponent<TestMeshRenderer>();
+    bodyMesh = bodyGo->AddComponent<MeshRenderer>();
+    bodyMesh->SetSharedMaterials({outfitMaterial, skinMaterial});
     body = bodyGo->AddComponent<BodyStructureWidget>();
+    body->renderers = {bodyMesh};
+    body->outfit_material = outfitMaterial;
+    body->skin_material = skinMaterial;
+    character->mud_material = mud;
     Transform* b = &bodyGo->transform();
     body->hip_bone = Bone("Hip", b, {0, 1, 0});
     Transform* spine0 = Bone("Spine0", &body->hip_bone->gameObject()->transform(), {0, 1.1f, 0});
@@ -53,8 +74,10 @@ void CharacterWorld::SetUp() {
     character->holder = &holderGo->transform();
 
     GameObject* headGo = Make("Head", root);
-    headGo->AddComponent<TestMeshRenderer>();
+    face = headGo->AddComponent<MeshRenderer>();
+    face->SetSharedMaterials({skinMaterial, skinMaterial, NamedMaterial("face", Color::White(), true)});
     head = headGo->AddComponent<HeadWidget>();
+    head->face_renderer = face;
     head->bodyPartType = BodyPartType::head;
     head->bodyPartID = BodyPartID::normal_head;
     head->internal_neck_bone = Bone("InternalNeck", &headGo->transform(), {0, 1.6f, 0});
@@ -73,6 +96,13 @@ void CharacterWorld::SetUp() {
     for (BodyPartID id :
          {BodyPartID::elsa_outfit, BodyPartID::cat_outfit, BodyPartID::mud_coverup, BodyPartID::goo_coverup})
         Template<OutfitWidget>(BodyPartType::outfit, id);
+    catalogue->GetBodyPart(BodyPartType::outfit, BodyPartID::elsa_outfit)
+        ->GetComponent<OutfitWidget>()
+        ->body_outfit_material = elsaBlue;
+    auto* cat =
+        catalogue->GetBodyPart(BodyPartType::outfit, BodyPartID::cat_outfit)->GetComponent<OutfitWidget>();
+    cat->body_outfit_material = catFur;
+    cat->skin_material = catFur;
     Step();
 }
 

@@ -1,15 +1,11 @@
 #pragma once
 // A small heroine built in code: a body with the bones the character uses, her own head, and a
 // catalogue of a few parts per slot.
+#include "engine/render/MeshRenderer.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "support/TestWorld.h"
 
 namespace lumette {
-
-// Stands in for anything that draws; the character hides renderers by their type name.
-class TestMeshRenderer : public Component {
-    LUMETTE_COMPONENT(TestMeshRenderer)
-};
 
 class CharacterWorld : public TestWorld {
 protected:
@@ -18,7 +14,7 @@ protected:
     template <class W>
     W* Template(BodyPartType type, BodyPartID id) {
         GameObject* go = Make(EnumName(id), templates);
-        go->AddComponent<TestMeshRenderer>();
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(partMaterial);
         auto* w = go->AddComponent<W>();
         w->bodyPartType = type;
         w->bodyPartID = id;
@@ -35,6 +31,12 @@ protected:
     BodyStructureWidget* body = nullptr;
     HeadWidget* head = nullptr;
     std::shared_ptr<BodyPartsDatabase_SO> catalogue;
+    // Named like content materials: the body's outfit and skin slots are found by these.
+    std::shared_ptr<Material> outfitMaterial, skinMaterial, blankSkin, partMaterial, mud, elsaBlue, catFur;
+    MeshRenderer* bodyMesh = nullptr;  // slot 0 outfit, slot 1 skin
+    MeshRenderer* face = nullptr;      // skin, skin, paintable face
 };
+
+std::shared_ptr<Material> NamedMaterial(const std::string& name, const Color& base, bool skin = false);
 
 }  // namespace lumette

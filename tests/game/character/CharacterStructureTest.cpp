@@ -148,10 +148,10 @@ TEST_F(CharacterWorld, BotKeepsItsSkinForEveryColourButNaturalAndNone) {
 
 TEST_F(CharacterWorld, DeathModeTwiceThenOffRestoresWhatWasVisible) {
     Dress(Look(ID::elsa_outfit, ID::bun_hair, ID::mini_skirt));
-    auto* hidden = character->active_skirt_widget->GetComponent<TestMeshRenderer>();
+    auto* hidden = character->active_skirt_widget->GetComponent<MeshRenderer>();
     hidden->SetEnabled(false);  // off before death: stays off
-    auto* bodyRenderer = body->GetComponent<TestMeshRenderer>();
-    auto* hairRenderer = character->active_hair_widget->GetComponent<TestMeshRenderer>();
+    auto* bodyRenderer = body->GetComponent<MeshRenderer>();
+    auto* hairRenderer = character->active_hair_widget->GetComponent<MeshRenderer>();
     character->ActivateDeathMode(true);
     EXPECT_FALSE(bodyRenderer->enabled());
     EXPECT_FALSE(hairRenderer->enabled());

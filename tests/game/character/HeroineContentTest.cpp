@@ -2,8 +2,8 @@
 #include <set>
 
 #include "engine/content/Content.h"
+#include "game/character/CharacterLook.h"
 #include "game/character/CharacterStructureWidget.h"
-#include "game/character/PrimitivePartRenderer.h"
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -11,17 +11,24 @@ namespace {
 
 using ID = BodyPartID;
 
-// What a part looks like: its pieces' meshes, colours and sizes.
+std::string ColorText(const Color& c) {
+    return fmt("{0},{1},{2}", c.r, c.g, c.b);
+}
+
+// What a part looks like: its pieces' meshes, colours and sizes, its particles and its outfit colour.
 std::string LookOf(GameObject* go) {
     std::string look;
-    for (auto* p : go->GetComponentsInChildren<PrimitivePartRenderer>(true)) {
-        Vec3 s = p->transform().localScale;
-        look +=
-            fmt("{0}:{1},{2},{3}:{4},{5},{6};", p->mesh, p->color.r, p->color.g, p->color.b, s.x, s.y, s.z);
+    for (auto* r : go->GetComponentsInChildren<MeshRenderer>(true)) {
+        Vec3 s = r->transform().localScale;
+        auto m = r->sharedMaterial();
+        look += fmt("{0}:{1}:{2},{3},{4};", EnumName(r->shape.kind), m ? ColorText(m->color()) : "none", s.x,
+                    s.y, s.z);
     }
+    for (auto* p : go->GetComponentsInChildren<ParticleSystem>(true))
+        look += "particles " + ColorText(p->startColor) + ";";
     if (auto* outfit = go->GetComponent<OutfitWidget>())
-        look += fmt("outfit {0},{1},{2}", outfit->body_outfit_material._BaseColor.r,
-                    outfit->body_outfit_material._BaseColor.g, outfit->body_outfit_material._BaseColor.b);
+        look += "outfit " +
+                (outfit->body_outfit_material ? ColorText(outfit->body_outfit_material->color()) : "");
     return look;
 }
 
@@ -81,12 +88,21 @@ TEST_F(HeroineContent, TheHeroineDressesFromContent) {
     EXPECT_TRUE(heroine->active_wings->gameObject()->activeInHierarchy());
     EXPECT_EQ(heroine->active_shoes_widget->shoes.size(), 2u);
     EXPECT_TRUE(world().content().errors().empty());
-    // Green skin shows on her face.
-    bool green = false;
-    for (auto* p :
-         heroine->active_head_widget->gameObject()->GetComponentsInChildren<PrimitivePartRenderer>())
-        if (p->skin) green = p->color != p->authored;
-    EXPECT_TRUE(green);
+    // Green skin shows on her face and body; the santa outfit colours the body's outfit pieces.
+    auto green =
+        world().content().Load<StandardColorData_SO>("standard_colors")->GetColor(StandardColor::green);
+    ASSERT_TRUE(heroine->active_head_widget->face_renderer);
+    EXPECT_EQ(heroine->active_head_widget->face_renderer->sharedMaterial()->GetColor(look::kSkinColor),
+              green);
+    int skin = 0, outfit = 0;
+    auto santa = world().content().Load<Material>("materials/outfit/santa_outfit");
+    for (auto& r : heroine->body->renderers) {
+        auto m = r->sharedMaterial();
+        if (m->HasProperty(look::kSkinColor)) skin += m->GetColor(look::kSkinColor) == green;
+        if (m->assetName == santa->assetName) outfit += m->color() == santa->color();
+    }
+    EXPECT_GT(skin, 0);
+    EXPECT_GT(outfit, 0);
 }
 
 }  // namespace

@@ -258,31 +258,26 @@ TEST_F(RunFlowTest, DeathTwiceOpensOneOffer) {
     EXPECT_EQ(offers, 2);
 }
 
-TEST_F(RunFlowTest, FinishFiresOnceAndScoresTheHeroine) {
+TEST_F(RunFlowTest, FinishFiresOnceAndHandsTheHeroineToTheContest) {
     Heroine();
     Bot();
     Managers();
     MakeLayout();
     GameObject* finish = Plain("Finish");
     finish->tag = "LevelCompleteScenario";
-    auto* scenario = finish->AddComponent<RunFinishScenario>();
+    auto* scenario = Make("Contest", finish)->AddComponent<JudgePodiumLevelCompleteScenario>();
     auto* trigger = Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
     trigger->levelCompleteScenario = scenario;
     Begin();
     Step(10);
-    int told = 0;
-    scenario->onFinished = [&](float) { ++told; };
     trigger->RunnerEntered("Bot");
-    EXPECT_TRUE(scenario->bot_finished);
-    EXPECT_FALSE(scenario->finished);
+    EXPECT_FALSE(scenario->triggered());
+    EXPECT_FALSE(bot->HasMovementRoutine());
     trigger->RunnerEntered("Player");
-    trigger->RunnerEntered("Player");
-    EXPECT_EQ(told, 1);
-    EXPECT_TRUE(scenario->finished);
+    EXPECT_TRUE(scenario->triggered());
+    EXPECT_TRUE(trigger->triggered);
     EXPECT_FALSE(runner->PLAYER_CONTROLLED_MOVEMENT_ALLOWED);
-    // Starting build has the head only; the target asks head and hair.
-    EXPECT_FLOAT_EQ(scenario->heroine_percentage, ScoreAgainstTarget(runner->characterStructureWidget.get()));
-    EXPECT_LT(scenario->heroine_percentage, 100.f);
+    EXPECT_EQ(LevelCompleteScenario::instance.get(), scenario);
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "apps/lumette-sim/Screenshot.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+
+#ifdef LUMETTE_SIM_CAN_DRAW
+#include "engine/input/InputSystem.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/TouchScript.h"
+#endif
+
+namespace lumette::sim {
+
+#ifndef LUMETTE_SIM_CAN_DRAW
+
+bool ScreenshotAvailable() {
+    return false;
+}
+
+int RunScreenshot(const ScreenshotOptions&) {
+    std::fprintf(stderr, "lumette-sim: this build has no renderer (SDL2 and GL ES 3 were not found)\n");
+    return 1;
+}
+
+#else
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save folder of its own, so a picture of the start screen is the same on every machine.
+struct FreshFolder {
+    fs::path path;
+    FreshFolder() {
+        std::error_code ec;
+        fs::path base = fs::temp_directory_path(ec);
+        if (ec) base = ".";
+        std::string pattern = (base / "lumette-shot-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path = made;
+    }
+    ~FreshFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+void Apply(World& world, const desktop::TouchStep& step, int width, int height) {
+    auto& input = world.System<InputSystem>();
+    Vec2 at = desktop::TouchPixels(step, width, height);
+    switch (step.kind) {
+        case desktop::TouchStep::Kind::down:
+            input.BeginTouch(step.finger, at);
+            break;
+        case desktop::TouchStep::Kind::move:
+            input.MoveTouch(step.finger, at);
+            break;
+        case desktop::TouchStep::Kind::up:
+            input.EndTouch(step.finger, at);
+            break;
+    }
+}
+
+}  // namespace
+
+bool ScreenshotAvailable() {
+    return true;
+}
+
+int RunScreenshot(const ScreenshotOptions& options) {
+    std::vector<desktop::TouchStep> steps;
+    if (!options.touchScript.empty()) {
+        std::ifstream file(options.touchScript, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "lumette-sim: cannot read the touch script %s\n",
+                         options.touchScript.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        std::vector<std::string> errors;
+        steps = desktop::ParseTouchScript(text.str(), errors);
+        for (const auto& e : errors) std::fprintf(stderr, "%s: %s\n", options.touchScript.c_str(), e.c_str());
+        if (!errors.empty()) return 2;
+    }
+
+    // Never open a window for a picture unless the caller chose a video driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    desktop::WindowOptions window;
+    window.width = window.height = 64;
+    window.hidden = true;
+    window.vsync = false;
+    desktop::DesktopApp app;
+    if (!app.Open(window, "")) {
+        std::fprintf(stderr, "lumette-sim: no GL ES 3 context for the screenshot: %s\n", app.error().c_str());
+        return 1;
+    }
+
+    FreshFolder fresh;
+    World world;
+    world.content().SetRoot(options.contentDir);
+    Random::Global().Seed(options.seed);
+    Storage::SetDataDir(options.dataDir.empty() ? fresh.path.string() : options.dataDir);
+    if (!world.scenes().LoadSceneNow("_index")) {
+        std::fprintf(stderr, "lumette-sim: the first scene could not be loaded (see the log above)\n");
+        return 1;
+    }
+    app.PrepareOffscreen(world, options.width, options.height);
+
+    // Game time decides; a game paused for good (time scale 0) still ends after a while of real time.
+    constexpr float kFrame = 1.0f / 60.0f;
+    const double realLimit = static_cast<double>(options.seconds) + 30.0;
+    size_t next = 0;
+    while (world.time().time < static_cast<double>(options.seconds)) {
+        if (world.time().unscaledTime > realLimit) {
+            std::fprintf(stderr, "lumette-sim: game time stood still; the picture is of the last frame\n");
+            break;
+        }
+        while (next < steps.size() && static_cast<double>(steps[next].time) <= world.time().time)
+            Apply(world, steps[next++], options.width, options.height);
+        world.Step(kFrame);
+        app.PumpAudio(world);
+    }
+    if (!app.WritePicture(world, options.path, options.width, options.height)) {
+        std::fprintf(stderr, "lumette-sim: the screenshot could not be written to %s\n",
+                     options.path.c_str());
+        return 1;
+    }
+    const auto& stats = app.renderer().stats();
+    std::printf("%s: %dx%d after %.2f s of game time; %d cameras, %d meshes, %d draw calls\n",
+                options.path.c_str(), options.width, options.height, world.time().time, stats.cameras,
+                stats.meshInstances, stats.drawCalls);
+    return 0;
+}
+
+#endif
+
+}  // namespace lumette::sim

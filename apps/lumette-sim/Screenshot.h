@@ -1,0 +1,25 @@
+#pragma once
+// lumette-sim --screenshot: the game run offscreen for a stretch of game time, with scripted touches,
+// and the last frame written as a PNG. The touch script format is described in
+// platform/desktop/TouchScript.h.
+#include <string>
+
+namespace lumette::sim {
+
+struct ScreenshotOptions {
+    std::string path;
+    float seconds = 3;
+    std::string touchScript;  // a file; empty: no touches
+    int width = 720;
+    int height = 1280;
+    std::string contentDir;
+    std::string dataDir;  // empty: a fresh save folder, removed afterwards
+    unsigned long long seed = 12345;
+};
+
+// Whether this build can draw (it has the renderer and SDL).
+bool ScreenshotAvailable();
+// The process exit code: 0 written, 1 failed (with a message on stderr), 2 a bad touch script.
+int RunScreenshot(const ScreenshotOptions& options);
+
+}  // namespace lumette::sim

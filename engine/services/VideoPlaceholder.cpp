@@ -1,0 +1,94 @@
+#include "engine/services/VideoPlaceholder.h"
+
+#include <cmath>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/LocalServices.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+
+namespace lumette {
+
+namespace {
+
+RectTransform* Place(GameObject* go, Vec2 anchor, Vec2 position, Vec2 size) {
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+TextLabel* Label(World& world, GameObject* parent, const std::string& name, const std::string& text,
+                 Vec2 position, float size) {
+    GameObject* go = world.CreateGameObject(name, parent);
+    Place(go, Vec2(0.5f), position, Vec2(960, size * 1.6f));
+    auto* label = go->AddComponent<TextLabel>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = Color::White();
+    return label;
+}
+
+}  // namespace
+
+std::string VideoPlaceholder::CountdownText(float secondsLeft) {
+    if (!(secondsLeft > 0)) return "Reward earned!";
+    return fmt("Reward in {0}", static_cast<int>(std::ceil(secondsLeft)));
+}
+
+void VideoPlaceholder::Build() {
+    GameObject* root = world_.CreateGameObject("RewardedVideoPlaceholder");
+    world_.DontDestroyOnLoad(root);
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+
+    // The backdrop takes every tap, so nothing of the game underneath reacts while the video plays.
+    GameObject* backdrop = world_.CreateGameObject("Backdrop", root);
+    auto* rt = backdrop->AddComponent<RectTransform>();
+    rt->anchorMin = Vec2(0);
+    rt->anchorMax = Vec2(1);
+    rt->sizeDelta = Vec2(0);
+    backdrop->AddComponent<Image>()->color = Color(0.13f, 0.09f, 0.2f, 0.96f);
+
+    GameObject* icon = world_.CreateGameObject("PlayIcon", backdrop);
+    Place(icon, Vec2(0.5f), Vec2(0, 260), Vec2(300, 300));
+    auto* play = icon->AddComponent<Image>();
+    play->sprite = "video";
+    play->preserveAspect = true;
+    play->raycastTarget = false;
+
+    Label(world_, backdrop, "Title", "Rewarded video", Vec2(0, 20), 72);
+    countdown_ = Label(world_, backdrop, "Countdown", CountdownText(1), Vec2(0, -110), 60);
+
+    GameObject* close = world_.CreateGameObject("CloseButton", backdrop);
+    Place(close, Vec2(0.5f), Vec2(0, -420), Vec2(440, 150));
+    auto* panel = close->AddComponent<Image>();
+    panel->sprite = "rounded_panel";
+    panel->color = Color(0.98f, 0.42f, 0.62f);
+    auto* button = close->AddComponent<Button>();
+    button->onClick.Add([&world = world_] {
+        if (LocalPublisher* publisher = world.services().localPublisher()) publisher->CloseVideo();
+    });
+    Label(world_, close, "Label", "Close", Vec2(0), 60);
+    screen_ = root;
+}
+
+void VideoPlaceholder::PreUpdate() {
+    LocalPublisher* publisher = world_.services().localPublisher();
+    const bool playing = publisher && publisher->videoPlaying();
+    if (playing && !screen_.get()) Build();
+    if (!playing && screen_.get()) {
+        world_.Destroy(screen_.get());
+        screen_ = nullptr;
+        countdown_ = nullptr;
+    }
+    if (TextLabel* label = countdown_.get()) label->text = CountdownText(publisher->videoSecondsLeft());
+}
+
+}  // namespace lumette

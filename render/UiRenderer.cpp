@@ -1,0 +1,218 @@
+#include "render/UiRenderer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "render/GpuCache.h"
+#include "render/SpriteSheet.h"
+
+namespace lumette::render {
+
+namespace {
+
+TextAlign Horizontal(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::topLeft:
+        case TextAlignment::left:
+        case TextAlignment::bottomLeft:
+            return TextAlign::Left;
+        case TextAlignment::topRight:
+        case TextAlignment::right:
+        case TextAlignment::bottomRight:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Center;
+    }
+}
+
+TextVerticalAlign Vertical(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::topLeft:
+        case TextAlignment::top:
+        case TextAlignment::topRight:
+            return TextVerticalAlign::Top;
+        case TextAlignment::bottomLeft:
+        case TextAlignment::bottom:
+        case TextAlignment::bottomRight:
+            return TextVerticalAlign::Bottom;
+        default:
+            return TextVerticalAlign::Middle;
+    }
+}
+
+const Button* ButtonAbove(const GameObject* go) {
+    for (const GameObject* o = go; o; o = o->parent())
+        for (const Button* b : o->GetComponents<Button>())
+            if (b->enabled()) return b;
+    return nullptr;
+}
+
+// The box of a straight fill: the part of the rectangle the fill keeps, and the matching sprite uv.
+void CutStraight(const Image& image, UiRect& box, Vec2& uv0, Vec2& uv1) {
+    const float f = image.fillAmount();
+    if (image.fillMethod == FillMethod::horizontal) {
+        const float w = box.w * f, du = (uv1.x - uv0.x) * f;
+        if (image.fillOrigin == 1) {
+            box.x += box.w - w;
+            uv0.x = uv1.x - du;
+        } else {
+            uv1.x = uv0.x + du;
+        }
+        box.w = w;
+    } else {
+        // Screen rows run down: a fill from the bottom keeps the lower part.
+        const float h = box.h * f, dv = (uv1.y - uv0.y) * f;
+        if (image.fillOrigin == 1) {
+            uv1.y = uv0.y + dv;
+        } else {
+            box.y += box.h - h;
+            uv0.y = uv1.y - dv;
+        }
+        box.h = h;
+    }
+}
+
+}  // namespace
+
+UiRect UiRenderer::ToPixels(const Rect& r) const {
+    // The draw list runs up from the lower left of the screen; the batch runs down from the upper left.
+    return {r.x * sx_, height_ - (r.y + r.height) * sy_, r.width * sx_, r.height * sy_};
+}
+
+void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
+    const Vec2 screen = RenderWorld::Of(world).screenSize();
+    sx_ = static_cast<float>(width) / screen.x;
+    sy_ = static_cast<float>(height) / screen.y;
+    height_ = static_cast<float>(height);
+    items_.clear();
+    UIEventSystem::Of(world).CollectDrawList(items_);
+
+    batch_.Begin(width, height);
+    std::map<const Button*, UiRect> buttonBoxes;
+    bool clipping = false;
+    UiRect clip;
+    const Rect whole(0, 0, screen.x, screen.y);
+    for (const UIDrawItem& item : items_) {
+        UiRect box = ToPixels(item.rect);
+        const GameObject* go = item.graphic->gameObject();
+        if (const Button* b = ButtonAbove(go)) {
+            if (b->graphic() == item.graphic) buttonBoxes[b] = box;
+            auto it = buttonBoxes.find(b);
+            if (b->pressed() && it != buttonBoxes.end()) {
+                // Dip to 95 % about the button's centre.
+                const UiRect& bb = it->second;
+                const float cx = bb.x + bb.w * 0.5f, cy = bb.y + bb.h * 0.5f, k = 0.95f;
+                box = {cx + (box.x - cx) * k, cy + (box.y - cy) * k, box.w * k, box.h * k};
+            }
+        }
+        const bool wantClip = !(item.clip == whole) && item.clip.width < screen.x + 1;
+        UiRect wanted = ToPixels(item.clip);
+        if (wantClip != clipping || (wantClip && (wanted.x != clip.x || wanted.y != clip.y ||
+                                                  wanted.w != clip.w || wanted.h != clip.h))) {
+            if (clipping) batch_.PopClip();
+            if (wantClip) batch_.PushClip(wanted);
+            clipping = wantClip;
+            clip = wanted;
+        }
+        if (wantClip && (wanted.w <= 0 || wanted.h <= 0)) continue;
+        const float scale = item.canvas ? item.canvas->ScaleFactor(screen) * sx_ : sx_;
+        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+            DrawImage(*image, box, item.color, gpu);
+        else if (auto* label = dynamic_cast<const TextLabel*>(item.graphic))
+            DrawLabel(*label, box, item.color, scale);
+    }
+    if (clipping) batch_.PopClip();
+    batch_.End();
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& color, GpuCache& gpu) {
+    UiRect box = rect;
+    const bool straight = image.filled() && (image.fillMethod == FillMethod::horizontal ||
+                                             image.fillMethod == FillMethod::vertical);
+    const bool radial = image.filled() && !straight;
+    const float fill = image.fillAmount();
+    // Where a radial fill starts, in turns clockwise from the bottom, and how much of a turn it spans.
+    static constexpr float kOrigins[4] = {0.0f, 0.75f, 0.5f, 0.25f};  // bottom, right, top, left
+    const float start = image.fillMethod == FillMethod::radial90 ? (image.fillClockwise ? 0.5f : 0.75f)
+                                                                 : kOrigins[image.fillOrigin & 3];
+    const float sweep = image.fillMethod == FillMethod::radial90    ? 0.25f
+                        : image.fillMethod == FillMethod::radial180 ? 0.5f
+                                                                    : 1.0f;
+    if (image.texture) {
+        if (const GlTexture* gl = gpu.Texture(*image.texture)) {
+            // Engine pictures keep rows from the bottom: the top of the box samples v = 1.
+            Vec2 uv0(0, 1), uv1(1, 0);
+            if (straight) CutStraight(image, box, uv0, uv1);
+            batch_.Picture(*gl, box, uv0, uv1, color);
+        }
+        return;
+    }
+    const int icon = image.sprite.empty() ? -1 : SpriteIndexByName(image.sprite);
+    if (icon < 0 || icon == static_cast<int>(SpriteIcon::roundedPanel)) {
+        if (radial) {
+            batch_.SpriteRadial(static_cast<int>(SpriteIcon::circle), box, color, fill, start, sweep,
+                                image.fillClockwise);
+            return;
+        }
+        Vec2 uv0(0), uv1(0);
+        if (straight) CutStraight(image, box, uv0, uv1);
+        // A plain rectangle, or a rounded panel for panels, buttons and sprites the sheet does not draw.
+        if (image.sprite.empty())
+            batch_.Flat(box, color);
+        else
+            batch_.Panel(box, color, std::min(rect.w, rect.h) * 0.22f);
+        return;
+    }
+    if (image.preserveAspect) {
+        const float side = std::min(box.w, box.h);
+        box = {box.x + (box.w - side) * 0.5f, box.y + (box.h - side) * 0.5f, side, side};
+    }
+    if (radial) {
+        batch_.SpriteRadial(icon, box, color, fill, start, sweep, image.fillClockwise);
+    } else if (straight) {
+        Vec2 uv0, uv1;
+        if (!SpriteCellUv(icon, uv0, uv1)) return;
+        CutStraight(image, box, uv0, uv1);
+        batch_.SpriteRegion(box, uv0, uv1, color);
+    } else {
+        batch_.Sprite(icon, box, color);
+    }
+}
+
+void UiRenderer::DrawLabel(const TextLabel& label, const UiRect& box, const Color& color, float scale) {
+    if (label.text.empty() || scale <= 0) return;
+    TextBox tb;
+    tb.width = box.w / scale;
+    tb.height = box.h / scale;
+    tb.align = Horizontal(label.alignment);
+    tb.verticalAlign = Vertical(label.alignment);
+    tb.wrap = label.wordWrap;
+    Color base = color;
+    base.a = 1;
+    auto runs = [&](float s) {
+        return label.richText ? ParseRichText(label.text, s, base) : PlainRuns(label.text, s, base);
+    };
+    float size = label.autoSize ? label.fontSizeMax : label.fontSize;
+    TextLayoutResult laid = LayoutText(runs(size), batch_.font(), tb);
+    if (label.autoSize) {
+        // Shrink in steps until the text fits its rectangle or reaches the smallest size.
+        auto fits = [&] { return laid.width <= tb.width + 0.5f && laid.height <= tb.height + 0.5f; };
+        while (!fits() && size > label.fontSizeMin) {
+            size = std::max(label.fontSizeMin, size * 0.92f);
+            laid = LayoutText(runs(size), batch_.font(), tb);
+        }
+    }
+    // Light text gets a soft dark outline so it reads over the bright 3D world.
+    const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const float outline = luminance > 0.6f ? std::max(1.5f, size * scale * 0.06f) : 0.0f;
+    batch_.Text(laid, Vec2(box.x, box.y), scale, color.a, outline);
+}
+
+}  // namespace lumette::render

@@ -1,0 +1,37 @@
+#pragma once
+// Draws the UI model from the event system's draw list: screen-space canvases in sorting order, images
+// (sprites, fills, pictures), rich-text labels, masks as clip rectangles, group opacity and button tints;
+// a pressed button dips a little with everything on it.
+#include <vector>
+
+#include "engine/ui/UIEventSystem.h"
+#include "render/UiBatch.h"
+
+namespace lumette {
+class World;
+class Image;
+class TextLabel;
+}  // namespace lumette
+
+namespace lumette::render {
+
+class GpuCache;
+
+class UiRenderer {
+public:
+    explicit UiRenderer(UiBatch& batch) : batch_(batch) {}
+    // Draws every screen-space canvas of the world into a framebuffer of the given pixel size.
+    void Draw(World& world, int width, int height, GpuCache& gpu);
+
+private:
+    void DrawImage(const Image& image, const UiRect& box, const Color& color, GpuCache& gpu);
+    void DrawLabel(const TextLabel& label, const UiRect& box, const Color& color, float scale);
+    UiRect ToPixels(const Rect& screen) const;
+
+    UiBatch& batch_;
+    std::vector<UIDrawItem> items_;
+    float sx_ = 1, sy_ = 1;  // framebuffer pixels per screen pixel
+    float height_ = 0;
+};
+
+}  // namespace lumette::render

@@ -1,0 +1,244 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "GlTestContext.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "render/MaterialLook.h"
+#include "render/WorldRenderer.h"
+
+namespace lumette::render {
+namespace {
+
+// A world with a camera looking at the origin from the front and above, drawn by the real renderer.
+class WorldRendererTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(renderer_.Init(FindFontFolder("")));
+        MakeWorld();
+    }
+    void MakeWorld() {
+        world_ = nullptr;
+        world_ = std::make_unique<World>();
+        RenderWorld::Of(*world_).SetScreenSize(Vec2(kWidth, kHeight));
+        GameObject* eye = world_->CreateGameObject("Camera");
+        camera_ = eye->AddComponent<Camera>();
+        camera_->fieldOfView = 50;
+        eye->transform().SetPosition(Vec3(0, 2, -6));
+        eye->transform().SetRotation(math::LookRotation(Vec3(0, 0.5f, 0) - Vec3(0, 2, -6)));
+    }
+    void TearDown() override {
+        world_.reset();
+        GlTest::TearDown();
+    }
+    MeshRenderer* Shape(const std::string& name, PrimitiveKind kind, const Vec3& at, const Color& color,
+                        GameObject* parent = nullptr) {
+        GameObject* go = world_->CreateGameObject(name, parent);
+        go->transform().localPosition = at;
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->shape.kind = kind;
+        auto m = std::make_shared<Material>("toon");
+        m->SetMainColor(color);
+        r->SetSharedMaterial(m);
+        return r;
+    }
+    RgbaImage Draw() {
+        world_->StepFrames(1);
+        target_->Bind();
+        renderer_.Draw(*world_, kWidth, kHeight);
+        return Read();
+    }
+    // Where a world point lands in the picture (rows from the top).
+    glm::ivec2 PixelOf(const Vec3& p) const {
+        Vec3 s = camera_->WorldToScreenPoint(p);
+        return {int(s.x), kHeight - 1 - int(s.y)};
+    }
+    Color Around(const RgbaImage& image, const Vec3& p, int r = 3) const {
+        glm::ivec2 c = PixelOf(p);
+        return Average(image, c.x - r, c.y - r, c.x + r, c.y + r);
+    }
+
+    WorldRenderer renderer_;
+    std::unique_ptr<World> world_;
+    Camera* camera_ = nullptr;
+};
+
+TEST(MaterialLookTest, NamedPropertiesBecomeTheSurface) {
+    struct Case {
+        const char* what;
+        std::function<void(Material&)> set;
+        Color color, overlay;
+        bool unlit, transparent;
+    };
+    const Color pink(1, 0.4f, 0.7f);
+    const Case cases[] = {
+        {"no properties: white", [](Material&) {}, Color::White(), Color::Clear(), false, false},
+        {"base colour", [&](Material& m) { m.SetMainColor(pink); }, pink, Color::Clear(), false, false},
+        {"skin tint multiplies the base",
+         [&](Material& m) {
+             m.SetMainColor(Color(1, 0.8f, 0.6f));
+             m.SetColor("_SkinColor", Color(0.5f, 1, 0.5f));
+         },
+         Color(0.5f, 0.8f, 0.3f), Color::Clear(), false, false},
+        {"overlay by its alpha",
+         [&](Material& m) {
+             m.SetColor("_OverlayColor", Color(1, 0, 0));
+             m.SetFloat("_OverlayAlpha", 0.7f);
+         },
+         Color::White(), Color(1, 0, 0, 0.7f), false, false},
+        {"unlit", [](Material& m) { m.shader = "unlit"; }, Color::White(), Color::Clear(), true, false},
+        {"see-through base", [](Material& m) { m.SetMainColor(Color(1, 1, 1, 0.5f)); }, Color(1, 1, 1, 0.5f),
+         Color::Clear(), false, true},
+    };
+    for (const Case& c : cases) {
+        Material m;
+        c.set(m);
+        SurfaceLook look = ReadMaterial(&m);
+        EXPECT_NEAR(look.color.r, c.color.r, 1e-5f) << c.what;
+        EXPECT_NEAR(look.color.g, c.color.g, 1e-5f) << c.what;
+        EXPECT_NEAR(look.color.b, c.color.b, 1e-5f) << c.what;
+        EXPECT_NEAR(look.color.a, c.color.a, 1e-5f) << c.what;
+        EXPECT_EQ(look.overlay, c.overlay) << c.what;
+        EXPECT_EQ(look.unlit, c.unlit) << c.what;
+        EXPECT_EQ(look.transparent, c.transparent) << c.what;
+    }
+    EXPECT_EQ(ReadMaterial(nullptr).color, Color::White());
+}
+
+TEST_F(WorldRendererTest, EngineShapesShowTheirOutsideInTheirColourAndCopiesShareADraw) {
+    const PrimitiveKind kinds[] = {PrimitiveKind::box, PrimitiveKind::sphere, PrimitiveKind::capsule,
+                                   PrimitiveKind::cylinder, PrimitiveKind::cone};
+    for (PrimitiveKind kind : kinds) {
+        MakeWorld();
+        MeshRenderer* r = Shape("Shape", kind, Vec3(0, 0.5f, 0), Color(0.95f, 0.25f, 0.5f));
+        r->transform().localScale = Vec3(1.5f);
+        RgbaImage image = Draw();
+        Color c = Around(image, Vec3(0, 0.5f, 0));
+        EXPECT_GT(c.r, c.g + 0.25f) << "the front faces are drawn, not culled, for shape " << int(kind);
+    }
+
+    // Forty boxes of one shape are one draw beside the sky.
+    MakeWorld();
+    for (int i = 0; i < 40; ++i)
+        Shape("Box", PrimitiveKind::box, Vec3(-4 + i * 0.2f, 0, 8), Color(0.3f, 0.5f, 1));
+    Draw();
+    EXPECT_EQ(renderer_.stats().drawCalls, 2);
+    EXPECT_EQ(renderer_.stats().meshInstances, 40);
+
+    // Behind the camera nothing is sent at all.
+    Shape("Behind", PrimitiveKind::sphere, Vec3(0, 2, -20), Color::White());
+    Draw();
+    EXPECT_EQ(renderer_.stats().culled, 1);
+}
+
+TEST_F(WorldRendererTest, AScaledBoneStretchesWhatHangsFromItAndAnOverlayRecoloursIt) {
+    GameObject* bone = world_->CreateGameObject("Neck");
+    MeshRenderer* neck =
+        Shape("NeckMesh", PrimitiveKind::capsule, Vec3(0, 0.5f, 0), Color(1, 0.8f, 0.65f), bone);
+    neck->transform().localScale = Vec3(0.4f, 0.5f, 0.4f);
+    const Vec3 high(0, 1.6f, 0);
+    Color before = Around(Draw(), high, 2);
+    bone->transform().localScale = Vec3(1, 2, 1);
+    RgbaImage grown = Draw();
+    Color after = Around(grown, high, 2);
+    EXPECT_GT(std::abs(after.r - before.r) + std::abs(after.b - before.b), 0.2f)
+        << "the grown neck reaches a point it did not reach before";
+
+    neck->material()->SetColor("_OverlayColor", Color(0.1f, 0.9f, 0.2f));
+    neck->material()->SetFloat("_OverlayAlpha", 1);
+    Color green = Around(Draw(), Vec3(0, 0.8f, 0), 2);
+    EXPECT_GT(green.g, green.r + 0.4f);
+}
+
+TEST_F(WorldRendererTest, ACameraTargetIsReadBackAndShownByAnImage) {
+    // A second camera films a yellow ball on a dark ground into a picture.
+    GameObject* eye = world_->CreateGameObject("PhotoCamera");
+    auto* photo = eye->AddComponent<Camera>();
+    photo->clearFlags = CameraClear::solidColor;
+    photo->backgroundColor = Color(0.05f, 0.05f, 0.2f);
+    photo->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    photo->cullingMask = 1 << 5;
+    eye->transform().SetPosition(Vec3(100, 0, -3));
+    MeshRenderer* ball = Shape("Ball", PrimitiveKind::sphere, Vec3(100, 0, 0), Color(1, 0.9f, 0.1f));
+    ball->gameObject()->layer = 5;
+    ball->material()->shader = "unlit";
+
+    Graphics::SetBackend(&renderer_);
+    std::vector<uint8_t> rgb = photo->targetTexture->ReadPixels();
+    Graphics::SetBackend(nullptr);
+    ASSERT_EQ(rgb.size(), 64u * 64u * 3u);
+    auto at = [&](int x, int y) { return &rgb[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 3]; };
+    EXPECT_GT(at(32, 32)[0], 200) << "the ball in the middle";
+    EXPECT_LT(at(1, 1)[0], 40) << "the camera's background at the corner";
+
+    // On screen, an image shows the live picture: the ball's yellow in its middle.
+    GameObject* canvasGo = world_->CreateGameObject("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    GameObject* shown = world_->CreateGameObject("Photo", canvasGo);
+    auto* rt = shown->AddComponent<RectTransform>();
+    rt->sizeDelta = Vec2(600, 600);
+    auto* image = shown->AddComponent<Image>();
+    image->texture = photo->targetTexture;
+    RgbaImage screen = Draw();
+    Color middle = Average(screen, kWidth / 2 - 3, kHeight / 2 - 3, kWidth / 2 + 3, kHeight / 2 + 3);
+    EXPECT_GT(middle.r, 0.8f);
+    EXPECT_LT(middle.b, 0.3f);
+}
+
+TEST_F(WorldRendererTest, UiImagesFillFadeAndClipOverTheWorld) {
+    GameObject* canvasGo = world_->CreateGameObject("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    auto panel = [&](const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const Color& c) {
+        GameObject* go = world_->CreateGameObject(name, parent);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->anchoredPosition = pos;
+        rt->sizeDelta = size;
+        auto* image = go->AddComponent<Image>();
+        image->color = c;
+        return image;
+    };
+    // A red bar filled to a quarter from the left; a faded blue block; a green block clipped by a mask.
+    Image* bar = panel("Bar", canvasGo, Vec2(0, 600), Vec2(800, 100), Color(1, 0, 0));
+    bar->imageType = ImageType::filled;
+    bar->fillMethod = FillMethod::horizontal;
+    bar->SetFillAmount(0.25f);
+    Image* faded = panel("Faded", canvasGo, Vec2(0, 0), Vec2(400, 400), Color(0, 0, 1));
+    faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Image* window = panel("Window", canvasGo, Vec2(0, -600), Vec2(200, 200), Color(1, 1, 1, 1));
+    window->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    panel("Inside", window->gameObject(), Vec2(0, 0), Vec2(800, 200), Color(0, 1, 0));
+
+    RgbaImage image = Draw();
+    // Canvas units to pixels: 1080 x 1920 scaled to 180 x 320, centred.
+    auto px = [&](float cx, float cy) {
+        const float k = float(kWidth) / 1080.0f;
+        return glm::ivec2(int(kWidth / 2 + cx * k), int(kHeight / 2 - cy * k));
+    };
+    auto colourAt = [&](float cx, float cy) {
+        glm::ivec2 p = px(cx, cy);
+        return Average(image, p.x - 1, p.y - 1, p.x + 2, p.y + 2);
+    };
+    EXPECT_GT(colourAt(-350, 600).r, 0.9f) << "the filled quarter";
+    EXPECT_GT(colourAt(250, 600).g, 0.6f) << "beyond the fill, the pale sky";
+    Color half = colourAt(0, 0);
+    EXPECT_GT(half.b, 0.8f);
+    EXPECT_GT(half.r, 0.3f) << "half opacity lets the sky through";
+    EXPECT_LT(half.r, 0.7f);
+    EXPECT_LT(colourAt(0, -600).r, 0.1f) << "inside the mask, green";
+    EXPECT_GT(colourAt(300, -600).r, 0.8f) << "outside the mask the green is cut off";
+}
+
+}  // namespace
+}  // namespace lumette::render
