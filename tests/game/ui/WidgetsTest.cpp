@@ -2,7 +2,9 @@
 
 #include "game/hub/HubFixture.h"
 #include "game/monetisation/AdsManager.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/ui/ConversationWidget.h"
+#include "game/ui/FocusUIWidget.h"
 #include "game/ui/GenericIndicationWidget.h"
 #include "game/ui/SkillLevelProgressWidget.h"
 #include "game/ui/UiMotion.h"
@@ -80,6 +82,33 @@ TEST_F(Widgets, RelationshipBarClampsItsLevelAndFillsThenLevelsUp) {
     bar.skillLevelDatas.clear();
     bar.SetUp(3, 0, 0.5f);  // no entries: nothing to index, nothing breaks
     EXPECT_EQ(bar.GetSkillLevelData(3).name, "");
+}
+
+TEST_F(Widgets, SpotlightFadesInNearItsTargetClosesPastItAndOpensAgain) {
+    GameObject* heroineGo = Make("Heroine");
+    heroineGo->AddComponent<LumetteCharacterControllerWidget>()->SetEnabled(false);  // published, idle
+    ASSERT_TRUE(LumetteCharacterControllerWidget::instance);
+    GameObject* view = Make("View");
+    view->transform().localPosition = Vec3(0, 3, -30);
+    Camera* camera = view->AddComponent<Camera>();
+    FocusUIWidget& focus = *hub().focusUIWidget;
+    for (float targetZ : {0.0f, 30.0f}) {
+        SCOPED_TRACE(targetZ);
+        GameObject* target = Make("Target");
+        target->transform().localPosition = Vec3(0, 0, targetZ);
+        heroineGo->transform().localPosition = Vec3(0, 0, targetZ - 20);
+        focus.SetUp("Dodge it!", camera, target);
+        Advance(0.5f);
+        EXPECT_FLOAT_EQ(focus.canvasGroup->alpha, 0);
+        heroineGo->transform().localPosition.z = targetZ - 5;
+        Advance(0.4f);
+        EXPECT_FLOAT_EQ(focus.canvasGroup->alpha, 1);
+        EXPECT_TRUE(focus.isOpen());
+        heroineGo->transform().localPosition.z = targetZ + 1;
+        Advance(0.4f);
+        EXPECT_FALSE(focus.isOpen());
+        EXPECT_FALSE(focus.gameObject()->activeSelf());
+    }
 }
 
 class Conversation : public HubTest {
