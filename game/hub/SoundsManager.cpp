@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/hub/NamedField.h"
 
 namespace lumette {
 
@@ -25,21 +26,9 @@ void SoundsManager::PlaySound(const std::string& sound, float volume) {
 }
 
 std::string SoundsManager::ClipNamed(const std::string& name) const {
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"key_item_collect_sound_GOOD", &key_item_collect_sound_GOOD},
-        {"key_item_collect_sound_BAD", &key_item_collect_sound_BAD},
-        {"level_failed_sound", &level_failed_sound},
-        {"level_win_sound", &level_win_sound},
-        {"positive_gate_sound", &positive_gate_sound},
-        {"negative_gate_sound", &negative_gate_sound},
-        {"water_splash_sound", &water_splash_sound},
-        {"physical_button_pressed_sound", &physical_button_pressed_sound},
-        {"exclamation_alert_sound", &exclamation_alert_sound},
-        {"chest_key_collected_sound", &chest_key_collected_sound},
-        {"bomb_explosion_sound", &bomb_explosion_sound},
-    };
-    for (const auto& [field, clip] : fields)
-        if (name == field) return *clip;
+    NamedField<std::string> field{name};
+    const_cast<SoundsManager*>(this)->Fields(field);
+    if (field.found) return *field.found;
     for (const NamedClip& other : other_sounds)
         if (other.name == name) return other.clip;
     return {};
