@@ -128,6 +128,7 @@ void LevelInstanceManager::OnDestroy() {
 }
 
 void LevelInstanceManager::Start() {
+    if (!tutorialGuideWidget) tutorialGuideWidget = world().FindObjectOfType<TutorialGuideWidget>(true);
     GameManager* game = world().FindObjectOfType<GameManager>();
     if (!game) {
         Log::Error(fmt("LevelInstanceManager {0}: no GameManager in the level scene to attach to", name()));
