@@ -97,25 +97,7 @@ def contest():
                             {"type": "Image", "color": [1, 1, 1, 0.6]}]},
         ],
     }
-    boyfriend = {
-        "name": "Boyfriend", "position": [0.9, 0, 6.3], "rotation": [0, 180, 0],
-        "components": [{"type": "Animator"}],
-        "children": [
-            prim("Legs", "capsule", "#3b4a8c", (0, 0.45, 0), (0.32, 0.9, 0.32)),
-            prim("Torso", "capsule", "#4fb3ff", (0, 1.15, 0), (0.42, 0.7, 0.3)),
-            prim("Head", "sphere", "#f2c6a0", (0, 1.7, 0), (0.34, 0.36, 0.34)),
-            prim("Hair", "sphere", "#5a3520", (0, 1.82, -0.03), (0.36, 0.22, 0.36)),
-            {"name": "happy_particles", "position": [0, 2.1, 0], "active": False,
-             "components": [{"type": "ParticleSystem", "looping": True, "playOnAwake": True, "emissionRate": 6,
-                             "startLifetime": [1.2, 1.2], "startSpeed": [0.6, 0.6], "startSize": [0.12, 0.12],
-                             "startColor": "#ff5fa2", "endColor": "#ff5fa200"}]},
-            {"name": "sad_particles", "position": [0, 2.1, 0], "active": False,
-             "components": [{"type": "ParticleSystem", "looping": True, "playOnAwake": True, "emissionRate": 5,
-                             "startLifetime": [1.0, 1.0], "startSpeed": [0.3, 0.3], "startSize": [0.08, 0.08], "gravity": 0.5,
-                             "startColor": "#7fb8ff", "endColor": "#7fb8ff00"}]},
-            {"name": "carry_point", "position": [0.25, 1.1, 0.25]},
-        ],
-    }
+    boyfriend = {"template": "boyfriend", "name": "Boyfriend", "position": [0.9, 0, 6.3], "rotation": [0, 180, 0]}
     write(os.path.join(TEMPLATES, "contest", "judge_podium.json"), {
         "name": "Contest",
         "components": [{"type": "JudgePodiumLevelCompleteScenario",
@@ -163,7 +145,7 @@ def chest_room():
     chests = []
     for i in range(9):
         row, col = divmod(i, 3)
-        path = f"Chests/Chest{i}"
+        path = f"Panel/Chests/Chest{i}"
         chests.append({
             "name": f"Chest{i}",
             "components": [rect((0.5, 0.5), ((col - 1) * 300, (1 - row) * 300 + 100), (250, 250)),
@@ -184,18 +166,20 @@ def chest_room():
                                                      "startSize": [0.1, 0.1], "startColor": "#ffd600"}]},
             ]})
     write(os.path.join(TEMPLATES, "contest", "chest_room.json"), {
-        "name": "ChestRoom", "active": False,
+        "name": "ChestRoom",
         "components": [{"type": "Canvas", "sortingOrder": 20},
                        {"type": "ChestRewardsSystemWidget",
-                        "chest_buttons": [f"Chests/Chest{i}" for i in range(9)],
-                        "get_more_keys_rv_button": "MoreKeys",
-                        "no_thanks_button": "NoThanks",
-                        "close_button": "Close",
-                        "chest_key_count_text": "Keys",
-                        "money_count_text": "Coins",
-                        "indication_point": "Indication",
+                        "room_panel": "Panel",
+                        "chest_buttons": [f"Panel/Chests/Chest{i}" for i in range(9)],
+                        "get_more_keys_rv_button": "Panel/MoreKeys",
+                        "no_thanks_button": "Panel/NoThanks",
+                        "close_button": "Panel/Close",
+                        "chest_key_count_text": "Panel/Keys",
+                        "money_count_text": "Panel/Coins",
+                        "indication_point": "Panel/Indication",
                         "test_sprite": "coin_pile"}],
-        "children": [
+        "children": [{"name": "Panel", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
             {"name": "Backdrop", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                 {"type": "Image", "color": [0.35, 0.2, 0.45, 0.92]}]},
@@ -204,11 +188,11 @@ def chest_room():
             label("Coins", "", (380, 880), (300, 90), 60),
             {"name": "Chests", "components": [rect((0.5, 0.5), (0, 0), (1000, 1000))], "children": chests},
             button("MoreKeys", "<sprite=5> x 3", (0, 420), (560, 150), "#3ccf6a", [], active=False,
-                   video_path="MoreKeys"),
+                   video_path="Panel/MoreKeys"),
             button("NoThanks", "No thanks", (0, 250), (420, 110), "#9a8fb0", [], active=False),
             button("Close", "X", (460, 1780), (110, 110), "#ff5fa2", []),
             {"name": "Indication", "components": [rect((0.5, 0.5), (0, 500), (10, 10))]},
-        ],
+        ]}],
     })
 
 
@@ -253,9 +237,7 @@ def reveal_screen():
                    video_path="Claim"),
             button("NoThanks", "No thanks", (0, 280), (420, 110), "#9a8fb0", [], active=False),
             {"name": "ModelHolder", "position": [0, -100, 0], "children": [
-                {"name": "Boyfriend", "active": False, "children": [
-                    prim("Torso", "capsule", "#4fb3ff", (0, 1.15, 0), (0.42, 0.7, 0.3)),
-                    prim("Head", "sphere", "#f2c6a0", (0, 1.7, 0), (0.34, 0.36, 0.34))]},
+                {"template": "boyfriend", "name": "Boyfriend", "active": False},
                 {"name": "Alpaca", "active": False, "children": [
                     prim("Body", "capsule", "#fff3e0", (0, 0.9, 0), (0.6, 0.5, 1.0)),
                     prim("Neck", "capsule", "#fff3e0", (0, 1.5, 0.4), (0.25, 0.7, 0.25))]},

@@ -108,6 +108,8 @@ def main():
                 "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
             {"template": "hub/level_hub", "name": "Hub"},
+            {"template": "contest/reveal_screen", "name": "RevealScreen"},
+            {"template": "contest/chest_room", "name": "ChestRoom"},
         ]})
 
     for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever the build needs that this Debian 12 machine lacks; safe to run again and again.
 #   tools/setup.sh          Debian packages for the native, sanitizer, fuzz and benchmark builds
-#   tools/setup.sh --web    the same, plus mbedtls built for the web into .deps/web/mbedtls
+#   tools/setup.sh --web    the same, plus mbedtls built for the web into .deps/web/mbedtls and the
+#                           browser test's driver (playwright-core, from npm) into .deps/npm
 # Runs as root (or through sudo), non-interactively. The system's apt configuration is never changed.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ PACKAGES=(
     libbenchmark-dev
     fonts-comfortaa
     emscripten nodejs
+    chromium                # the browser test drives it headless
     openssl xvfb
     python3                 # bench/run reads the benchmarks' JSON
 )
@@ -25,7 +27,7 @@ for arg in "$@"; do
     case "$arg" in
         --web) WEB=1 ;;
         -h | --help)
-            sed -n '2,5p' "${BASH_SOURCE[0]}"
+            sed -n '2,6p' "${BASH_SOURCE[0]}"
             exit 0
             ;;
         *)
@@ -62,6 +64,19 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 [ "$WEB" -eq 1 ] || exit 0
+
+# --- the browser test's driver ---------------------------------------------------------------------------
+# playwright-core only speaks to a browser; it brings none (the test drives Debian's chromium). It goes into
+# a project-local folder that git ignores, at a fixed version.
+PLAYWRIGHT_VERSION=1.65.1
+NPM_DIR="$ROOT/.deps/npm"
+if ! grep -qs "\"version\": \"$PLAYWRIGHT_VERSION\"" "$NPM_DIR/node_modules/playwright-core/package.json"; then
+    command -v npm >/dev/null || as_root apt-get install -y -q npm
+    echo "setup: installing playwright-core $PLAYWRIGHT_VERSION into .deps/npm"
+    mkdir -p "$NPM_DIR"
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$NPM_DIR" --no-save --no-audit --no-fund \
+        --ignore-scripts "playwright-core@$PLAYWRIGHT_VERSION" >/dev/null
+fi
 
 # --- mbedtls for the web, from Debian's source package ------------------------------------------------
 # Debian ships no wasm build of mbedtls, so we compile its source package with emscripten. apt fetches

@@ -11,8 +11,7 @@ namespace lumette {
 Services::Services(World& world)
     : publisher_(std::make_unique<LocalPublisher>(world)),
       mediation_(std::make_unique<LocalAdMediation>()),
-      analytics_(std::make_unique<LocalAnalytics>()),
-      haptics_(std::make_unique<NullHaptics>()) {}
+      analytics_(std::make_unique<LocalAnalytics>()) {}
 
 void LocalPublisher::Initialize(std::function<void()> onReady) {
     ++initializeCalls;

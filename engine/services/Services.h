@@ -2,7 +2,6 @@
 // The world's outside services. The stand-ins are installed by default; a front end may replace them.
 #include <memory>
 
-#include "engine/services/Haptics.h"
 #include "engine/services/LocalServices.h"
 #include "engine/services/Publisher.h"
 
@@ -16,24 +15,20 @@ public:
     IPublisher& publisher() { return *publisher_; }
     IAdMediation& mediation() { return *mediation_; }
     IAnalytics& analytics() { return *analytics_; }
-    IHaptics& haptics() { return *haptics_; }
 
     // The stand-ins, or null once replaced.
     LocalPublisher* localPublisher() { return dynamic_cast<LocalPublisher*>(publisher_.get()); }
     LocalAdMediation* localMediation() { return dynamic_cast<LocalAdMediation*>(mediation_.get()); }
     LocalAnalytics* localAnalytics() { return dynamic_cast<LocalAnalytics*>(analytics_.get()); }
-    NullHaptics* nullHaptics() { return dynamic_cast<NullHaptics*>(haptics_.get()); }
 
     void SetPublisher(std::unique_ptr<IPublisher> p) { publisher_ = std::move(p); }
     void SetMediation(std::unique_ptr<IAdMediation> m) { mediation_ = std::move(m); }
     void SetAnalytics(std::unique_ptr<IAnalytics> a) { analytics_ = std::move(a); }
-    void SetHaptics(std::unique_ptr<IHaptics> h) { haptics_ = std::move(h); }
 
 private:
     std::unique_ptr<IPublisher> publisher_;
     std::unique_ptr<IAdMediation> mediation_;
     std::unique_ptr<IAnalytics> analytics_;
-    std::unique_ptr<IHaptics> haptics_;
 };
 
 }  // namespace lumette

@@ -63,7 +63,7 @@ void AssetsManager::PlayHaptics() {
 }
 
 Routine AssetsManager::HapticsRoutine() {
-    world().services().haptics().Pulse(haptic_pulse_seconds);
+    Haptics::Pulse(haptic_pulse_ms);
     co_await NextFrame();
 }
 

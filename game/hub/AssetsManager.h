@@ -9,6 +9,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Component.h"
+#include "engine/core/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
@@ -72,7 +73,7 @@ public:
     Ref<Animation> camera_ui_effect;
     Ref<GameObject> crossPromotionWidget;
     // How long one haptic pulse lasts on devices that vibrate.
-    float haptic_pulse_seconds = 0.03f;
+    int haptic_pulse_ms = Haptics::kDefaultPulseMs;
 
     template <class V>
     void Fields(V& v);
@@ -148,7 +149,7 @@ void AssetsManager::Fields(V& v) {
     v("camera_sound_effect", camera_sound_effect);
     v("camera_ui_effect", camera_ui_effect);
     v("crossPromotionWidget", crossPromotionWidget);
-    v("haptic_pulse_seconds", haptic_pulse_seconds);
+    v("haptic_pulse_ms", haptic_pulse_ms);
 }
 
 }  // namespace lumette

@@ -60,6 +60,7 @@ void ChestButtonWidget::IndicatePrize(const std::string& words, const std::strin
 
 void ChestRewardsSystemWidget::Awake() {
     instance = this;
+    if (room_panel) room_panel->SetActive(false);
     auto wire = [this](Button* b, void (ChestRewardsSystemWidget::*fn)()) {
         if (b) Listen(b->onClick, [this, fn] { (this->*fn)(); });
     };
@@ -74,6 +75,13 @@ void ChestRewardsSystemWidget::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
+void ChestRewardsSystemWidget::ShowRoom(bool show) {
+    if (room_panel)
+        room_panel->SetActive(show);
+    else
+        gameObject()->SetActive(show);
+}
+
 int ChestRewardsSystemWidget::KeysHeld() const {
     const SaveData* record = Record();
     return record ? record->chest_keys_count : 0;
@@ -82,6 +90,7 @@ int ChestRewardsSystemWidget::KeysHeld() const {
 void ChestRewardsSystemWidget::SetUp(std::function<void()> return_to_caller_callback) {
     return_to_caller_callback_ = std::move(return_to_caller_callback);
     gameObject()->SetActive(true);
+    ShowRoom(true);
     open_ = true;
     for (size_t i = 0; i < chest_buttons.size(); ++i)
         if (auto* chest = chest_buttons[i].get())
@@ -160,7 +169,7 @@ void ChestRewardsSystemWidget::CloseSystem() {
     return_to_caller_callback_ = nullptr;
     RewardableBaseClass::CloseSystem();
     flight_busy_ = false;
-    gameObject()->SetActive(false);
+    ShowRoom(false);
     if (done) done();
 }
 

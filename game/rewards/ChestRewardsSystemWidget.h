@@ -57,6 +57,7 @@ class ChestRewardsSystemWidget : public RewardableBaseClass {
     LUMETTE_COMPONENT(ChestRewardsSystemWidget)
 public:
     static Ref<ChestRewardsSystemWidget> instance;
+    Ref<GameObject> room_panel;  // what the room shows; without one the room's own object
     std::vector<Ref<ChestButtonWidget>> chest_buttons;
     Ref<RVButtonWidget> get_more_keys_rv_button;
     Ref<Button> no_thanks_button;
@@ -71,6 +72,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("room_panel", room_panel);
         v("chest_buttons", chest_buttons);
         v("get_more_keys_rv_button", get_more_keys_rv_button);
         v("no_thanks_button", no_thanks_button);
@@ -102,6 +104,7 @@ public:
 private:
     Routine OpeningRoutine(Ref<ChestButtonWidget> chest, int prize);
     void Refresh();
+    void ShowRoom(bool show);
 
     std::function<void()> return_to_caller_callback_;
     bool open_ = false;

@@ -64,7 +64,7 @@ void ObjectRevealProgressionUIWidget::SetUp(Asset<RewardItem_SO> reward_item, fl
         }
     Show(shine_effect, false);
     Show(alpaca_mount, false);
-    Show(boyfriendCharacterStructureWidget, false);
+    if (boyfriendCharacterStructureWidget) boyfriendCharacterStructureWidget->gameObject()->SetActive(false);
     if (character_animator) character_animator->gameObject()->SetActive(false);
     StopRoutine(reveal_routine_);
     reveal_routine_ = StartRoutine(RevealRoutine(0, target_percentage_fill_));
@@ -154,7 +154,8 @@ void ObjectRevealProgressionUIWidget::ShowModel() {
         alpaca_mount->SetActive(true);
         turning_ = true;
     } else if (item->itemCategoryID == ItemCategoryID::him && boyfriendCharacterStructureWidget) {
-        boyfriendCharacterStructureWidget->SetActive(true);
+        boyfriendCharacterStructureWidget->gameObject()->SetActive(true);
+        boyfriendCharacterStructureWidget->Refresh(item->itemID);
         if (model_holder) model_holder->SetLocalEulerAngles(Vec3(0, 180, 0));
         turning_ = true;
     } else if (item->itemCategoryID == ItemCategoryID::meta_item) {

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
 #include "game/monetisation/RVButtonWidget.h"
 #include "game/monetisation/RewardableBaseClass.h"
 #include "game/rewards/RewardItemsDataSet_SO.h"
@@ -30,7 +31,7 @@ public:
     Ref<Transform> model_holder;
     Ref<GameObject> alpaca_mount;
     Ref<Animator> character_animator;
-    Ref<GameObject> boyfriendCharacterStructureWidget;
+    Ref<BoyfriendCharacterStructureWidget> boyfriendCharacterStructureWidget;
     Ref<Button> ok_for_progress_boost;
     Ref<RVButtonWidget> progress_boost_rv_button;
     Ref<RVButtonWidget> claim_unlocked_rv_button;

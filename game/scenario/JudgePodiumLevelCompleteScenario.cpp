@@ -459,7 +459,7 @@ Routine JudgePodiumLevelCompleteScenario::ScoringCompleteRoutine(float player_pe
     JudgePanelWidget* panel = judgePanel ? judgePanel.get() : JudgePanelWidget::instance.get();
     const auto mode = TrackLevel::Get().game_mode;
     if (!won) {
-        BoyfriendTrigger("cry");
+        BoyfriendTrigger(BoyfriendCharacterStructureWidget::kCry);
         ShowBoyfriendParticles(false);
         BodyTrigger(heroine, cry_anim);
         HeadCry(heroine, true);
@@ -524,7 +524,7 @@ Routine JudgePodiumLevelCompleteScenario::ScoringCompleteRoutine(float player_pe
 
 Routine JudgePodiumLevelCompleteScenario::MoveGirlToBoyRoutine() {
     Vec3 stand = podium_tip ? podium_tip->position() : JudgeSpot(0)->position();
-    if (GameObject* bf = boyfriendCharacterStructureWidget.get()) {
+    if (auto* bf = boyfriendCharacterStructureWidget.get()) {
         bf->transform().SetRotation(Yaw(-90));
         bf->transform().SetPosition(stand + Vec3(0.342f, 0, 0.228f));
     }
@@ -546,7 +546,7 @@ Routine JudgePodiumLevelCompleteScenario::MoveGirlToBoyRoutine() {
         co_await NextFrame();
         elapsed += world().time().deltaTime;
     }
-    BoyfriendTrigger("hug_victory");
+    BoyfriendTrigger(BoyfriendCharacterStructureWidget::kHugVictory);
     if (keep) BodyTrigger(keep.get(), dance_trigger_anim);
 }
 
@@ -558,7 +558,8 @@ Routine JudgePodiumLevelCompleteScenario::CustomDressUpRoutine() {
     if (auto* panel = judgePanel.get()) panel->ShowPanel(false);
     co_await MoveGirlToBoyRoutine();
     co_await WaitSeconds(0.1f);
-    BoyfriendTrigger("idle");
+    if (auto* bf = boyfriendCharacterStructureWidget.get()) bf->StopAllReactions();
+    BoyfriendTrigger(BoyfriendCharacterStructureWidget::kIdle);
     if (auto* character = CharacterOf(Heroine())) {
         character->SetAnimation(idle_anim);
         character->transform().SetRotation(Yaw(120));
@@ -582,7 +583,7 @@ void JudgePodiumLevelCompleteScenario::ReadyToTakePicture() {
 
 Routine JudgePodiumLevelCompleteScenario::ReadyToTakePictureRoutine() {
     ScenarioLinks::Get().CloseConversation();
-    BoyfriendTrigger("hug_victory");
+    BoyfriendTrigger(BoyfriendCharacterStructureWidget::kHugVictory);
     if (auto* character = CharacterOf(Heroine())) character->SetAnimation(pose_1_anim);
     co_await TurnTowardsCameraRoutine(Ref<CharacterControllerWidget>(Heroine()));
     co_await WaitSeconds(0.5f);

@@ -1,6 +1,5 @@
 #include "game/scenario/LevelCompleteScenario.h"
 
-#include "engine/animation/Animator.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 
 namespace lumette {
@@ -22,23 +21,16 @@ void LevelCompleteScenario::TriggerScenario() {
 }
 
 Animator* LevelCompleteScenario::BoyfriendAnimator() const {
-    GameObject* bf = boyfriendCharacterStructureWidget.get();
-    return bf ? bf->GetComponentInChildren<Animator>(true) : nullptr;
+    auto* bf = boyfriendCharacterStructureWidget.get();
+    return bf ? bf->ActiveAnimator() : nullptr;
 }
 
-Transform* LevelCompleteScenario::BoyfriendPart(const std::string& name) const {
-    GameObject* bf = boyfriendCharacterStructureWidget.get();
-    GameObject* part = bf ? bf->Find(name) : nullptr;
-    return part ? &part->transform() : nullptr;
-}
-
-void LevelCompleteScenario::BoyfriendTrigger(const std::string& trigger) const {
-    if (Animator* a = BoyfriendAnimator()) a->SetTrigger(trigger);
+void LevelCompleteScenario::BoyfriendTrigger(const char* trigger) const {
+    if (auto* bf = boyfriendCharacterStructureWidget.get()) bf->SetAnimation(trigger);
 }
 
 void LevelCompleteScenario::ShowBoyfriendParticles(bool happy) const {
-    if (Transform* h = BoyfriendPart("happy_particles")) h->gameObject()->SetActive(happy);
-    if (Transform* s = BoyfriendPart("sad_particles")) s->gameObject()->SetActive(!happy);
+    if (auto* bf = boyfriendCharacterStructureWidget.get()) bf->ShowReaction(happy);
 }
 
 }  // namespace lumette

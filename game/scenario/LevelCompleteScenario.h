@@ -4,19 +4,16 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 
 namespace lumette {
-
-class Animator;
 
 class LevelCompleteScenario : public Component, public ILevelFinishScenario {
 public:
     static Ref<LevelCompleteScenario> instance;
 
-    // The boyfriend standing at the finish: an animator below it drives him, and his children
-    // "happy_particles", "sad_particles" and "carry_point" are his effects and hands.
-    Ref<GameObject> boyfriendCharacterStructureWidget;
+    Ref<BoyfriendCharacterStructureWidget> boyfriendCharacterStructureWidget;  // standing at the finish
     Ref<Transform> bf_gift_framing_point;
 
     template <class V>
@@ -33,10 +30,9 @@ public:
     void TriggerBotScenario() override {}
     virtual void FrameGiftGiving() {}
 
-    // The boyfriend's parts; null when the level has none.
+    // The shown boyfriend's animator; null when the level has none.
     Animator* BoyfriendAnimator() const;
-    Transform* BoyfriendPart(const std::string& name) const;
-    void BoyfriendTrigger(const std::string& trigger) const;
+    void BoyfriendTrigger(const char* trigger) const;
     void ShowBoyfriendParticles(bool happy) const;
 };
 

@@ -44,13 +44,13 @@ TEST_F(HubTest, LevelSceneShowsItsLabelsAndPlaysTheRunsFeedback) {
 }
 
 TEST_F(HubTest, HapticsFollowTheSaveRecordsSwitch) {
-    NullHaptics& haptics = *world().services().nullHaptics();
+    Haptics::ResetCount();
     saves->save_data.vibration_allowed = false;
     hub().PlayHaptics();
-    EXPECT_EQ(haptics.pulses, 0);
+    EXPECT_EQ(Haptics::pulseCount(), 0);
     saves->save_data.vibration_allowed = true;
     hub().PlayHaptics();
-    EXPECT_EQ(haptics.pulses, 1);
+    EXPECT_EQ(Haptics::pulseCount(), 1);
 }
 
 TEST_F(HubTest, PhotoIsSavedOrReportsFalseAndTheCameraIsOffEitherWay) {

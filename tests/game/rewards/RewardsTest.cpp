@@ -129,7 +129,13 @@ protected:
         reveal->claim_unlocked_rv_button = MakeVideoButton("Claim", screen);
         reveal->no_thanks_button = MakeButton("NoThanks", screen);
         reveal->model_holder = &Make("Holder", screen)->transform();
-        reveal->boyfriendCharacterStructureWidget = Make("Boyfriend", reveal->model_holder->gameObject());
+        GameObject* bf = Make("Boyfriend", reveal->model_holder->gameObject());
+        reveal->boyfriendCharacterStructureWidget = bf->AddComponent<BoyfriendCharacterStructureWidget>();
+        for (ItemID id : {ItemID::normal_boyfriend, ItemID::ken_boyfriend}) {
+            auto* visual = Make(EnumName(id), bf)->AddComponent<BoyfriendVisualWidget>();
+            visual->itemID = id;
+            reveal->boyfriendCharacterStructureWidget->boyfriendVisualWidgets.push_back(visual);
+        }
         Step();
     }
     void Open(const Asset<RewardItem_SO>& item, float progress) {
@@ -174,7 +180,8 @@ TEST_F(RevealTest, ThreeWonLevelsRevealADefaultItem) {
     EXPECT_EQ(reveal->percentage_reveal_text->text,
               "REWARD<br><uppercase><color=#FFD600>NEW him</color></uppercase>");
     EXPECT_FALSE(reveal->object_hidden_image->gameObject()->activeSelf());
-    EXPECT_TRUE(reveal->boyfriendCharacterStructureWidget->activeSelf());
+    EXPECT_TRUE(reveal->boyfriendCharacterStructureWidget->gameObject()->activeSelf());
+    EXPECT_EQ(reveal->boyfriendCharacterStructureWidget->ACTIVE_BOYFRIEND->itemID, ItemID::ken_boyfriend);
     EXPECT_TRUE(Shown(reveal->get_button));
     // A free item claims itself once revealed.
     ASSERT_EQ(reports.size(), 1u);
@@ -324,6 +331,7 @@ TEST_F(ChestRoomTest, LeavingBeforeAPrizeFliesStillPaysIt) {
     room->NoThanksButtonClicked();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(room->gameObject()->activeSelf());
+    EXPECT_EQ(ChestRewardsSystemWidget::instance.get(), room);
     EXPECT_TRUE(flights.empty());
     int paid = record().coin_count - coins;
     EXPECT_NE(std::find(rewards::kChestPrizes.begin(), rewards::kChestPrizes.end(), paid),

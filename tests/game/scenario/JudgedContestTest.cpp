@@ -105,11 +105,17 @@ protected:
         }
         scenario->podium_tip = &Make("PodiumTip", finish)->transform();
         scenario->podium_tip->localPosition = Vec3(0, 0, 6);
-        GameObject* bf = Make("Boyfriend", finish);
-        bf->AddComponent<Animator>();
-        Make("happy_particles", bf)->SetActive(false);
-        Make("sad_particles", bf)->SetActive(false);
-        scenario->boyfriendCharacterStructureWidget = bf;
+        GameObject* bfGo = Make("Boyfriend", finish);
+        boyfriend = bfGo->AddComponent<BoyfriendCharacterStructureWidget>();
+        auto* visual = Make("normal_boyfriend", bfGo)->AddComponent<BoyfriendVisualWidget>();
+        visual->itemID = ItemID::normal_boyfriend;
+        visual->my_animator = visual->gameObject()->AddComponent<Animator>();
+        boyfriend->boyfriendVisualWidgets = {visual};
+        boyfriend->Refresh();
+        boyfriend->happy_particles = Make("Happy", bfGo)->AddComponent<ParticleSystem>();
+        boyfriend->sad_particles = Make("Sad", bfGo)->AddComponent<ParticleSystem>();
+        boyfriend->happy_particles->looping = boyfriend->sad_particles->looping = true;
+        scenario->boyfriendCharacterStructureWidget = boyfriend;
         trigger = Make("Line", finish)->AddComponent<LevelCompleteTrigger>();
         trigger->levelCompleteScenario = scenario;
 
@@ -140,6 +146,7 @@ protected:
     CharacterStructureWidget* heroineCharacter = nullptr;
     CharacterStructureWidget* botCharacter = nullptr;
     JudgePodiumLevelCompleteScenario* scenario = nullptr;
+    BoyfriendCharacterStructureWidget* boyfriend = nullptr;
     LevelCompleteTrigger* trigger = nullptr;
     JudgePanelWidget* panel = nullptr;
     std::vector<float> completed;
@@ -171,7 +178,8 @@ TEST_F(JudgedContestTest, HigherScoreWinsAndHandsOverItsFraction) {
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(scenario->outcome(), JudgePodiumLevelCompleteScenario::Outcome::won);
     EXPECT_TRUE(BodyOf(botCharacter).IsTriggerSet("cry"));
-    EXPECT_TRUE(scenario->BoyfriendPart("happy_particles")->gameObject()->activeSelf());
+    EXPECT_TRUE(boyfriend->happy_particles->isPlaying());
+    EXPECT_FALSE(boyfriend->sad_particles->isPlaying());
     EXPECT_TRUE(scenario->BoyfriendAnimator()->IsTriggerSet("hug_victory"));
     // From the verdict to the hand-over no retry button can be reached.
     ASSERT_FALSE(ui.empty());
@@ -200,7 +208,7 @@ TEST_F(JudgedContestTest, TieAndBotAheadBothLose) {
         EXPECT_EQ(panel->failed_text->text, "FAILED");
         EXPECT_TRUE(BodyOf(heroineCharacter).IsTriggerSet("cry"));
         EXPECT_TRUE(scenario->BoyfriendAnimator()->IsTriggerSet("cry"));
-        EXPECT_TRUE(scenario->BoyfriendPart("sad_particles")->gameObject()->activeSelf());
+        EXPECT_TRUE(boyfriend->sad_particles->isPlaying());
         EXPECT_EQ(BodyOf(botCharacter).IsTriggerSet("dance"), c.botDances);
         EXPECT_EQ(BodyOf(botCharacter).IsTriggerSet("cry"), !c.botDances);
         if (c.botDances) {

@@ -1,0 +1,64 @@
+#pragma once
+// The browser front end: a WebGL 2 canvas filling the page at the screen's pixel density, touch and mouse
+// events as the engine's touches, Web Audio, vibration, and the persistent folder in the browser's
+// storage. The browser calls Frame about 60 times a second (requestAnimationFrame); the world steps at
+// the real frame time, except while the page is hidden.
+#include <string>
+#include <vector>
+
+#include "platform/web/PointerMap.h"
+#include "platform/web/SyncQueue.h"
+#include "platform/web/WebAudio.h"
+#include "render/WorldRenderer.h"
+
+namespace lumette {
+class World;
+}
+
+namespace lumette::web {
+
+class WebApp {
+public:
+    static constexpr const char* kCanvas = "#canvas";
+    static constexpr const char* kDataDir = "/data";  // mounted on the browser's database before main
+
+    // Makes the WebGL 2 context and the renderer, hooks the page's events and (with a sound folder)
+    // opens the sound; false with error() set if nothing can be drawn.
+    bool Open(const std::string& fontFolder, const std::string& soundFolder);
+    const std::string& error() const { return error_; }
+
+    // Hands the world to the browser's frame loop; returns at once.
+    void Run(World& world);
+    // Starts a sync of the persistent folder to the browser's database (after each save).
+    void SyncStorage();
+    void StorageSynced(bool ok);
+
+    World* world() { return world_; }
+    bool paused() const { return paused_; }
+    int frames() const { return frames_; }
+
+    void Frame();
+    void SyncCanvasSize();
+    void SetPaused(bool paused);
+    // The browser took the GPU away (a driver reset, too many pages): nothing more is drawn.
+    void ContextLost();
+    PointerMap& pointers() { return pointers_; }
+    void Feed(const std::vector<PointerEvent>& events);
+
+private:
+    void HookEvents();
+
+    World* world_ = nullptr;
+    render::WorldRenderer renderer_;
+    WebAudio audio_;
+    PointerMap pointers_;
+    SyncQueue sync_;
+    int width_ = 1, height_ = 1;
+    double lastTime_ = 0;
+    int frames_ = 0;
+    bool paused_ = false;
+    bool contextLost_ = false;
+    std::string error_;
+};
+
+}  // namespace lumette::web

@@ -1,0 +1,91 @@
+#include "platform/web/WebAudio.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "platform/web/WavLength.h"
+
+extern "C" {
+int lumette_audio_open();
+void lumette_audio_load(const char* name, const char* path);
+void lumette_audio_one_shot(const char* name, float volume, float pitch);
+int lumette_audio_play(double sourceId, const char* name, float volume, float pitch, int loop);
+void lumette_audio_stop(double sourceId);
+void lumette_audio_update(double sourceId, float volume, float pitch);
+double lumette_audio_take_finished();
+void lumette_audio_pause(int paused);
+}
+
+namespace lumette::web {
+
+namespace {
+std::string ReadAll(const std::filesystem::path& path) {
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+}  // namespace
+
+bool WebAudio::Open(const std::string& soundFolder) {
+    if (!lumette_audio_open()) {
+        Log::Warning("Audio: this browser has no Web Audio; the game runs silent");
+        return false;
+    }
+    open_ = true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(soundFolder, ec)) {
+        const auto& path = entry.path();
+        if (path.extension() != ".wav") continue;
+        std::string id = path.stem().string();
+        if (auto seconds = WavSeconds(ReadAll(path)))
+            lengths_.emplace_back(id, *seconds);
+        else
+            Log::Warning(fmt("Audio: {0} is not a readable WAV file", path.string()));
+        lumette_audio_load(id.c_str(), path.c_str());
+    }
+    if (ec)
+        Log::Warning(fmt("Audio: the sound folder {0} could not be read ({1})", soundFolder, ec.message()));
+    return true;
+}
+
+void WebAudio::Pump(AudioSystem& audio) {
+    auto requests = audio.TakeRequests();
+    if (!open_) return;
+    if (!lengthsTold_) {
+        for (const auto& [clip, seconds] : lengths_) audio.SetClipLength(clip, seconds);
+        lengthsTold_ = true;
+    }
+    for (const auto& r : requests) {
+        const double id = static_cast<double>(r.sourceId);
+        switch (r.kind) {
+            case AudioRequest::Kind::oneShot:
+                lumette_audio_one_shot(r.clip.c_str(), r.volume, r.pitch);
+                break;
+            case AudioRequest::Kind::play:
+                lumette_audio_play(id, r.clip.c_str(), r.volume, r.pitch, r.loop ? 1 : 0);
+                break;
+            case AudioRequest::Kind::stop:
+                lumette_audio_stop(id);
+                break;
+            case AudioRequest::Kind::update:
+                lumette_audio_update(id, r.volume, r.pitch);
+                break;
+        }
+    }
+    for (double id; (id = lumette_audio_take_finished()) >= 0;)
+        audio.NotifyFinished(static_cast<uint64_t>(id));
+}
+
+void WebAudio::SetPaused(bool paused) {
+    if (open_) lumette_audio_pause(paused ? 1 : 0);
+}
+
+}  // namespace lumette::web

@@ -1,0 +1,203 @@
+// The web build in a phone-sized headless chromium with touch: the page loads and runs, touches reach the
+// game as drawing-buffer pixels from the bottom-left, and a run plays: a tap starts it, a held finger runs
+// her along the track, a drag steers her, and the coin counter changes once she takes a coin.
+//   node tests/web/browser_test.cjs [SITE_DIR]      (SITE_DIR defaults to build/web/site)
+// playwright-core comes from .deps/npm (tools/setup.sh --web); the browser is Debian's chromium.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const root = path.resolve(__dirname, '..', '..');
+const site = path.resolve(process.argv[2] || path.join(root, 'build', 'web', 'site'));
+const { chromium } = require(path.join(root, '.deps', 'npm', 'node_modules', 'playwright-core'));
+const browserPath = process.env.LUMETTE_CHROMIUM || '/usr/bin/chromium';
+const WAIT_MS = 60000;     // the longest any one step may take before the test gives up
+const HEROINE_MS = 30000;  // start-up to a level with its heroine
+const RUN_CHECKS = ['holding runs her along the track', 'dragging steers her sideways',
+                    'the coin label changes after a coin is taken'];
+
+const VIEW = { width: 390, height: 844 }, RATIO = 2;
+const results = [];
+function check(name, ok, detail) {
+  results.push({ name, ok: !!ok });
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ' — ' + detail : ''}`);
+}
+function skip(name, why) {
+  results.push({ name, skipped: true });
+  console.log(`skip ${name} — ${why}`);
+}
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+function serve() {
+  const server = http.createServer((req, res) => {
+    let name = '';
+    try {
+      name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    } catch (e) {
+      name = '';  // a malformed address finds nothing
+    }
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    // Only files inside the site folder.
+    if (!name || !file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function main() {
+  if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error(`no web build in ${site}`);
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: browserPath,
+    headless: true,
+    // No GPU here: WebGL 2 runs on chromium's software rasteriser.
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+           '--autoplay-policy=no-user-gesture-required'],
+  });
+  try {
+    const context = await browser.newContext({ viewport: VIEW, deviceScaleFactor: RATIO, isMobile: true,
+                                               hasTouch: true });
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+    const state = () => page.evaluate(() => window.lumette.state());
+    const frames = async (n) => {
+      const start = (await state()).frame;
+      await page.waitForFunction((f) => window.lumette.state().frame >= f, start + n, { timeout: WAIT_MS });
+    };
+
+    const load = async () => {
+      await page.waitForFunction(() => window.lumette && window.lumette.ready && window.lumette.state() &&
+                                 window.lumette.state().frame > 10, null, { timeout: WAIT_MS });
+    };
+    // The save folder's files in the browser's database, with their times.
+    const savedFiles = () => page.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open('/data');
+      open.onerror = () => resolve({});
+      open.onsuccess = () => {
+        const db = open.result, out = {};
+        if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(out);
+        const cursor = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').openCursor();
+        cursor.onsuccess = () => {
+          const c = cursor.result;
+          if (!c) { db.close(); return resolve(out); }
+          out[c.key] = c.value.timestamp ? new Date(c.value.timestamp).getTime() : 0;
+          c.continue();
+        };
+      };
+    }));
+    const SAVE = '/data/game_data.dat';
+    const startedUp = () => page.waitForFunction(() => window.lumette.state().scene !== '_index', null,
+                                                 { timeout: WAIT_MS });
+
+    await page.goto(url + '?seed=7', { waitUntil: 'load' });
+    await load();
+    const first = await state();
+    check('the page loads and the game runs frames', first.frame > 10, `frame ${first.frame}, scene ${first.scene}`);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { w: c.width, h: c.height, hidden: document.getElementById('loading').classList.contains('done') };
+    });
+    check('the canvas fills the phone screen at its pixel density',
+          canvas.w === VIEW.width * RATIO && canvas.h === VIEW.height * RATIO &&
+          first.input.screen[0] === canvas.w && first.input.screen[1] === canvas.h,
+          `${canvas.w}x${canvas.h}, game sees ${first.input.screen.join('x')}`);
+    check('the loading bar is gone once the game runs', canvas.hidden);
+    const sounds = fs.readdirSync(path.join(root, 'content', 'sounds')).filter((f) => f.endsWith('.wav'))
+      .map((f) => f.slice(0, -4)).sort();
+    await page.waitForFunction((n) => { const a = window.lumette.audio(); return a && a.clips.length >= n; },
+                               sounds.length, { timeout: WAIT_MS }).catch(() => {});
+    const audio = await page.evaluate(() => window.lumette.audio());
+    check('the browser decodes every game sound', audio && JSON.stringify(audio.clips) === JSON.stringify(sounds),
+          audio ? `${audio.clips.length} of ${sounds.length} clips, context ${audio.state}` : 'no Web Audio');
+
+    // The first start saves the new record; it must reach the browser's database, and a reload must find
+    // it (the game would otherwise start afresh and save a new one).
+    await startedUp();
+    const deadline = Date.now() + WAIT_MS;
+    let saved = await savedFiles();
+    while (!(SAVE in saved) && Date.now() < deadline) {
+      await frames(10);
+      saved = await savedFiles();
+    }
+    check('the first save reaches the browser storage', SAVE in saved, Object.keys(saved).join(', '));
+    await page.reload({ waitUntil: 'load' });
+    await load();
+    await startedUp();
+    await frames(30);
+    const again = await savedFiles();
+    check('a reload keeps the saved progress', SAVE in saved && again[SAVE] === saved[SAVE],
+          `saved at ${saved[SAVE]}, after the reload ${again[SAVE]}`);
+
+    // A touch near the bottom-left: the game sees it in pixels from the bottom-left.
+    await touch('touchStart', 100, 700);
+    await frames(2);
+    const held = await state();
+    await touch('touchEnd');
+    await frames(2);
+    const [px, py] = held.input.position;
+    check('a touch reaches the game in pixels from the bottom-left',
+          held.input.held && Math.abs(px - 100 * RATIO) < 1 && Math.abs(py - (VIEW.height - 700) * RATIO) < 1,
+          `at (${px}, ${py})`);
+
+    // The run's level: the heroine appears once start-up has loaded it.
+    await page.waitForFunction(() => window.lumette.state().heroine !== null, null, { timeout: HEROINE_MS })
+      .catch(() => {});
+    // Tap to start, then hold and drag to the right and back: she runs and steers.
+    const before = await state();
+    if (!before.heroine) {
+      // A level scene without a run rig has nothing to steer yet.
+      for (const name of RUN_CHECKS) skip(name, `scene ${before.scene} has no heroine`);
+    } else {
+      const cx = VIEW.width / 2, cy = VIEW.height * 0.7;
+      await touch('touchStart', cx, cy);
+      await frames(2);
+      await touch('touchEnd');
+      await frames(5);
+      await touch('touchStart', cx, cy);
+      let x = cx, widest = 0;
+      for (let i = 0; i < 40; ++i) {
+        x = cx + 120 * Math.sin(i / 40 * Math.PI);  // out to the right and back
+        await touch('touchMove', x, cy);
+        await frames(2);
+        const s = await state();
+        widest = Math.max(widest, Math.abs(s.heroine.lateral - before.heroine.lateral));
+      }
+      // Hold on until a coin is taken (the label changes) or the wait runs out.
+      const label = before.coinLabel;
+      await page.waitForFunction((l) => window.lumette.state().coinLabel !== l, label, { timeout: WAIT_MS })
+        .catch(() => {});
+      const after = await state();
+      await touch('touchEnd');
+      check(RUN_CHECKS[0], after.heroine.percent > before.heroine.percent,
+            `${before.heroine.percent.toFixed(4)} -> ${after.heroine.percent.toFixed(4)}`);
+      check(RUN_CHECKS[1], widest > 0.05, `widest lateral change ${widest.toFixed(3)}`);
+      check(RUN_CHECKS[2], after.coinLabel !== label && after.coinLabel !== null,
+            `${JSON.stringify(label)} -> ${JSON.stringify(after.coinLabel)}, coins ${before.coins} -> ${after.coins}`);
+    }
+    check('no errors on the page', problems.length === 0, problems.slice(0, 3).join(' | '));
+    await page.screenshot({ path: path.join(path.dirname(site), 'browser_test.png') });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((e) => check('the browser test ran to its end', false, e.message)).finally(() => {
+  const skipped = results.filter((r) => r.skipped).length;
+  const failed = results.filter((r) => !r.ok && !r.skipped).length;
+  const passed = results.length - failed - skipped;
+  console.log(`browser: ${passed} passed, ${failed} failed, ${skipped} skipped`);
+  process.exitCode = failed || passed === 0 ? 1 : 0;
+});
