@@ -1,14 +1,17 @@
 #include "render/UiRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "render/GpuCache.h"
 #include "render/SpriteSheet.h"
@@ -87,19 +90,74 @@ UiRect UiRenderer::ToPixels(const Rect& r) const {
 }
 
 void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
-    const Vec2 screen = RenderWorld::Of(world).screenSize();
+    RenderWorld& scene = RenderWorld::Of(world);
+    const Vec2 screen = scene.screenSize();
     sx_ = static_cast<float>(width) / screen.x;
     sy_ = static_cast<float>(height) / screen.y;
     height_ = static_cast<float>(height);
-    items_.clear();
-    UIEventSystem::Of(world).CollectDrawList(items_);
+    UIEventSystem& ui = UIEventSystem::Of(world);
 
     batch_.Begin(width, height);
+    // Panels in the scene first, farthest first, over the 3D view and under the screen's UI.
+    items_.clear();
+    scales_.clear();
+    std::vector<std::pair<float, Canvas*>> panels;
+    for (Canvas* canvas : ui.worldCanvases()) {
+        Camera* camera = canvas->worldCamera.get() ? canvas->worldCamera.get() : scene.MainCamera();
+        if (!camera || camera->targetTexture) continue;
+        float distance = camera->WorldToScreenPoint(canvas->transform().position()).z;
+        if (distance > camera->nearClipPlane) panels.emplace_back(distance, canvas);
+    }
+    std::stable_sort(panels.begin(), panels.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [distance, canvas] : panels) {
+        Camera* camera = canvas->worldCamera.get() ? canvas->worldCamera.get() : scene.MainCamera();
+        const size_t first = items_.size();
+        ui.CollectDrawList(*canvas, items_);
+        const float units =
+            canvas->ScaleFactor(screen);  // the walker's scale: rects come back multiplied by it
+        const auto* rt = canvas->GetComponent<RectTransform>();
+        const Vec2 size = rt ? rt->sizeDelta : Vec2(0);
+        const Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
+        const Transform& t = canvas->transform();
+        // A canvas point to the screen; a panel seen at a slant is drawn as the box around its corners.
+        auto toScreen = [&](const Rect& r) {
+            Vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+            for (Vec2 corner :
+                 {Vec2(r.x, r.y), Vec2(r.xMax(), r.y), Vec2(r.x, r.yMax()), Vec2(r.xMax(), r.yMax())}) {
+                Vec2 local = corner / units - pivot * size;
+                Vec3 p = camera->WorldToScreenPoint(t.TransformPoint(Vec3(local, 0)));
+                lo = glm::min(lo, Vec2(p));
+                hi = glm::max(hi, Vec2(p));
+            }
+            return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        };
+        for (size_t i = first; i < items_.size(); ++i) {
+            UIDrawItem& item = items_[i];
+            const float canvasWidth = item.rect.width;
+            item.rect = toScreen(item.rect);
+            item.clip = toScreen(item.clip);
+            scales_.push_back(canvasWidth > 0 ? item.rect.width / canvasWidth * units * sx_ : 0);
+        }
+    }
+    DrawItems(gpu, screen);
+
+    items_.clear();
+    scales_.clear();
+    ui.CollectDrawList(items_);
+    for (const UIDrawItem& item : items_)
+        scales_.push_back((item.canvas ? item.canvas->ScaleFactor(screen) : 1) * sx_);
+    DrawItems(gpu, screen);
+    batch_.End();
+}
+
+void UiRenderer::DrawItems(GpuCache& gpu, Vec2 screen) {
     std::map<const Button*, UiRect> buttonBoxes;
     bool clipping = false;
     UiRect clip;
     const Rect whole(0, 0, screen.x, screen.y);
-    for (const UIDrawItem& item : items_) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const UIDrawItem& item = items_[i];
         UiRect box = ToPixels(item.rect);
         const GameObject* go = item.graphic->gameObject();
         if (const Button* b = ButtonAbove(go)) {
@@ -112,8 +170,10 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
                 box = {cx + (box.x - cx) * k, cy + (box.y - cy) * k, box.w * k, box.h * k};
             }
         }
-        const bool wantClip = !(item.clip == whole) && item.clip.width < screen.x + 1;
-        UiRect wanted = ToPixels(item.clip);
+        // Only a clip smaller than the screen needs the scissor.
+        const Rect inside = item.clip.Intersect(whole);
+        const bool wantClip = inside.width < whole.width - 0.5f || inside.height < whole.height - 0.5f;
+        UiRect wanted = ToPixels(inside);
         if (wantClip != clipping || (wantClip && (wanted.x != clip.x || wanted.y != clip.y ||
                                                   wanted.w != clip.w || wanted.h != clip.h))) {
             if (clipping) batch_.PopClip();
@@ -122,14 +182,12 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
             clip = wanted;
         }
         if (wantClip && (wanted.w <= 0 || wanted.h <= 0)) continue;
-        const float scale = item.canvas ? item.canvas->ScaleFactor(screen) * sx_ : sx_;
         if (auto* image = dynamic_cast<const Image*>(item.graphic))
             DrawImage(*image, box, item.color, gpu);
         else if (auto* label = dynamic_cast<const TextLabel*>(item.graphic))
-            DrawLabel(*label, box, item.color, scale);
+            DrawLabel(*label, box, item.color, scales_[i]);
     }
     if (clipping) batch_.PopClip();
-    batch_.End();
 }
 
 void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& color, GpuCache& gpu) {

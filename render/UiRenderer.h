@@ -1,7 +1,8 @@
 #pragma once
 // Draws the UI model from the event system's draw list: screen-space canvases in sorting order, images
 // (sprites, fills, pictures), rich-text labels, masks as clip rectangles, group opacity and button tints;
-// a pressed button dips a little with everything on it.
+// a pressed button dips a little with everything on it. World-space canvases (panels in the scene, such
+// as a gate's sign) are drawn first, projected through the camera that sees them.
 #include <vector>
 
 #include "engine/ui/UIEventSystem.h"
@@ -24,13 +25,16 @@ public:
     void Draw(World& world, int width, int height, GpuCache& gpu);
 
 private:
+    // Draws items_ (rectangles in screen pixels from the lower left) with their text scales in scales_.
+    void DrawItems(GpuCache& gpu, Vec2 screen);
     void DrawImage(const Image& image, const UiRect& box, const Color& color, GpuCache& gpu);
     void DrawLabel(const TextLabel& label, const UiRect& box, const Color& color, float scale);
     UiRect ToPixels(const Rect& screen) const;
 
     UiBatch& batch_;
     std::vector<UIDrawItem> items_;
-    float sx_ = 1, sy_ = 1;  // framebuffer pixels per screen pixel
+    std::vector<float> scales_;  // per item: framebuffer pixels per canvas unit, for text
+    float sx_ = 1, sy_ = 1;      // framebuffer pixels per screen pixel
     float height_ = 0;
 };
 

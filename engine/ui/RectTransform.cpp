@@ -19,7 +19,9 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 
 UILayout LayoutRoot(const Canvas& canvas, Vec2 screenSize) {
     UILayout root;
-    Vec2 size = canvas.CanvasSize(screenSize);
+    // A world-space canvas is a panel in the scene: its own rectangle sets its size, not the screen.
+    const RectTransform* rt = canvas.screenSpace() ? nullptr : canvas.GetComponent<RectTransform>();
+    Vec2 size = rt ? glm::max(rt->sizeDelta, Vec2(0)) : canvas.CanvasSize(screenSize);
     root.rect = root.canvasRect = Rect(0, 0, size.x, size.y);
     return root;
 }

@@ -124,12 +124,21 @@ UIEventSystem::Hit UIEventSystem::Raycast(Vec2 screen) const {
 }
 
 void UIEventSystem::CollectDrawList(std::vector<UIDrawItem>& out) const {
+    for (Canvas* canvas : canvases()) CollectDrawList(*canvas, out);
+}
+
+void UIEventSystem::CollectDrawList(Canvas& canvas, std::vector<UIDrawItem>& out) const {
     Vec2 size = screenSize();
-    for (Canvas* canvas : canvases()) {
-        DrawWalker walker{canvas->ScaleFactor(size), canvas, out};
-        UILayout root = LayoutRoot(*canvas, size);
-        walker.Visit(*canvas->gameObject(), root, root.canvasRect);
-    }
+    DrawWalker walker{canvas.ScaleFactor(size), &canvas, out};
+    UILayout root = LayoutRoot(canvas, size);
+    walker.Visit(*canvas.gameObject(), root, root.canvasRect);
+}
+
+std::vector<Canvas*> UIEventSystem::worldCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : canvases_)
+        if (c->isRootCanvas() && !c->screenSpace()) out.push_back(c);
+    return out;
 }
 
 void UIEventSystem::PointerDown(int id, Vec2 screen) {

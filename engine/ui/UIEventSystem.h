@@ -55,6 +55,10 @@ public:
     // Root canvases in draw order (lowest sorting order first).
     std::vector<Canvas*> canvases() const;
     void CollectDrawList(std::vector<UIDrawItem>& out) const;
+    // World-space root canvases (panels in the scene) and one canvas's graphics, in draw order. For a
+    // world-space canvas the rectangles are in canvas units from its lower-left corner.
+    std::vector<Canvas*> worldCanvases() const;
+    void CollectDrawList(Canvas& canvas, std::vector<UIDrawItem>& out) const;
 
     void Add(Canvas* c);
     void Remove(Canvas* c);

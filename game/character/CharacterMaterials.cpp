@@ -22,22 +22,23 @@ std::shared_ptr<Material> ImpactInstance(const Asset<Material>& impact) {
     return m;
 }
 
-namespace {
-Routine FlashSwap(std::function<void(bool)> show, bool* flashing, RoutineHandle* running) {
-    show(*flashing = true);
+Routine MaterialFlash::Run(std::function<void(bool)> show) {
+    show(flashing_ = true);
     co_await WaitSeconds(kFlashSeconds);
-    show(*flashing = false);
-    *running = {};
+    show(flashing_ = false);
+    active_flash_routine = {};
 }
-}  // namespace
 
-void StartFlash(Component& owner, RoutineHandle& running, bool& flashing, Material& impact,
-                const Color& color, std::function<void(bool)> show) {
-    impact.SetMainColor(color);
-    owner.StopRoutine(running);
-    running = owner.StartRoutine(FlashSwap(show, &flashing, &running));
+void MaterialFlash::Start(Component& owner, const Color& color, std::function<void(bool)> show) {
+    if (impact) impact->SetMainColor(color);
+    owner.StopRoutine(active_flash_routine);
+    active_flash_routine = owner.StartRoutine(Run(show));
     // An owner that cannot run routines (hidden) keeps its own look.
-    if (!running) show(flashing = false);
+    if (!active_flash_routine) show(flashing_ = false);
+}
+
+void MaterialFlash::CutShort(const std::function<void(bool)>& show) {
+    if (flashing_) show(flashing_ = false);
 }
 
 }  // namespace look
@@ -45,15 +46,16 @@ void StartFlash(Component& owner, RoutineHandle& running, bool& flashing, Materi
 // ---- body ------------------------------------------------------------------------------------------
 
 namespace {
-bool SameAsset(const std::shared_ptr<Material>& slot, const Asset<Material>& marker) {
-    if (!slot || !marker) return false;
-    return slot == marker || (!marker->assetName.empty() && slot->assetName == marker->assetName);
+bool Listed(const std::vector<Ref<MeshRenderer>>& list, const MeshRenderer* r) {
+    for (auto& entry : list)
+        if (entry.get() == r) return true;
+    return false;
 }
 }  // namespace
 
 void BodyStructureWidget::SetUp() {
     if (is_setup) return;
-    impact_instance_ = look::ImpactInstance(impact_material);
+    flash_.impact = look::ImpactInstance(impact_material);
     originals.clear();
     substitutions.clear();
     outfit_slots_.clear();
@@ -65,22 +67,22 @@ void BodyStructureWidget::SetUp() {
             substitutions.emplace_back();
             continue;
         }
-        const auto& shared = r->sharedMaterials();
-        for (size_t j = 0; j < shared.size(); ++j) {
-            if (SameAsset(shared[j], outfit_material)) outfit_slots_.push_back({i, j});
-            if (SameAsset(shared[j], skin_material)) skin_slots_.push_back({i, j});
-        }
+        size_t count = r->sharedMaterials().size();
+        if (count > 0 && Listed(outfit_renderers, r)) outfit_slots_.push_back({i, 0});
+        if (count > 0 && Listed(skin_renderers, r)) skin_slots_.push_back({i, count - 1});
         originals.push_back(r->materials());
-        substitutions.emplace_back(originals.back().size(), impact_instance_);
+        substitutions.emplace_back(originals.back().size(), flash_.impact);
     }
     // One outfit and one skin material for the whole body, so an outfit change is one swap.
     if (!outfit_slots_.empty()) {
         const Slot& s = outfit_slots_.front();
-        PutInSlots(outfit_slots_, originals[s.renderer][s.index]);
+        default_outfit_ = originals[s.renderer][s.index];
+        PutInSlots(outfit_slots_, default_outfit_);
     }
     if (!skin_slots_.empty()) {
         const Slot& s = skin_slots_.front();
-        PutInSlots(skin_slots_, originals[s.renderer][s.index]);
+        default_skin_ = originals[s.renderer][s.index];
+        PutInSlots(skin_slots_, default_skin_);
     }
     is_setup = true;
 }
@@ -94,11 +96,11 @@ void BodyStructureWidget::PutInSlots(const std::vector<Slot>& slots, std::shared
     for (const Slot& s : slots)
         if (s.renderer < originals.size() && s.index < originals[s.renderer].size())
             originals[s.renderer][s.index] = material;
-    if (!flashing_) ApplyOriginals();
+    if (!flash_.flashing()) ApplyOriginals();
 }
 
 void BodyStructureWidget::OnDisable() {
-    if (flashing_) ShowIndicationMaterials(flashing_ = false);
+    flash_.CutShort([this](bool show) { ShowIndicationMaterials(show); });
 }
 
 void BodyStructureWidget::SetSkinColor(const Color& color) {
@@ -125,8 +127,7 @@ void BodyStructureWidget::SetBodySkinMaterial(std::shared_ptr<Material> material
 
 void BodyStructureWidget::FlashIndication(const Color& color) {
     SetUp();
-    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
-                     [this](bool show) { ShowIndicationMaterials(show); });
+    flash_.Start(*this, color, [this](bool show) { ShowIndicationMaterials(show); });
 }
 
 // ---- head ------------------------------------------------------------------------------------------
@@ -134,11 +135,11 @@ void BodyStructureWidget::FlashIndication(const Color& color) {
 void HeadWidget::SetUp() {
     if (is_setup) return;
     is_setup = true;
-    impact_instance_ = look::ImpactInstance(impact_material);
+    flash_.impact = look::ImpactInstance(impact_material);
     if (MeshRenderer* face = face_renderer.get()) originals = face->materials();
     face_material_instance =
         originals.empty() ? nullptr : originals[std::min<size_t>(2, originals.size() - 1)];
-    substitutions.assign(originals.size(), impact_instance_);
+    substitutions.assign(originals.size(), flash_.impact);
 }
 
 void HeadWidget::SetSkinColor(const Color& color) {
@@ -160,12 +161,11 @@ void HeadWidget::ShowFace(bool substituted) {
 
 void HeadWidget::FlashIndication(const Color& color) {
     SetUp();
-    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
-                     [this](bool show) { ShowFace(show); });
+    flash_.Start(*this, color, [this](bool show) { ShowFace(show); });
 }
 
 void HeadWidget::OnDisable() {
-    if (flashing_) ShowFace(flashing_ = false);
+    flash_.CutShort([this](bool show) { ShowFace(show); });
 }
 
 void HeadWidget::Cry(bool cry) {
@@ -204,12 +204,13 @@ void SmellWidget::StopSmellParticles() {
 void CharacterStructureWidget::ApplyOutfitMaterials(OutfitWidget* outfit) {
     if (!body) return;
     BodyStructureWidget& b = *body;
+    b.SetUp();
     Asset<Material> outfitMaterial =
-        outfit && outfit->body_outfit_material ? outfit->body_outfit_material : b.outfit_material;
+        outfit && outfit->body_outfit_material ? outfit->body_outfit_material : b.defaultOutfitMaterial();
     Asset<Material> skin = outfit && outfit->skin_material ? outfit->skin_material
                            : my_bodyPartsDatabase_SO && my_bodyPartsDatabase_SO->blank_skin_material
                                ? my_bodyPartsDatabase_SO->blank_skin_material
-                               : b.skin_material;
+                               : b.defaultSkinMaterial();
     if (outfitMaterial) b.SetBodyOutfitMaterial(outfitMaterial->Instantiate());
     if (skin) b.SetBodySkinMaterial(skin->Instantiate());
 }

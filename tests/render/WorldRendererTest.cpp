@@ -240,5 +240,33 @@ TEST_F(WorldRendererTest, UiImagesFillFadeAndClipOverTheWorld) {
     EXPECT_GT(colourAt(300, -600).r, 0.8f) << "outside the mask the green is cut off";
 }
 
+TEST_F(WorldRendererTest, APanelInTheSceneIsDrawnWhereTheCameraSeesItAndNotFromBehind) {
+    auto panel = [&](const Vec3& at) {
+        GameObject* go = world_->CreateGameObject("Sign");
+        go->transform().SetPosition(at);
+        go->transform().localScale = Vec3(0.01f);  // a canvas unit is a centimetre
+        go->AddComponent<RectTransform>()->sizeDelta = Vec2(100, 100);
+        go->AddComponent<Canvas>()->renderMode = CanvasRenderMode::worldSpace;
+        GameObject* face = world_->CreateGameObject("Face", go);
+        auto* rt = face->AddComponent<RectTransform>();
+        rt->anchorMin = Vec2(0);
+        rt->anchorMax = Vec2(1);
+        rt->sizeDelta = Vec2(0);
+        face->AddComponent<Image>()->color = Color(1, 0, 0);
+        return go;
+    };
+    panel(Vec3(0, 1, 0));
+    panel(Vec3(0, 1, -12));  // behind the camera
+    RgbaImage image = Draw();
+    Color centre = Around(image, Vec3(0, 1, 0), 2);
+    EXPECT_GT(centre.r, 0.9f);
+    EXPECT_LT(centre.g, 0.1f);
+    // The metre-wide panel ends where its edge projects: just beyond it is the sky again.
+    Color beyond = Around(image, Vec3(0.65f, 1, 0), 1);
+    EXPECT_GT(beyond.g, 0.6f);
+    EXPECT_EQ(ShareDiffering(image, 0, kHeight - 40, kWidth, kHeight, Color(1, 0, 0), 0.3f), 1.0f)
+        << "the panel behind the camera is not drawn across the bottom of the screen";
+}
+
 }  // namespace
 }  // namespace lumette::render
