@@ -49,11 +49,12 @@ void LumetteCharacterControllerWidget::Awake() {
         instance = this;
         Log::Info("LumetteCharacterControllerWidget MADE instance");
     }
-    if (IS_MAIN_CHARACTER && characterStructureWidget)
-        EnsureRunnerBody(characterStructureWidget->gameObject(), "Player");
 }
 
 void LumetteCharacterControllerWidget::Start() {
+    // The body that meets the track comes with the run: an idle, disabled runner touches nothing.
+    if (IS_MAIN_CHARACTER && characterStructureWidget)
+        EnsureRunnerBody(characterStructureWidget->gameObject(), "Player");
     DetachedPoint(world(), pure_point, "pure_point", transform().position());
     DetachedPoint(world(), camera_follow_point, "camera_follow_point", transform().position());
     if (camera_follow_point) camera_follow_point->SetRotation(transform().rotation());

@@ -85,9 +85,10 @@ TEST_F(Widgets, RelationshipBarClampsItsLevelAndFillsThenLevelsUp) {
 }
 
 TEST_F(Widgets, SpotlightFadesInNearItsTargetClosesPastItAndOpensAgain) {
-    GameObject* heroineGo = Make("Heroine");
-    heroineGo->AddComponent<LumetteCharacterControllerWidget>()->SetEnabled(false);  // published, idle
+    // The level scene's own heroine, idle.
     ASSERT_TRUE(LumetteCharacterControllerWidget::instance);
+    LumetteCharacterControllerWidget::instance->SetEnabled(false);
+    GameObject* heroineGo = LumetteCharacterControllerWidget::instance->gameObject();
     GameObject* view = Make("View");
     view->transform().localPosition = Vec3(0, 3, -30);
     Camera* camera = view->AddComponent<Camera>();
