@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "game/character/BodyPartWidget.h"
+#include "game/character/CharacterLook.h"
 
 namespace lumette {
 
@@ -42,7 +43,6 @@ public:
     // when it has fewer.
     std::shared_ptr<Material> face_material_instance;
     std::vector<std::shared_ptr<Material>> substitutions;
-    RoutineHandle active_flash_routine;
 
     void SetUp();
     using BodyPartWidget::SetUp;
@@ -52,7 +52,7 @@ public:
     void FlashIndication(const Color& color);
     void Cry(bool cry);
     void SetFaceMask(std::shared_ptr<Texture> mask);
-    bool flashing() const { return flashing_; }
+    bool flashing() const { return flash_.flashing(); }
     // A flash cut short by hiding the head ends with the face's own look.
     void OnDisable() override;
 
@@ -60,9 +60,8 @@ private:
     void ShowFace(bool substituted);
     Color active_skin_color = Color::White();
     std::vector<std::shared_ptr<Material>> originals;
-    std::shared_ptr<Material> impact_instance_;
+    look::MaterialFlash flash_;
     bool is_setup = false;
-    bool flashing_ = false;
 };
 
 class HairWidget : public BodyPartWidget {

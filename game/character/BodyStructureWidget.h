@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/character/CharacterLook.h"
 
 namespace lumette {
 
@@ -75,7 +76,6 @@ public:
     std::vector<std::vector<std::shared_ptr<Material>>> originals;
     std::vector<std::vector<std::shared_ptr<Material>>> substitutions;
     bool is_setup = false;
-    RoutineHandle active_flash_routine;
 
     void Start() override { SetUp(); }
     // A flash cut short by hiding the body ends with the body's own look.
@@ -92,7 +92,7 @@ public:
     void SetBodySkinMaterial(std::shared_ptr<Material> material);
     // The body shows the colour for 0.1 s; a new flash replaces a running one.
     void FlashIndication(const Color& color);
-    bool flashing() const { return flashing_; }
+    bool flashing() const { return flash_.flashing(); }
 
 private:
     struct Slot {
@@ -100,9 +100,8 @@ private:
     };
     void ApplyOriginals();
     void PutInSlots(const std::vector<Slot>& slots, std::shared_ptr<Material> material);
-    std::shared_ptr<Material> impact_instance_;  // the body's own copy of impact_material
+    look::MaterialFlash flash_;  // holds the body's own copy of impact_material and the running flash
     std::vector<Slot> outfit_slots_, skin_slots_;
-    bool flashing_ = false;
 };
 
 }  // namespace lumette

@@ -28,9 +28,21 @@ inline constexpr float kFlashSeconds = 0.1f;
 void TintSkin(const std::vector<std::shared_ptr<Material>>& materials, const Color& tint);
 // A copy of the flash material that may be recoloured freely; a plain unlit one when content gives none.
 std::shared_ptr<Material> ImpactInstance(const Asset<Material>& impact);
-// Colours the impact material, then shows the substitution for the flash time on a routine of the
-// owner (replacing a running one) and the originals after it.
-void StartFlash(Component& owner, RoutineHandle& running, bool& flashing, Material& impact,
-                const Color& color, std::function<void(bool show)> show);
+// A flash of one colour: shows the substitution for the flash time on a routine of its owner (a new
+// flash replaces a running one), then the originals.
+class MaterialFlash {
+public:
+    std::shared_ptr<Material> impact;  // the owner's own copy of its impact material
+    RoutineHandle active_flash_routine;
+
+    void Start(Component& owner, const Color& color, std::function<void(bool show)> show);
+    // The owner was hidden mid-flash: its routine is gone, so the originals come back here.
+    void CutShort(const std::function<void(bool show)>& show);
+    bool flashing() const { return flashing_; }
+
+private:
+    Routine Run(std::function<void(bool show)> show);
+    bool flashing_ = false;
+};
 
 }  // namespace lumette::look

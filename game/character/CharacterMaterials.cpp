@@ -22,22 +22,23 @@ std::shared_ptr<Material> ImpactInstance(const Asset<Material>& impact) {
     return m;
 }
 
-namespace {
-Routine FlashSwap(std::function<void(bool)> show, bool* flashing, RoutineHandle* running) {
-    show(*flashing = true);
+Routine MaterialFlash::Run(std::function<void(bool)> show) {
+    show(flashing_ = true);
     co_await WaitSeconds(kFlashSeconds);
-    show(*flashing = false);
-    *running = {};
+    show(flashing_ = false);
+    active_flash_routine = {};
 }
-}  // namespace
 
-void StartFlash(Component& owner, RoutineHandle& running, bool& flashing, Material& impact,
-                const Color& color, std::function<void(bool)> show) {
-    impact.SetMainColor(color);
-    owner.StopRoutine(running);
-    running = owner.StartRoutine(FlashSwap(show, &flashing, &running));
+void MaterialFlash::Start(Component& owner, const Color& color, std::function<void(bool)> show) {
+    if (impact) impact->SetMainColor(color);
+    owner.StopRoutine(active_flash_routine);
+    active_flash_routine = owner.StartRoutine(Run(show));
     // An owner that cannot run routines (hidden) keeps its own look.
-    if (!running) show(flashing = false);
+    if (!active_flash_routine) show(flashing_ = false);
+}
+
+void MaterialFlash::CutShort(const std::function<void(bool)>& show) {
+    if (flashing_) show(flashing_ = false);
 }
 
 }  // namespace look
@@ -53,7 +54,7 @@ bool SameAsset(const std::shared_ptr<Material>& slot, const Asset<Material>& mar
 
 void BodyStructureWidget::SetUp() {
     if (is_setup) return;
-    impact_instance_ = look::ImpactInstance(impact_material);
+    flash_.impact = look::ImpactInstance(impact_material);
     originals.clear();
     substitutions.clear();
     outfit_slots_.clear();
@@ -71,7 +72,7 @@ void BodyStructureWidget::SetUp() {
             if (SameAsset(shared[j], skin_material)) skin_slots_.push_back({i, j});
         }
         originals.push_back(r->materials());
-        substitutions.emplace_back(originals.back().size(), impact_instance_);
+        substitutions.emplace_back(originals.back().size(), flash_.impact);
     }
     // One outfit and one skin material for the whole body, so an outfit change is one swap.
     if (!outfit_slots_.empty()) {
@@ -94,11 +95,11 @@ void BodyStructureWidget::PutInSlots(const std::vector<Slot>& slots, std::shared
     for (const Slot& s : slots)
         if (s.renderer < originals.size() && s.index < originals[s.renderer].size())
             originals[s.renderer][s.index] = material;
-    if (!flashing_) ApplyOriginals();
+    if (!flash_.flashing()) ApplyOriginals();
 }
 
 void BodyStructureWidget::OnDisable() {
-    if (flashing_) ShowIndicationMaterials(flashing_ = false);
+    flash_.CutShort([this](bool show) { ShowIndicationMaterials(show); });
 }
 
 void BodyStructureWidget::SetSkinColor(const Color& color) {
@@ -125,8 +126,7 @@ void BodyStructureWidget::SetBodySkinMaterial(std::shared_ptr<Material> material
 
 void BodyStructureWidget::FlashIndication(const Color& color) {
     SetUp();
-    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
-                     [this](bool show) { ShowIndicationMaterials(show); });
+    flash_.Start(*this, color, [this](bool show) { ShowIndicationMaterials(show); });
 }
 
 // ---- head ------------------------------------------------------------------------------------------
@@ -134,11 +134,11 @@ void BodyStructureWidget::FlashIndication(const Color& color) {
 void HeadWidget::SetUp() {
     if (is_setup) return;
     is_setup = true;
-    impact_instance_ = look::ImpactInstance(impact_material);
+    flash_.impact = look::ImpactInstance(impact_material);
     if (MeshRenderer* face = face_renderer.get()) originals = face->materials();
     face_material_instance =
         originals.empty() ? nullptr : originals[std::min<size_t>(2, originals.size() - 1)];
-    substitutions.assign(originals.size(), impact_instance_);
+    substitutions.assign(originals.size(), flash_.impact);
 }
 
 void HeadWidget::SetSkinColor(const Color& color) {
@@ -160,12 +160,11 @@ void HeadWidget::ShowFace(bool substituted) {
 
 void HeadWidget::FlashIndication(const Color& color) {
     SetUp();
-    look::StartFlash(*this, active_flash_routine, flashing_, *impact_instance_, color,
-                     [this](bool show) { ShowFace(show); });
+    flash_.Start(*this, color, [this](bool show) { ShowFace(show); });
 }
 
 void HeadWidget::OnDisable() {
-    if (flashing_) ShowFace(flashing_ = false);
+    flash_.CutShort([this](bool show) { ShowFace(show); });
 }
 
 void HeadWidget::Cry(bool cry) {

@@ -551,6 +551,9 @@ Routine JudgePodiumLevelCompleteScenario::MoveGirlToBoyRoutine() {
 }
 
 Routine JudgePodiumLevelCompleteScenario::CustomDressUpRoutine() {
+    // A freely dressed heroine always wins: from here to the hand-over retry is out of reach.
+    retry_locked_ = true;
+    HideExtraUIStuff(true);
     CustomDressUpFraming();
     FrameWithMainCamera();
     co_await TurnTowardsCameraRoutine(Ref<CharacterControllerWidget>(Heroine()));

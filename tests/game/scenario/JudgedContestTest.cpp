@@ -295,6 +295,8 @@ TEST_F(JudgedContestTest, FreeDressUpSkipsJudgingAndCompletesWithOneAfterThePhot
     EXPECT_FLOAT_EQ(completed[0], 1.f);
     EXPECT_FALSE(panel->judge_performance_panel->activeSelf());
     EXPECT_EQ(scenario->fished_sticker_count, 0);
+    ASSERT_FALSE(ui.empty());
+    EXPECT_FALSE(ui.back().retry_shown || ui.back().retry_top_shown);
 }
 
 TEST_F(JudgedContestTest, SoloLevelJudgesTheBotWhereItStandsAndNamesSafely) {
