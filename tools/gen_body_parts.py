@@ -355,13 +355,15 @@ def body_pieces(pieces, flag):
     return [visual_object(p, SKIN_MATERIAL if flag == "skin" else OUTFIT_MATERIAL) for p in pieces]
 
 
-def renderer_paths(obj, prefix):
-    """Paths of every object with a mesh renderer under obj (obj's own path is prefix)."""
+def renderer_paths(obj, prefix, material=None):
+    """Paths of every object under obj (whose own path is prefix) with a mesh renderer, or with one that
+    draws with the given material."""
     paths = []
-    if any(c["type"] == "MeshRenderer" for c in obj.get("components", [])):
+    if any(c["type"] == "MeshRenderer" and (material is None or material in c["materials"])
+           for c in obj.get("components", [])):
         paths.append(prefix)
     for child in obj.get("children", []):
-        paths += renderer_paths(child, prefix + "/" + child["name"])
+        paths += renderer_paths(child, prefix + "/" + child["name"], material)
     return paths
 
 
@@ -428,8 +430,9 @@ def heroine():
     body = {"name": "Body", "components": [{"type": "Animator"}, body_widget], "children": [hip]}
     if WITH_MESHES:
         body_widget["renderers"] = renderer_paths(body, "Holder/Body")
-        body_widget.update({"impact_material": IMPACT_MATERIAL, "outfit_material": OUTFIT_MATERIAL,
-                            "skin_material": SKIN_MATERIAL})
+        body_widget.update({"impact_material": IMPACT_MATERIAL,
+                            "outfit_renderers": renderer_paths(body, "Holder/Body", OUTFIT_MATERIAL),
+                            "skin_renderers": renderer_paths(body, "Holder/Body", SKIN_MATERIAL)})
     eye = lambda s, x: visual_object(piece("Eye" + s, "sphere", (x, 0.16, 0.15), (0.06, 0.08, 0.03),
                                            [0.16, 0.12, 0.2, 1.0]))
     ears = {"name": "EarsHolder", "active": False, "children": [

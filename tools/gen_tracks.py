@@ -183,6 +183,8 @@ def level(index, rng):
         if index in KEY_LEVELS and lap in (1, 3, 5):
             add({"name": f"Key{lap}", "template": "chest_key",
                  "overrides": {"LayoutDataWidget": {"position_offset": [[-0.6, 0.0, 0.6][lap % 3], 0, 0]}}})
+        if lap == 4:
+            add({"template": "offers/rv_shield_pickup"})  # a rewarded shield, shown while a video is available
         add({"name": f"Gap{lap}"})
     while len(elements) < 34:
         add({"template": "coin_row"})

@@ -39,7 +39,11 @@ int Animator::StringToHash(const std::string& name) {
 
 std::string Animator::HashName(int id) {
     auto it = HashNames().find(id);
-    return it != HashNames().end() ? it->second : "#" + std::to_string(id);
+    if (it != HashNames().end()) return it->second;
+    // Appended rather than "#" + to_string: gcc 12 at -O3 reports a false overflow for the latter.
+    std::string unnamed = "#";
+    unnamed += std::to_string(id);
+    return unnamed;
 }
 
 // ---- parameters ---------------------------------------------------------------------------------------

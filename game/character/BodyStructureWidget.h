@@ -44,9 +44,10 @@ public:
     Ref<Transform> filter_bones_root;
     std::vector<Ref<MeshRenderer>> renderers;  // the body's own renderers
     Asset<Material> impact_material;           // single-colour material shown during a flash
-    // The shared materials that mark which slots of `renderers` are outfit and which are skin.
-    Asset<Material> outfit_material;
-    Asset<Material> skin_material;
+    // Which of `renderers` wear the outfit's material (in their first slot) and the skin material (in
+    // their last slot): a renderer in both lists with two slots is outfit then skin.
+    std::vector<Ref<MeshRenderer>> outfit_renderers;
+    std::vector<Ref<MeshRenderer>> skin_renderers;
 
     template <class V>
     void Fields(V& v) {
@@ -68,8 +69,8 @@ public:
         v("filter_bones_root", filter_bones_root);
         v("renderers", renderers);
         v("impact_material", impact_material);
-        v("outfit_material", outfit_material);
-        v("skin_material", skin_material);
+        v("outfit_renderers", outfit_renderers);
+        v("skin_renderers", skin_renderers);
     }
 
     // Per renderer: its own material array, and one of the same length filled with the impact material.
@@ -90,6 +91,9 @@ public:
     // The outfit's or the skin's material for every outfit or skin slot of the body.
     void SetBodyOutfitMaterial(std::shared_ptr<Material> material);
     void SetBodySkinMaterial(std::shared_ptr<Material> material);
+    // What the outfit and skin slots wore before any outfit: the look of a body with none.
+    std::shared_ptr<Material> defaultOutfitMaterial() const { return default_outfit_; }
+    std::shared_ptr<Material> defaultSkinMaterial() const { return default_skin_; }
     // The body shows the colour for 0.1 s; a new flash replaces a running one.
     void FlashIndication(const Color& color);
     bool flashing() const { return flash_.flashing(); }
@@ -102,6 +106,7 @@ private:
     void PutInSlots(const std::vector<Slot>& slots, std::shared_ptr<Material> material);
     look::MaterialFlash flash_;  // holds the body's own copy of impact_material and the running flash
     std::vector<Slot> outfit_slots_, skin_slots_;
+    std::shared_ptr<Material> default_outfit_, default_skin_;
 };
 
 }  // namespace lumette

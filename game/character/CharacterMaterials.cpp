@@ -46,9 +46,10 @@ void MaterialFlash::CutShort(const std::function<void(bool)>& show) {
 // ---- body ------------------------------------------------------------------------------------------
 
 namespace {
-bool SameAsset(const std::shared_ptr<Material>& slot, const Asset<Material>& marker) {
-    if (!slot || !marker) return false;
-    return slot == marker || (!marker->assetName.empty() && slot->assetName == marker->assetName);
+bool Listed(const std::vector<Ref<MeshRenderer>>& list, const MeshRenderer* r) {
+    for (auto& entry : list)
+        if (entry.get() == r) return true;
+    return false;
 }
 }  // namespace
 
@@ -66,22 +67,22 @@ void BodyStructureWidget::SetUp() {
             substitutions.emplace_back();
             continue;
         }
-        const auto& shared = r->sharedMaterials();
-        for (size_t j = 0; j < shared.size(); ++j) {
-            if (SameAsset(shared[j], outfit_material)) outfit_slots_.push_back({i, j});
-            if (SameAsset(shared[j], skin_material)) skin_slots_.push_back({i, j});
-        }
+        size_t count = r->sharedMaterials().size();
+        if (count > 0 && Listed(outfit_renderers, r)) outfit_slots_.push_back({i, 0});
+        if (count > 0 && Listed(skin_renderers, r)) skin_slots_.push_back({i, count - 1});
         originals.push_back(r->materials());
         substitutions.emplace_back(originals.back().size(), flash_.impact);
     }
     // One outfit and one skin material for the whole body, so an outfit change is one swap.
     if (!outfit_slots_.empty()) {
         const Slot& s = outfit_slots_.front();
-        PutInSlots(outfit_slots_, originals[s.renderer][s.index]);
+        default_outfit_ = originals[s.renderer][s.index];
+        PutInSlots(outfit_slots_, default_outfit_);
     }
     if (!skin_slots_.empty()) {
         const Slot& s = skin_slots_.front();
-        PutInSlots(skin_slots_, originals[s.renderer][s.index]);
+        default_skin_ = originals[s.renderer][s.index];
+        PutInSlots(skin_slots_, default_skin_);
     }
     is_setup = true;
 }
@@ -203,12 +204,13 @@ void SmellWidget::StopSmellParticles() {
 void CharacterStructureWidget::ApplyOutfitMaterials(OutfitWidget* outfit) {
     if (!body) return;
     BodyStructureWidget& b = *body;
+    b.SetUp();
     Asset<Material> outfitMaterial =
-        outfit && outfit->body_outfit_material ? outfit->body_outfit_material : b.outfit_material;
+        outfit && outfit->body_outfit_material ? outfit->body_outfit_material : b.defaultOutfitMaterial();
     Asset<Material> skin = outfit && outfit->skin_material ? outfit->skin_material
                            : my_bodyPartsDatabase_SO && my_bodyPartsDatabase_SO->blank_skin_material
                                ? my_bodyPartsDatabase_SO->blank_skin_material
-                               : b.skin_material;
+                               : b.defaultSkinMaterial();
     if (outfitMaterial) b.SetBodyOutfitMaterial(outfitMaterial->Instantiate());
     if (skin) b.SetBodySkinMaterial(skin->Instantiate());
 }

@@ -42,8 +42,8 @@ void CharacterWorld::SetUp() {
     bodyMesh->SetSharedMaterials({outfitMaterial, skinMaterial});
     body = bodyGo->AddComponent<BodyStructureWidget>();
     body->renderers = {bodyMesh};
-    body->outfit_material = outfitMaterial;
-    body->skin_material = skinMaterial;
+    body->outfit_renderers = {bodyMesh};
+    body->skin_renderers = {bodyMesh};
     character->mud_material = mud;
     Transform* b = &bodyGo->transform();
     body->hip_bone = Bone("Hip", b, {0, 1, 0});

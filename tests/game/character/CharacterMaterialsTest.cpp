@@ -60,6 +60,20 @@ TEST_F(CharacterWorld, OutfitsAndSkinColourReachTheBodysMaterials) {
     EXPECT_EQ(character->active_hair_widget->GetComponent<MeshRenderer>()->sharedMaterial(), partMaterial);
 }
 
+TEST_F(CharacterWorld, ACopyOfADressedCharacterDressesOnItsOwn) {
+    Dress(Wearing(ID::elsa_outfit));
+    auto* copy = world().Instantiate(root)->GetComponent<CharacterStructureWidget>();
+    ASSERT_TRUE(copy && copy->body && copy->body.get() != body);
+    copy->SetUp(Wearing(ID::cat_outfit, StandardColor::green), catalogue);
+    Color green =
+        world().content().Load<StandardColorData_SO>("standard_colors")->GetColor(StandardColor::green);
+    auto copied = copy->body->GetComponent<MeshRenderer>()->sharedMaterials();
+    EXPECT_EQ(copied[0]->color(), catFur->color());
+    EXPECT_EQ(Skin(copied[1]), green);
+    EXPECT_EQ(bodyMesh->sharedMaterials()[0]->color(), elsaBlue->color());
+    EXPECT_EQ(Skin(bodyMesh->sharedMaterials()[1]), Color::White());
+}
+
 TEST_F(CharacterWorld, AFlashShowsTheImpactColourForATenthOfASecond) {
     Dress(Wearing(ID::elsa_outfit));
     Color red(1, 0, 0, 1), green(0, 1, 0, 1);
@@ -133,7 +147,7 @@ TEST_F(CharacterWorld, ShortMaterialListsNeverIndexOutOfRange) {
     }
     // A body whose renderer list has holes and whose slots carry no outfit or skin.
     body->renderers = {nullptr, bodyMesh};
-    body->outfit_material = nullptr;
+    body->outfit_renderers.clear();
     body->is_setup = false;
     Dress(Wearing(ID::elsa_outfit, StandardColor::green));
     body->FlashIndication(Color(1, 0, 0, 1));

@@ -1,0 +1,575 @@
+#include "game/outcome/LevelCompleteManager.h"
+
+#include "engine/content/Registry.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/EventList.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
+#include "game/character/BuildRequirementsUI.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/core/GlobalSystemsManager.h"
+#include "game/levels/LevelManager.h"
+#include "game/monetisation/AdsManager.h"
+#include "game/offers/BonusLevelOfferUIWidget.h"
+#include "game/outcome/LevelCompleteSteps.h"
+#include "game/outcome/OutcomeLevel.h"
+#include "game/outcome/OutcomeRules.h"
+#include "game/persistence/SaveDataManager.h"
+#include "game/rewards/ChestRewardsSystemWidget.h"
+#include "game/rewards/RewardLinks.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/scenario/JudgePodiumLevelCompleteScenario.h"
+#include "game/scenario/ScenarioLinks.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(LevelCompleteManager);
+LUMETTE_REGISTER_METHOD(LevelCompleteManager, NormalRewardClicked);
+LUMETTE_REGISTER_METHOD(LevelCompleteManager, BonusRewardClicked);
+LUMETTE_REGISTER_METHOD(LevelCompleteManager, NoAdsAvailableNormalRewardClicked);
+LUMETTE_REGISTER_METHOD(LevelCompleteManager, DoNext);
+LUMETTE_REGISTER_METHOD(LevelCompleteManager, NextLevelClicked);
+LUMETTE_REGISTER_METHOD(LevelCompleteManager, GoToLevelSelectClicked);
+
+Ref<LevelCompleteManager> LevelCompleteManager::instance;
+
+namespace {
+// The home's identifiers (its own subsystem names them).
+constexpr RoomID kRoom0 = static_cast<RoomID>(0);
+constexpr RoomID kRoom1 = static_cast<RoomID>(1);
+constexpr MetaScenario kIntroHouse = static_cast<MetaScenario>(1);
+
+template <class T>
+void Show(const Ref<T>& thing, bool on) {
+    if (!thing) return;
+    if constexpr (std::is_same_v<T, GameObject>)
+        thing->SetActive(on);
+    else
+        thing->gameObject()->SetActive(on);
+}
+
+void HideOutcomeDistractions() {
+    if (LevelCompleteSteps::hideRetryButtons) LevelCompleteSteps::hideRetryButtons();
+    if (auto* ui = BuildRequirementsUI::instance.get()) {
+        ui->theme_panel_shown = false;
+        ui->ForceHide(true);
+    }
+}
+
+bool VideoAvailable() {
+    auto* ads = AdsManager::instance.get();
+    return ads && ads->IsRewardedVideoAvailable();
+}
+}  // namespace
+
+void LevelCompleteManager::Awake() {
+    instance = this;
+    Ref<LevelCompleteManager> self(this);
+    ScenarioLinks::Get().levelComplete = [self](float fraction) {
+        if (self) self->SetUp(fraction);
+    };
+    if (coinParticleSystem) {
+        // The chest room pays through this screen's coin flight.
+        Ref<CoinParticleSystem> flight = coinParticleSystem;
+        RewardLinks::Get().coinFlight = [flight](int amount, int coins, std::function<void(int)> per_coin,
+                                                 std::function<void()> done) {
+            if (!flight) {
+                if (SaveData* save = outcome::Save()) save->IncrementCoinCount(amount);
+                outcome::SaveNow();
+                if (done) done();
+                return;
+            }
+            flight->SetUp(
+                amount, coins,
+                [per_coin](float share) {
+                    if (per_coin) per_coin(static_cast<int>(share));
+                },
+                done, nullptr, nullptr, true);
+        };
+    }
+}
+
+void LevelCompleteManager::SetUp(float percentage) {
+    // The scenario may report more than once (a second finish, a re-scored contest): one win per level.
+    if (set_up_) return;
+    set_up_ = true;
+    Ref<LevelCompleteManager> self(this);
+    world().services().publisher().LevelCompleted(outcome::CurrentLevel().level_number, "",
+                                                  [self, percentage] {
+                                                      if (self) self->ActuallySetUp(percentage);
+                                                  });
+}
+
+void LevelCompleteManager::ActuallySetUp(float percentage) {
+    set_up_ = true;
+    HideOutcomeDistractions();
+    Show(dynamicCoinMultiplierWidget, false);
+    Show(BONUS_dynamicCoinMultiplierWidget, false);
+    Show(normal_reward_button, false);
+    Show(bonus_collect_reward_button, false);
+    Show(next_level_button, false);
+    Show(NOAdsAvailableNormalCollectButton, false);
+    Log::Info(fmt("SetUp{0}", percentage));
+    Log::Info(fmt("LevelCompleteManager SetUp {0}", percentage));
+
+    OutcomeLevelFacts level = outcome::CurrentLevel();
+    Show(my_canvas, true);
+    Show(my_main_transform, true);
+    if (level.multiplayer) Show(you_win_animator, true);
+
+    calculated_reward = static_cast<float>(ScaledReward(percentage, normal_reward));
+    stars_ = LevelStars(percentage);
+    bonus_mode_ = level.gameMode == GameMode::key_item && level.key_item_override == KeyItemID::money_roll;
+    if (bonus_mode_) {
+        Show(bonus_text, true);
+        calculated_reward = static_cast<float>(ScaledReward(percentage, 1000));
+    } else if (normal_reward_text) {
+        normal_reward_text->SetText(fmt("${0}", static_cast<int>(calculated_reward)));
+    }
+
+    SaveData* save = outcome::Save();
+    if (save) {
+        if (level.gameMode == GameMode::dress_your_pet) {
+            save->request_open_idle_arcade_room_on_start = true;
+            save->requested_room_id = kRoom1;
+        }
+        // The level counts as won before any reward is paid: quitting now keeps it.
+        save->current_level_index =
+            NextLevelSceneIndex(level.level_ID, GlobalSystemsManager::max_level_index);
+        save->fake_current_level_index += 1;
+        save->star_count += stars_;
+        outcome::SaveNow();
+    }
+    const LevelIndexDataSet_SO* set = outcome::ActiveDataSet();
+    if (set && set->gift_conversations_allowed) PreProcessConversationScenario();
+
+    Ref<LevelCompleteManager> self(this);
+    if (VideoAvailable()) {
+        auto& widget = bonus_mode_ ? BONUS_dynamicCoinMultiplierWidget : dynamicCoinMultiplierWidget;
+        if (widget)
+            widget->SetUp(calculated_reward, [self](float multiplier, float base_amount) {
+                if (self) self->GrantCoinRewards(base_amount, multiplier);
+            });
+        Show(normal_reward_button, false);
+        if (normal_reward_button)
+            StartRoutine(ShowAfterSeconds(Ref<GameObject>(normal_reward_button->gameObject())));
+        return;
+    }
+    Show(dynamicCoinMultiplierWidget, false);
+    Show(BONUS_dynamicCoinMultiplierWidget, false);
+    world().services().publisher().RewardedVideoChancePassed([self] {
+        if (!self || self->reward_granted_) return;
+        std::string label = fmt("${0}", static_cast<int>(self->calculated_reward));
+        if (self->bonus_mode_) {
+            Show(self->bonus_collect_reward_button, true);
+            if (self->bonus_collect_reward_button_text)
+                self->bonus_collect_reward_button_text->SetText(label);
+        } else {
+            Show(self->NOAdsAvailableNormalCollectButton, true);
+            if (self->NOAdsAvailableNormalCollectButton_text)
+                self->NOAdsAvailableNormalCollectButton_text->SetText(label);
+        }
+    });
+}
+
+Routine LevelCompleteManager::ShowAfterSeconds(Ref<GameObject> thing) {
+    co_await WaitSeconds(1);
+    if (thing && !reward_granted_ && !choice_made_) thing->SetActive(true);
+}
+
+float LevelCompleteManager::PaidBase() const {
+    // The amount on the labels is the amount paid, in both modes: the match-scaled reward.
+    return calculated_reward;
+}
+
+void LevelCompleteManager::PayPlain(float base_reward) {
+    if (choice_made_ || reward_granted_) return;
+    choice_made_ = true;
+    Show(normal_reward_button, false);
+    Show(bonus_collect_reward_button, false);
+    Show(NOAdsAvailableNormalCollectButton, false);
+    Ref<LevelCompleteManager> self(this);
+    world().services().publisher().RewardedVideoChancePassed([self, base_reward] {
+        if (self) self->GrantCoinRewards(base_reward, 1);
+    });
+}
+
+void LevelCompleteManager::NormalRewardClicked() {
+    PayPlain(PaidBase());
+}
+
+void LevelCompleteManager::BonusRewardClicked() {
+    PayPlain(PaidBase());
+}
+
+void LevelCompleteManager::NoAdsAvailableNormalRewardClicked() {
+    if (choice_made_ || reward_granted_) return;
+    choice_made_ = true;
+    GrantCoinRewards(PaidBase(), 1);
+}
+
+void LevelCompleteManager::GrantCoinRewards(float base_reward, float multiplier) {
+    // The collect button, the multiplier's video and a second tap all end here: pay once.
+    if (reward_granted_) return;
+    reward_granted_ = true;
+    choice_made_ = true;
+    coins_paid_ = ScaledReward(multiplier, base_reward);
+    std::string shown = fmt("+{0}", coins_paid_);
+    if (LevelCompleteSteps::indicate) LevelCompleteSteps::indicate(shown);
+    HideOutcomeDistractions();
+    for (auto* w : {dynamicCoinMultiplierWidget.get(), BONUS_dynamicCoinMultiplierWidget.get()})
+        if (w && w->gameObject()->activeSelf()) w->CloseSystem();
+    Show(normal_reward_button, false);
+    Show(bonus_collect_reward_button, false);
+    Show(NOAdsAvailableNormalCollectButton, false);
+    Log::Info(fmt("Level reward paid {0}", coins_paid_));
+    int coins = FlyingCoinsForMultiplier(multiplier);
+    Ref<LevelCompleteManager> self(this);
+    auto done = [self] {
+        if (self && self->track_state < 0) self->DoNext();
+    };
+    if (auto* flight = coinParticleSystem.get()) {
+        flight->SetUp(
+            coins_paid_, coins,
+            [self](float amount) {
+                if (self) self->IndicateMoneyAdded(amount);
+            },
+            done, nullptr, nullptr, true);
+    } else {
+        if (SaveData* save = outcome::Save()) save->IncrementCoinCount(coins_paid_);
+        outcome::SaveNow();
+        done();
+    }
+    Show(coin_rewards_panel, false);
+}
+
+void LevelCompleteManager::DoNext() {
+    if (leaving_) return;
+    ++track_state;
+    Log::Info(fmt("DoNext() => {0}", track_state));
+    Ref<LevelCompleteManager> self(this);
+    int step = track_state;
+    // A screen's answer moves the chain on once, and only from the step that opened it.
+    auto resume = [self, step] {
+        if (self && self->track_state == step) self->DoNext();
+    };
+    OutcomeLevelFacts level = outcome::CurrentLevel();
+    const LevelIndexDataSet_SO* set = outcome::ActiveDataSet();
+    switch (track_state) {
+        case 0:
+            Show(main_canvas, false);
+            CheckRewards();
+            return;
+        case 1:
+            if ((!set || set->relationship_progress_allowed) && level.gameMode == GameMode::quillomar) {
+                Show(main_canvas, true);
+                StartRoutine(RelationshipProgressRountine(0));
+                return;
+            }
+            return DoNext();
+        case 2:
+            if (REQUIRED_CONVO_SCENARIO != ConvoScenario::none && LevelCompleteSteps::conversation) {
+                Show(main_canvas, true);
+                StartRoutine(ConversationRoutine());
+                return;
+            }
+            return DoNext();
+        case 3: {
+            SaveData* save = outcome::Save();
+            int keys = save ? save->chest_keys_count : 0;
+            Log::Info(fmt("chest_keys_count : {0}", keys));
+            auto closed = [self, step] {
+                if (self && self->track_state == step) self->ChestSystemClosed();
+            };
+            auto* room = ChestRewardsSystemWidget::instance.get();
+            if (keys >= 3 && (LevelCompleteSteps::chestRoom || room)) {
+                Show(main_canvas, false);
+                Show(my_canvas, false);
+                if (LevelCompleteSteps::chestRoom) {
+                    if (LevelCompleteSteps::chestRoom(closed)) return;
+                } else {
+                    room->SetUp(closed);
+                    return;
+                }
+                Show(my_canvas, true);
+            }
+            return DoNext();
+        }
+        case 4:
+            Show(main_canvas, true);
+            Show(my_canvas, true);
+            Show(dynamicCoinMultiplierWidget, false);
+            Show(BONUS_dynamicCoinMultiplierWidget, false);
+            Show(normal_reward_button, false);
+            Show(next_level_button, true);
+            return;
+        default:
+            NextLevelClicked();
+    }
+}
+
+void LevelCompleteManager::CheckRewards() {
+    Ref<LevelCompleteManager> self(this);
+    int step = track_state;
+    auto resume = [self, step] {
+        if (self && self->track_state == step) self->DoNext();
+    };
+    // An installed reveal step (tools, other screens) takes precedence over the scene's reveal screen.
+    if (LevelCompleteSteps::rewardReveal && LevelCompleteSteps::rewardReveal(resume)) return;
+    SaveData* save = outcome::Save();
+    auto* reveal = objectRevealProgressionUIWidget.get();
+    if (!reveal) reveal = world().FindObjectOfType<ObjectRevealProgressionUIWidget>(true);
+    if (!save || !rewards_dataset) return DoNext();
+    StoreSaveData& store = save->storeSaveData;
+    bool had_active = store.active_reward_id != ItemID::none;
+    active_reward_meta = rewards_dataset->GetAvailableReward(store);
+    if (!had_active && !active_reward_meta) store.SetActiveReward(nullptr);
+    if (!active_reward_meta) return DoNext();
+    float progress = store.active_reward_progress + active_reward_meta->unlock_percentage_increment_per_level;
+    UpdateRewardsSystemProgress(progress);
+    if (!reveal) return DoNext();  // the progress still counts without the screen
+    reveal->SetUp(
+        active_reward_meta, progress,
+        [self](const Asset<RewardItem_SO>& reward, RevealStatus status, float p) {
+            if (self) self->RevealCallback(reward, status, p);
+        },
+        resume);
+}
+
+void LevelCompleteManager::UpdateRewardsSystemProgress(float new_progress) {
+    SaveData* save = outcome::Save();
+    if (!save) return;
+    StoreSaveData& store = save->storeSaveData;
+    store.active_reward_progress = new_progress;
+    if (new_progress < 1 || !active_reward_meta) return;
+    if (const StoreItemMetaData_SO* item = active_reward_meta->storeItemMetaData_SO.get()) {
+        store.AddHandledreward(*item);
+        if (active_reward_meta->rewardType == RewardType::free) store.PurchaseItem(*item, true);
+    }
+    Asset<RewardItem_SO> next =
+        rewards_dataset ? rewards_dataset->GetAvailableReward(store) : Asset<RewardItem_SO>();
+    if (next)
+        store.SetActiveReward(next->storeItemMetaData_SO.get());
+    else
+        store.active_reward_category_id = ItemCategoryID::none;
+    outcome::SaveNow();
+}
+
+void LevelCompleteManager::RevealCallback(const Asset<RewardItem_SO>& reward, RevealStatus revealStatus,
+                                          float progress) {
+    if (revealStatus == RevealStatus::reward_progress_increased) return UpdateRewardsSystemProgress(progress);
+    if (revealStatus != RevealStatus::reward_claimed || !reward) return;
+    const StoreItemMetaData_SO* item = reward->storeItemMetaData_SO.get();
+    SaveData* save = outcome::Save();
+    if (!item || !save) return;
+    save->storeSaveData.PurchaseItem(*item, true);
+    outcome::SaveNow();
+    switch (item->itemCategoryID) {
+        case ItemCategoryID::dance:
+            if (auto* runner = LumetteCharacterControllerWidget::instance.get())
+                if (auto* c = runner->characterStructureWidget.get())
+                    c->SetDance(GetDanceAnimInt(static_cast<int>(item->itemID)));
+            break;
+        case ItemCategoryID::him:
+            BoyfriendCharacterStructureWidget::REFRESH_BOYFRIEND.Invoke();
+            break;
+        case ItemCategoryID::meta_item:
+            // Carried by the next save.
+            if (save->house_intro_made) {
+                save->request_open_idle_arcade_room_on_start = true;
+                save->requested_room_id = kRoom0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+Routine LevelCompleteManager::RelationshipProgressRountine(float manual_progress_increment) {
+    int step = track_state;
+    SaveData* save = outcome::Save();
+    int level = save ? save->personal_progress_overall_level : 0;
+    float progress = save ? save->personal_progress_exp_progress : 0;
+    float next =
+        RelationshipProgressAfterLevel(progress, manual_progress_increment, outcome::CurrentLevel().level_ID);
+    if (LevelCompleteSteps::showRelationshipBar)
+        LevelCompleteSteps::showRelationshipBar(level, progress, next);
+    bool new_level = next >= 1;
+    if (new_level) {
+        level += 1;
+        progress = 0;
+    } else {
+        progress = next;
+    }
+    relationship_level_ = level;
+    // Saved before the wait, so leaving during the bar keeps the progress.
+    if (save) {
+        save->personal_progress_overall_level = level;
+        save->personal_progress_exp_progress = progress;
+        outcome::SaveNow();
+    }
+    co_await WaitSeconds(new_level ? 3.5f : 1.5f);
+    if (track_state != step) co_return;
+    if (new_level)
+        ReactToRelationshipProgress();
+    else
+        RelationshipProgressCheckComplete();
+}
+
+void LevelCompleteManager::ReactToRelationshipProgress() {
+    if (relationship_level_ < 0 || !LevelCompleteSteps::relationshipReaction)
+        return RelationshipProgressCheckComplete();
+    if (LevelCompleteSteps::closeRelationshipBar) LevelCompleteSteps::closeRelationshipBar();
+    Ref<LevelCompleteManager> self(this);
+    int step = track_state;
+    bool opened = LevelCompleteSteps::relationshipReaction(
+        relationship_level_, LOVE_BUTTON_TEXT,
+        [self, step] {
+            if (self && self->track_state == step) self->RelationshipConvoComplete();
+        },
+        [self, step] {
+            if (self && self->track_state == step) self->RelationshipConvoRVSelected();
+        });
+    if (!opened) RelationshipProgressCheckComplete();
+}
+
+void LevelCompleteManager::RelationshipConvoRVSelected() {
+    StartRoutine(RelationshipProgressRountine(0.3f));
+}
+
+void LevelCompleteManager::RelationshipConvoComplete() {
+    DoNext();
+}
+
+void LevelCompleteManager::RelationshipProgressCheckComplete() {
+    if (LevelCompleteSteps::closeRelationshipBar) LevelCompleteSteps::closeRelationshipBar();
+    DoNext();
+}
+
+void LevelCompleteManager::PreProcessConversationScenario() {
+    REQUIRED_CONVO_SCENARIO = ConvoScenario::none;
+    OutcomeLevelFacts level = outcome::CurrentLevel();
+    const LevelIndexDataSet_SO* set = outcome::ActiveDataSet();
+    SaveData* save = outcome::Save();
+    auto* levels = LevelManager::instance.get();
+    int intro_level = set && set->do_photo_capture_and_gifting_scenario ? 3 : 2;
+    bool first_pass = save && levels && save->fake_current_level_index < levels->catalogueLength();
+    if (save && level.level_ID == intro_level && first_pass && !save->house_intro_made) {
+        save->idle_arcade_accessible = true;
+        save->request_open_idle_arcade_room_on_start = true;
+        save->requested_room_id = kRoom0;
+        save->requested_meta_scenarios.push_back(kIntroHouse);
+        outcome::SaveNow();
+        REQUIRED_CONVO_SCENARIO = ConvoScenario::intro_house;
+    } else if (level.grant_key_item_as_gift != KeyItemID::none) {
+        REQUIRED_CONVO_SCENARIO = ConvoScenario::grant_key_item_gift;
+    } else if (level.gameMode == GameMode::key_item && WAS_PET_UNLOCKED_THIS_LEVEL) {
+        REQUIRED_CONVO_SCENARIO = ConvoScenario::comment_on_new_pet;
+    } else if (level.gameMode == GameMode::dress_your_pet) {
+        REQUIRED_CONVO_SCENARIO = ConvoScenario::comment_on_dressed_up_pet;
+    }
+    Log::Info("REQUIRED_CONVO_SCENARIO => " + EnumName(REQUIRED_CONVO_SCENARIO));
+}
+
+Routine LevelCompleteManager::ConversationRoutine() {
+    int step = track_state;
+    Log::Info("ConversationRoutine called => REQUIRED_CONVO_SCENARIO => " +
+              EnumName(REQUIRED_CONVO_SCENARIO));
+    co_await WaitSeconds(0.35f);
+    if (track_state != step) co_return;
+    std::string words, answer;
+    switch (REQUIRED_CONVO_SCENARIO) {
+        case ConvoScenario::intro_house:
+            words = "Hey! I've been worried about you. Let me help you find a safe place to stay.";
+            answer = "Thank you!";
+            break;
+        case ConvoScenario::grant_key_item_gift:
+            words = "I have a Gift for you!";
+            answer = "Thanks!";
+            break;
+        case ConvoScenario::comment_on_dressed_up_pet:
+            words = "You did a perfect dress up job!";
+            answer = "Thank you!";
+            break;
+        case ConvoScenario::comment_on_new_pet:
+            words = "A cute new member of our family!";
+            answer = LOVE_BUTTON_TEXT;
+            break;
+        case ConvoScenario::none:
+            break;
+    }
+    Ref<LevelCompleteManager> self(this);
+    bool opened = LevelCompleteSteps::conversation &&
+                  LevelCompleteSteps::conversation(REQUIRED_CONVO_SCENARIO, words, answer, [self, step] {
+                      if (self && self->track_state == step) self->ConversationComplete();
+                  });
+    if (!opened) DoNext();
+}
+
+void LevelCompleteManager::ConversationComplete() {
+    // After a level-end conversation the chest room and the next button are skipped.
+    NextLevelClicked();
+}
+
+void LevelCompleteManager::ChestSystemClosed() {
+    Show(my_canvas, true);
+    DoNext();
+}
+
+void LevelCompleteManager::NextLevelClicked() {
+    if (leaving_) return;
+    leaving_ = true;
+    Show(next_level_button, false);
+    auto* levels = LevelManager::instance.get();
+    const LevelIndexData* next =
+        levels ? levels->GetLevelIndexData(levels->MY_FAKE_LEVEL_INDEX + 1) : nullptr;
+    if (next) NOTED_NEXT_LEVEL_INDEX_DATA = *next;
+    if (next && next->is_bonus_level) {
+        Ref<LevelCompleteManager> self(this);
+        if (auto* offer = bonusLevelOfferUIWidget.get()) {
+            offer->SetUp([self](bool accepted) {
+                if (self) self->BonusLevelCheckCallback(accepted);
+            });
+            return;
+        }
+        return BonusLevelCheckCallback(false);
+    }
+    onLeaving.Invoke();
+    Ref<LevelCompleteManager> self(this);
+    outcome::ThroughCurtain(*this, [self] { self->GoToNextLevel(); });
+}
+
+void LevelCompleteManager::BonusLevelCheckCallback(bool accepted) {
+    SaveData* save = outcome::Save();
+    if (save) {
+        if (accepted)
+            save->bonus_level_accepted = save->fake_current_level_index;
+        else
+            save->fake_current_level_index += 1;
+        outcome::SaveNow();
+    }
+    onLeaving.Invoke();
+    Ref<LevelCompleteManager> self(this);
+    outcome::ThroughCurtain(*this, [self] { self->GoToNextLevel(); });
+}
+
+void LevelCompleteManager::GoToNextLevel() {
+    SaveData* save = outcome::Save();
+    std::string next = fmt("level_{0}", save ? save->current_level_index : 0);
+    if (!world().scenes().IsInBuild(next)) next = "level_0";
+    world().scenes().LoadScene(next);
+}
+
+void LevelCompleteManager::GoToLevelSelectClicked() {
+    Ref<LevelCompleteManager> self(this);
+    outcome::ThroughCurtain(*this, [self] { self->GoToLevelSelect(); });
+}
+
+void LevelCompleteManager::GoToLevelSelect() {
+    world().scenes().LoadScene("_index");
+}
+
+}  // namespace lumette

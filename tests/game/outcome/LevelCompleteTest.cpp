@@ -1,0 +1,268 @@
+#include "OutcomeFixture.h"
+#include "game/levels/LevelManager.h"
+#include "game/offers/BonusLevelOfferUIWidget.h"
+
+namespace lumette {
+namespace {
+
+class LevelComplete : public OutcomeTest {
+protected:
+    bool Shown(const Ref<Button>& b) { return b && b->gameObject()->activeInHierarchy(); }
+    bool Shown(const Ref<DynamicCoinMultiplierWidget>& w) {
+        return w && w->gameObject()->activeInHierarchy();
+    }
+    // The screen up after a win at this match, publisher answered.
+    void Win(float percentage) {
+        CompleteScreen();
+        Step();
+        complete->SetUp(percentage);
+        Advance(0.2f);
+    }
+};
+
+TEST_F(LevelComplete, WinWithoutVideoAdvancesSavesAndPaysTheShownAmountOnce) {
+    publisher().script.videoAvailable = false;
+    save().fake_current_level_index = 4;
+    Win(0.8f);
+    EXPECT_EQ(complete->stars(), 2);
+    EXPECT_FLOAT_EQ(complete->calculated_reward, 80);
+    EXPECT_TRUE(log.Contains("LevelCompleteManager SetUp 0.8"));
+    // Counted as won before anything is paid, and on disk.
+    SaveData stored = Reread();
+    EXPECT_EQ(stored.current_level_index, 2);
+    EXPECT_EQ(stored.fake_current_level_index, 5);
+    EXPECT_EQ(stored.star_count, 2);
+    EXPECT_EQ(stored.coin_count, 100);
+    EXPECT_FALSE(Shown(complete->dynamicCoinMultiplierWidget));
+    ASSERT_TRUE(Shown(complete->NOAdsAvailableNormalCollectButton));
+    EXPECT_EQ(complete->NOAdsAvailableNormalCollectButton_text->text, "$80");
+    EXPECT_EQ(complete->normal_reward_text->text, "$80");
+
+    // A double tap, then the other collect path: one payment, one chain.
+    EXPECT_TRUE(complete->NOAdsAvailableNormalCollectButton->Click());
+    complete->NoAdsAvailableNormalRewardClicked();
+    complete->NormalRewardClicked();
+    complete->GrantCoinRewards(80, 2);
+    Settle();
+    EXPECT_EQ(complete->coinsPaid(), 80);
+    EXPECT_EQ(save().coin_count, 180);
+    EXPECT_EQ(Reread().coin_count, 180);
+    EXPECT_EQ(complete->trackState(), 4);
+    EXPECT_EQ(log.Count("DoNext() => 0"), 1);
+    EXPECT_TRUE(Shown(complete->next_level_button));
+    // The same scenario reporting again changes nothing.
+    complete->SetUp(1.0f);
+    Advance(0.2f);
+    EXPECT_EQ(Reread().fake_current_level_index, 5);
+}
+
+TEST_F(LevelComplete, MultiplierPaysTheSectionUnderTheNeedleTimesTheShownReward) {
+    Win(0.8f);
+    auto* dial = complete->dynamicCoinMultiplierWidget.get();
+    ASSERT_TRUE(Shown(complete->dynamicCoinMultiplierWidget));
+    EXPECT_FALSE(Shown(complete->normal_reward_button));
+    Advance(1.1f);
+    EXPECT_TRUE(Shown(complete->normal_reward_button));
+    EXPECT_TRUE(dial->sweeping());
+    EXPECT_EQ(dial->multiplierSectionWidgets[2]->display_text->text, "<SIZE=70%>X</size>3");
+
+    dial->StopNeedleAt(-100);
+    EXPECT_EQ(dial->claim_multiply_rv_button->title_text->text, "GET <size=70%>X</size>3");
+    EXPECT_EQ(dial->claim_multiply_rv_button->main_text->text, "<sprite=0>240");
+    dial->MultiplyClicked();
+    dial->MultiplyClicked();  // a second tap while the video plays asks for nothing more
+    EXPECT_EQ(log.Count("ShowRewardedVideo:End_Level_Winning"), 1);
+    Advance(3.5f);  // the video plays to the end
+    EXPECT_FALSE(Shown(complete->dynamicCoinMultiplierWidget));
+    EXPECT_EQ(complete->coinsPaid(), 240);
+    complete->NormalRewardClicked();  // too late to take the plain reward as well
+    Settle();
+    EXPECT_EQ(save().coin_count, 340);
+    EXPECT_EQ(Reread().coin_count, 340);
+    EXPECT_EQ(complete->trackState(), 4);
+}
+
+TEST_F(LevelComplete, VideoClosedEarlyPaysNothingAndThePlainRewardStillCan) {
+    publisher().script.videoOutcome = VideoOutcome::ClosedEarly;
+    publisher().script.videoSeconds = 1;
+    Win(1.0f);
+    auto* dial = complete->dynamicCoinMultiplierWidget.get();
+    dial->MultiplyClicked();
+    Advance(0.5f);
+    publisher().CloseVideo();
+    Advance(0.5f);
+    EXPECT_TRUE(Shown(complete->dynamicCoinMultiplierWidget));  // stays open, needle stopped
+    EXPECT_FALSE(dial->sweeping());
+    EXPECT_FALSE(complete->rewardGranted());
+    EXPECT_EQ(save().coin_count, 100);
+    Advance(1);
+    complete->NormalRewardClicked();
+    Settle();
+    EXPECT_EQ(complete->coinsPaid(), 100);
+    EXPECT_EQ(save().coin_count, 200);
+    EXPECT_FALSE(Shown(complete->dynamicCoinMultiplierWidget));
+}
+
+TEST_F(LevelComplete, MoneyRollLevelIsBonusModeWithAThousandScaledReward) {
+    facts.game_mode = TrackLevelFacts::Mode::key_item;
+    facts.key_item_override = KeyItemID::money_roll;
+    TrackLevel::Set(facts);
+    Win(0.8f);
+    EXPECT_TRUE(complete->bonusMode());
+    EXPECT_FLOAT_EQ(complete->calculated_reward, 800);
+    EXPECT_TRUE(complete->bonus_text->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Shown(complete->BONUS_dynamicCoinMultiplierWidget));
+    EXPECT_FALSE(Shown(complete->dynamicCoinMultiplierWidget));
+    complete->BONUS_dynamicCoinMultiplierWidget->StopNeedleAt(-40);
+    EXPECT_EQ(complete->BONUS_dynamicCoinMultiplierWidget->claim_multiply_rv_button->main_text->text,
+              "<sprite=0>1600");
+}
+
+TEST_F(LevelComplete, ChestRoomOpensFromThreeKeysAndTheChainWaitsForIt) {
+    int opened = 0;
+    std::function<void()> close_room;
+    LevelCompleteSteps::chestRoom = [&](LevelCompleteSteps::Done closed) {
+        ++opened;
+        close_room = closed;
+        return true;
+    };
+    struct Case {
+        int keys;
+        bool room;
+    };
+    for (Case c : {Case{2, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.keys);
+        publisher().script.videoAvailable = false;
+        save().chest_keys_count = c.keys;
+        opened = 0;
+        Win(0.5f);
+        complete->NoAdsAvailableNormalRewardClicked();
+        Settle();
+        EXPECT_EQ(opened, c.room ? 1 : 0);
+        if (c.room) {
+            EXPECT_EQ(complete->trackState(), 3);
+            EXPECT_FALSE(complete->my_canvas->gameObject()->activeSelf());
+            close_room();
+            close_room();  // a second close does not skip the next-level button
+        }
+        EXPECT_EQ(complete->trackState(), 4);
+        EXPECT_TRUE(Shown(complete->next_level_button));
+        complete->gameObject()->SetActive(false);
+    }
+}
+
+class LeavingTheLevel : public LevelComplete {
+protected:
+    void Catalogue(bool next_is_bonus) {
+        auto* levels = Make("LevelManager")->AddComponent<LevelManager>();
+        for (int i = 0; i < 4; ++i) {
+            LevelIndexData entry;
+            entry.level_name = "lvl_" + std::to_string(i);
+            entry.is_bonus_level = next_is_bonus && i == 2;
+            levels->levelIndexDatas.push_back(entry);
+        }
+        levels->MY_FAKE_LEVEL_INDEX = 1;
+        save().fake_current_level_index = 1;
+    }
+    BonusLevelOfferUIWidget* Offer() {
+        GameObject* go = Make("BonusOffer");
+        auto* offer = go->AddComponent<BonusLevelOfferUIWidget>();
+        offer->rVButtonWidget = VideoButton(go, "Play");
+        go->SetActive(false);
+        complete->bonusLevelOfferUIWidget = offer;
+        return offer;
+    }
+    void ToNextButton() {
+        complete->NormalRewardClicked();
+        Settle();
+        ASSERT_EQ(complete->trackState(), 4);
+    }
+};
+
+TEST_F(LeavingTheLevel, NextButtonLoadsTheSavedLevelSceneOnce) {
+    Catalogue(false);
+    Win(1.0f);
+    int left = 0;
+    complete->onLeaving.Add([&] { ++left; });
+    Advance(1.1f);
+    ToNextButton();
+    complete->next_level_button->Click();
+    complete->DoNext();
+    EXPECT_EQ(left, 1);
+    Step(2);
+    EXPECT_EQ(world().scenes().ActiveSceneName(), "level_2");
+}
+
+TEST_F(LeavingTheLevel, BonusLevelOfferDeclinedSkipsItAcceptedPlaysIt) {
+    struct Case {
+        bool watch;
+        int fake_index, accepted;
+    };
+    for (Case c : {Case{false, 3, -1}, Case{true, 2, 2}}) {
+        SCOPED_TRACE(c.watch);
+        TearDown();
+        SetUp();
+        Catalogue(true);
+        Win(1.0f);
+        BonusLevelOfferUIWidget* offer = Offer();
+        Advance(1.1f);
+        ToNextButton();
+        complete->NextLevelClicked();
+        ASSERT_TRUE(offer->gameObject()->activeSelf());
+        EXPECT_EQ(save().fake_current_level_index, 2);
+        if (c.watch) {
+            offer->PlayLevelClicked();
+            Advance(3.4f);  // the video plays; its answer leaves the level
+        } else {
+            offer->SkipClicked();
+            offer->SkipClicked();
+            Step(2);
+        }
+        SaveData stored = Reread();
+        EXPECT_EQ(stored.fake_current_level_index, c.fake_index);
+        EXPECT_EQ(stored.bonus_level_accepted, c.accepted);
+        EXPECT_EQ(world().scenes().ActiveSceneName(), "level_2");
+    }
+}
+
+}  // namespace
+}  // namespace lumette
+
+namespace lumette {
+namespace {
+
+TEST_F(LevelComplete, RewardProgressGrantsAFreeItemAtFullAndMovesToTheNext) {
+    auto item = [](ItemID id) {
+        auto meta = std::make_shared<StoreItemMetaData_SO>();
+        meta->itemID = id;
+        meta->itemCategoryID = ItemCategoryID::dance;
+        auto reward = std::make_shared<RewardItem_SO>();
+        reward->storeItemMetaData_SO = meta;
+        reward->rewardType = RewardType::free;
+        reward->unlock_percentage_increment_per_level = 0.5f;
+        return reward;
+    };
+    auto set = std::make_shared<RewardItemsDataSet_SO>();
+    set->rewards = {item(ItemID::robot_dance), item(ItemID::twist_dance)};
+    publisher().script.videoAvailable = false;
+    StoreSaveData& store = save().storeSaveData;
+    store.SetActiveReward(set->rewards[0]->storeItemMetaData_SO.get());
+    store.active_reward_progress = 0.6f;
+    CompleteScreen();
+    complete->rewards_dataset = set;
+    Step();
+    complete->SetUp(1.0f);
+    Advance(0.2f);
+    complete->NoAdsAvailableNormalRewardClicked();
+    Settle();
+    // No reveal screen in this scene: the chain goes on, and the progress still counted.
+    EXPECT_EQ(complete->trackState(), 4);
+    SaveData stored = Reread();
+    EXPECT_EQ(stored.storeSaveData.GetActiveItemID(ItemCategoryID::dance), ItemID::robot_dance);
+    EXPECT_EQ(stored.storeSaveData.active_reward_id, ItemID::twist_dance);
+    EXPECT_FLOAT_EQ(stored.storeSaveData.active_reward_progress, 0);
+    ASSERT_EQ(stored.storeSaveData.handled_rewards.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumette

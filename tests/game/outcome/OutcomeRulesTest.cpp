@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "game/outcome/OutcomeRules.h"
+
+namespace lumette {
+namespace {
+
+TEST(OutcomeRules, StarsAndRewardFollowTheMatch) {
+    struct Case {
+        float percentage, reward;
+        int stars, paid;
+    };
+    for (Case c :
+         {Case{1.0f, 100, 3, 100}, Case{0.5f, 100, 2, 50}, Case{0.49f, 100, 1, 49}, Case{2.0f, 100, 3, 200},
+          Case{0.8f, 1000, 2, 800}, Case{0.0f, 100, 1, 0}, Case{-0.3f, 100, 1, 0},
+          // A shown 57 % arrives as 0.57f, whose product with 100 lies just under 57.
+          Case{57.0f / 100, 100, 2, 57}, Case{29.0f / 100, 100, 1, 29}, Case{0.999f, 100, 2, 99}}) {
+        SCOPED_TRACE(c.percentage);
+        EXPECT_EQ(LevelStars(c.percentage), c.stars);
+        EXPECT_EQ(ScaledReward(c.percentage, c.reward), c.paid);
+    }
+}
+
+TEST(OutcomeRules, NextLevelSceneWrapsPastTheLastScene) {
+    struct Case {
+        int level_ID, scenes, next;
+    };
+    for (Case c : {Case{6, 7, 0}, Case{5, 7, 6}, Case{0, 3, 1}, Case{2, 3, 0}, Case{-1, 3, 0}, Case{9, 3, 0}})
+        EXPECT_EQ(NextLevelSceneIndex(c.level_ID, c.scenes), c.next) << c.level_ID << " of " << c.scenes;
+}
+
+TEST(OutcomeRules, FlyingCoinsByMultiplier) {
+    struct Case {
+        float multiplier;
+        int coins;
+    };
+    for (Case c :
+         {Case{1, 20}, Case{2, 30}, Case{3, 40}, Case{4, 50}, Case{5, 60}, Case{1.5f, 50}, Case{0, 50}})
+        EXPECT_EQ(FlyingCoinsForMultiplier(c.multiplier), c.coins) << c.multiplier;
+}
+
+TEST(OutcomeRules, CoinSharesAddUpToTheAmount) {
+    struct Case {
+        int amount, coins, each, last;
+    };
+    for (Case c : {Case{100, 20, 5, 5}, Case{103, 20, 5, 8}, Case{7, 20, 0, 7}, Case{320, 50, 6, 26},
+                   Case{50, 1, 50, 50}, Case{0, 20, 0, 0}}) {
+        SCOPED_TRACE(c.amount);
+        std::vector<int> shares = CoinShares(c.amount, c.coins);
+        ASSERT_EQ(shares.size(), static_cast<size_t>(c.coins));
+        for (size_t i = 0; i + 1 < shares.size(); ++i) EXPECT_EQ(shares[i], c.each);
+        EXPECT_EQ(shares.back(), c.last);
+        EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), c.amount);
+    }
+    EXPECT_TRUE(CoinShares(100, 0).empty());
+}
+
+TEST(OutcomeRules, NeedleAngleAndDialSection) {
+    struct Needle {
+        float t;
+        bool forward;
+        float angle;
+    };
+    for (Needle n :
+         {Needle{0, true, 0}, Needle{0.5f, true, -87.5f}, Needle{1, true, -175}, Needle{0, false, -175},
+          Needle{0.5f, false, -87.5f}, Needle{1, false, 0}, Needle{2, true, -175}})
+        EXPECT_FLOAT_EQ(NeedleAngle(n.t, n.forward), n.angle) << n.t << (n.forward ? " forward" : " back");
+
+    const std::vector<float> bounds{35, 70, 105, 140, 175};
+    struct Section {
+        float angle;
+        int index;
+    };
+    // An angle exactly on a bound belongs to the next section; past the last there is none.
+    for (Section s : {Section{-100, 2}, Section{-105, 3}, Section{0, 0}, Section{35, 1}, Section{34.9f, 0},
+                      Section{-174.9f, 4}, Section{175, -1}, Section{-180, -1}})
+        EXPECT_EQ(SectionIndexForAngle(bounds, s.angle), s.index) << s.angle;
+    EXPECT_EQ(SectionIndexForAngle({}, 10), -1);
+}
+
+TEST(OutcomeRules, RelationshipSteps) {
+    EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.1f, 0, 2), 0.45f);
+    EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.1f, 0, 3), 0.31f);
+    EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.8f, 0.3f, 9), 1.1f);
+}
+
+}  // namespace
+}  // namespace lumette

@@ -1,0 +1,56 @@
+#include "OutcomeFixture.h"
+#include "game/outcome/LevelContinueWidget.h"
+#include "game/outcome/LevelFailManager.h"
+
+namespace lumette {
+namespace {
+
+// The authored screens are wired: every part the code reaches is there, and the won-level screen runs
+// from a win to the next-level button on its own content.
+TEST_F(OutcomeTest, AuthoredScreensAreWiredAndPlayThrough) {
+    Ads();
+    ASSERT_NE(world().content().InstantiateTemplate("outcome/level_failed"), nullptr);
+    ASSERT_NE(world().content().InstantiateTemplate("outcome/level_continue"), nullptr);
+    ASSERT_NE(world().content().InstantiateTemplate("outcome/level_complete"), nullptr);
+    Step();
+    auto* failed = LevelFailManager::instance.get();
+    ASSERT_TRUE(failed && failed->my_canvas && failed->ruin_opponents_outfit_button);
+    auto* cont = LevelContinueWidget::instance.get();
+    ASSERT_TRUE(cont && cont->screen && cont->revive_rv_button && cont->skip_rv_button &&
+                cont->no_thanks_button);
+    EXPECT_FALSE(cont->screen->activeSelf());
+
+    auto* screen = LevelCompleteManager::instance.get();
+    ASSERT_NE(screen, nullptr);
+    for (auto* dial :
+         {screen->dynamicCoinMultiplierWidget.get(), screen->BONUS_dynamicCoinMultiplierWidget.get()}) {
+        ASSERT_NE(dial, nullptr);
+        ASSERT_EQ(dial->multiplierSectionWidgets.size(), 5u);
+        EXPECT_TRUE(dial->claim_multiply_rv_button && dial->claim_multiply_rv_button->main_text);
+        EXPECT_FLOAT_EQ(dial->multiplierSectionWidgets.back()->max_angle, 175);
+    }
+    ASSERT_TRUE(screen->coinParticleSystem && screen->bonusLevelOfferUIWidget && screen->next_level_button);
+
+    screen->SetUp(0.9f);
+    Advance(1.3f);
+    ASSERT_TRUE(screen->normal_reward_button->gameObject()->activeInHierarchy());
+    EXPECT_EQ(screen->normal_reward_text->text, "$90");
+    EXPECT_TRUE(screen->normal_reward_button->Click());
+    Settle();
+    EXPECT_EQ(save().coin_count, 190);
+    CoinParticleSystem* flight = screen->coinParticleSystem.get();
+    EXPECT_GE(flight->poolSize(), 20u);
+    // The coins are canvas elements: they are moved by their rectangles, and all ended on the counter.
+    Vec2 target = flight->target->GetComponent<RectTransform>()->anchoredPosition;
+    int landed = 0;
+    for (GameObject* child : flight->coins_holder->children())
+        if (child->name.rfind("CoinOriginal", 0) == 0 && child != flight->coin_template.get()) {
+            EXPECT_EQ(child->GetComponent<RectTransform>()->anchoredPosition, target);
+            ++landed;
+        }
+    EXPECT_EQ(landed, static_cast<int>(flight->poolSize()));
+    EXPECT_TRUE(screen->next_level_button->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace lumette

@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""Writes the level outcome screens (content/templates/outcome/{level_complete,level_continue,level_failed}.json)
+and the start screen's rewarded offer (content/templates/offers/start_screen_offer.json).
+
+Each screen is one template with its own canvas; the level scenes place each with one entry. Layout is in
+canvas units of the 1080 x 1920 portrait reference. Run from the repository root; the output is committed.
+"""
+import json
+import math
+import os
+
+OUT = os.path.join("content", "templates", "outcome")
+
+PINK = [1.0, 0.45, 0.7, 1]
+MINT = [0.35, 0.85, 0.7, 1]
+LILAC = [0.7, 0.55, 1.0, 1]
+GOLD = [1.0, 0.8, 0.25, 1]
+CREAM = [1.0, 0.97, 0.93, 1]
+GREY = [0.6, 0.6, 0.66, 1]
+DIM = [0.15, 0.08, 0.2, 0.55]
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def node(name, components=(), children=(), active=True, **rt):
+    out = {"name": name}
+    if not active:
+        out["active"] = False
+    out["components"] = [rect(**rt)] + list(components)
+    if children:
+        out["children"] = list(children)
+    return out
+
+
+def join(*parts):
+    """An object path inside a template: from its root, which is "" itself."""
+    return "/".join(x for x in parts if x)
+
+
+def image(sprite="rounded_panel", color=CREAM, **extra):
+    return dict({"type": "Image", "sprite": sprite, "color": color}, **extra)
+
+
+def label(text, font=64, color=(0.35, 0.15, 0.4, 1)):
+    return {"type": "TextLabel", "text": text, "fontSize": font, "color": list(color)}
+
+
+def text_node(name, text, font=64, color=(0.35, 0.15, 0.4, 1), **rt):
+    return node(name, [label(text, font, color)], **rt)
+
+
+def button(name, text, calls, color=PINK, size=(560, 150), text_size=64, active=True, **rt):
+    """A plain button; calls: [(target path, "Type.Method")]."""
+    on_click = [{"target": t, "call": c} for t, c in calls]
+    return node(name, [image("rounded_panel", color), {"type": "Button", "onClick": on_click}],
+                [text_node("Label", text, text_size, CREAM, stretch=True)], active=active, size=size, **rt)
+
+
+def video_button(name, root, path, title, text, calls, color=MINT, size=(620, 190), **rt):
+    """A rewarded-video button (RVButtonWidget) at path below root."""
+    p = join(path, name)
+    on_click = [{"target": t, "call": c} for t, c in calls]
+    return node(name, [
+        image("rounded_panel", color),
+        {"type": "Button", "onClick": on_click},
+        {"type": "CanvasGroup"},
+        {"type": "RVButtonWidget", "my_button": p, "main_icon": join(p, "Icon"), "title_text": join(p, "Title"),
+         "main_text": join(p, "Text"), "my_canvas_group": p},
+    ], [
+        node("Icon", [image("video", CREAM)], anchor=(0, 0.5), pos=(95, 0), size=(110, 110)),
+        text_node("Title", title, 58, CREAM, anchor=(0.5, 0.5), pos=(50, 35), size=(460, 80)),
+        text_node("Text", text, 50, CREAM, anchor=(0.5, 0.5), pos=(50, -40), size=(460, 70)),
+    ], size=size, **rt)
+
+
+def canvas(order):
+    return {"type": "Canvas", "sortingOrder": order}
+
+
+def dial(root, path, name):
+    """The multiplier dial: five sections over a half circle, a needle, and its video button."""
+    p = join(path, name)
+    sections = []
+    for i, (mult, color) in enumerate([(2, MINT), (3, LILAC), (5, GOLD), (3, LILAC), (2, MINT)]):
+        # The needle sweeps 0 → −175 degrees from the left: section i covers [35 i, 35 (i + 1)).
+        a = math.radians(17.5 + 35 * i)
+        x, y = -math.cos(a) * 300, math.sin(a) * 300
+        sections.append(node(f"Section{i}", [
+            image("circle", color),
+            {"type": "MultiplierSectionWidget", "max_angle": 35 * (i + 1), "multiplier_amount": mult,
+             "display_text": join(p, f"Dial/Section{i}/Label")},
+        ], [text_node("Label", f"X{mult}", 54, CREAM, stretch=True)], anchor=(0.5, 0), pos=(round(x, 1), round(y, 1)),
+            size=(150, 150)))
+    return node(name, [{
+        "type": "DynamicCoinMultiplierWidget",
+        "claim_multiply_rv_button": join(p, "Claim"),
+        "multiplierSectionWidgets": [join(p, f"Dial/Section{i}") for i in range(5)],
+        "rotating_section": join(p, "Dial/Needle"),
+    }], [
+        node("Dial", [image("rounded_panel", [1, 1, 1, 0.0])], sections + [
+            node("Needle", [image("arrow", PINK)], anchor=(0.5, 0), pos=(0, 0), size=(60, 300)),
+        ], anchor=(0.5, 0.5), pos=(0, 160), size=(760, 400)),
+        video_button("Claim", root, p, "GET <size=70%>X</size>1", "<sprite=0>100",
+                     [(p, "DynamicCoinMultiplierWidget.MultiplyClicked")], MINT, pos=(0, -160)),
+    ], active=False, anchor=(0.5, 0.5), pos=(0, -120), size=(900, 720))
+
+
+def level_complete():
+    root = ""
+    c = join(root, "Canvas")
+    panel = join(c, "Panel")
+    rewards = join(panel, "Rewards")
+    me = [(root, "LevelCompleteManager.NormalRewardClicked")]
+    coins = join(c, "CoinFlight")
+    return {
+        "name": "LevelComplete",
+        "components": [{
+            "type": "LevelCompleteManager",
+            "my_main_transform": panel,
+            "my_canvas": c,
+            "level_text": join(panel, "Title"),
+            "normal_reward_text": join(rewards, "Reward"),
+            "coinParticleSystem": coins,
+            "rewards_dataset": "rewards/reward_items",
+            "normal_reward_button": join(rewards, "NoThanks"),
+            "next_level_button": join(panel, "Next"),
+            "bonus_collect_reward_button": join(rewards, "BonusCollect"),
+            "bonus_collect_reward_button_text": join(rewards, "BonusCollect/Label"),
+            "coin_rewards_panel": rewards,
+            "normal_reward": 100,
+            "bonus_text": join(rewards, "Bonus"),
+            "you_win_animator": join(panel, "YouWin"),
+            "dynamicCoinMultiplierWidget": join(rewards, "Multiplier"),
+            "BONUS_dynamicCoinMultiplierWidget": join(rewards, "BonusMultiplier"),
+            "NOAdsAvailableNormalCollectButton": join(rewards, "Collect"),
+            "NOAdsAvailableNormalCollectButton_text": join(rewards, "Collect/Label"),
+            "bonusLevelOfferUIWidget": join(c, "BonusLevelOffer"),
+        }],
+        "children": [{
+            "name": "Canvas",
+            "active": False,
+            "components": [canvas(30), rect(stretch=True)],
+            "children": [
+                node("Dim", [image("rounded_panel", DIM)], stretch=True),
+                node("Panel", [image("rounded_panel", CREAM)], [
+                    text_node("Title", "LEVEL COMPLETE!", 92, PINK, anchor=(0.5, 1), pos=(0, -110), size=(900, 140)),
+                    node("Stars", [], [
+                        node(f"Star{i}", [image("star", GOLD)], pos=((i - 1) * 190, 0), size=(160, 160))
+                        for i in range(3)
+                    ], anchor=(0.5, 1), pos=(0, -280), size=(600, 180)),
+                    node("YouWin", [{"type": "Animator"}], [text_node("Label", "YOU WIN!", 70, LILAC, stretch=True)],
+                         active=False, anchor=(0.5, 1), pos=(0, -420), size=(700, 110)),
+                    node("Rewards", [], [
+                        node("CoinIcon", [image("coin", GOLD)], pos=(-170, 330), size=(130, 130)),
+                        text_node("Reward", "$100", 96, GOLD, pos=(60, 330), size=(420, 140)),
+                        text_node("Bonus", "BONUS ROLL!", 64, LILAC, active=False, pos=(0, 430), size=(700, 100)),
+                        dial(root, rewards, "Multiplier"),
+                        dial(root, rewards, "BonusMultiplier"),
+                        button("NoThanks", "No, thanks", me, GREY, size=(460, 110), text_size=50, active=False,
+                               pos=(0, -560)),
+                        button("Collect", "$100", [(root, "LevelCompleteManager.NoAdsAvailableNormalRewardClicked")],
+                               PINK, active=False, pos=(0, -200)),
+                        button("BonusCollect", "$100", [(root, "LevelCompleteManager.BonusRewardClicked")], PINK,
+                               active=False, pos=(0, -200)),
+                    ], stretch=True),
+                    button("Next", "NEXT LEVEL", [(root, "LevelCompleteManager.DoNext")], PINK, active=False,
+                           pos=(0, -640)),
+                ], anchor=(0.5, 0.5), pos=(0, -40), size=(1000, 1560)),
+                coin_flight(coins),
+                bonus_offer(join(c, "BonusLevelOffer")),
+            ],
+        }],
+    }
+
+
+def coin_flight(p):
+    return node("CoinFlight", [{
+        "type": "CoinParticleSystem",
+        "coin_template": join(p, "CoinOriginal"),
+        "coins_holder": p,
+        "target": join(p, "Target"),
+        "start_positions": [join(p, f"Start{i}") for i in range(3)],
+        "sparkle_particle_system": join(p, "SparkleOriginal"),
+        "move_coin_duration": 0.2,
+        "delay_between_coins": 0.02,
+        "grow_animation_curve": {"keys": [{"time": 0, "value": 0, "outTangent": 2.5},
+                                          {"time": 0.6, "value": 1.15}, {"time": 1, "value": 1}]},
+    }], [
+        node("CoinOriginal", [image("coin", GOLD)], active=False, size=(90, 90)),
+        node("SparkleOriginal", [{"type": "ParticleSystem", "duration": 0.4, "startLifetime": [0.3, 0.5],
+                                  "startSpeed": [60, 160], "startSize": [14, 26], "startColor": [1, 0.95, 0.6, 1],
+                                  "endColor": [1, 1, 1, 0], "bursts": [{"time": 0, "count": 8}],
+                                  "emitShape": "sphere", "shapeRadius": 10}], active=False, size=(10, 10)),
+        node("Start0", [], pos=(-120, 120), size=(10, 10)),
+        node("Start1", [], pos=(0, 80), size=(10, 10)),
+        node("Start2", [], pos=(120, 120), size=(10, 10)),
+        node("Target", [], pos=(380, 860), size=(10, 10)),
+    ], stretch=True)
+
+
+def bonus_offer(p):
+    return node("BonusLevelOffer", [
+        image("rounded_panel", [0.98, 0.92, 1, 1]),
+        {"type": "BonusLevelOfferUIWidget", "rVButtonWidget": join(p, "Play")},
+    ], [
+        text_node("Title", "BONUS LEVEL!", 84, LILAC, pos=(0, 300), size=(800, 120)),
+        node("Gift", [image("gift", PINK)], pos=(0, 90), size=(220, 220)),
+        video_button("Play", "", p, "PLAY", "Bonus level", [(p, "BonusLevelOfferUIWidget.PlayLevelClicked")],
+                     MINT, pos=(0, -140)),
+        button("Skip", "Skip", [(p, "BonusLevelOfferUIWidget.SkipClicked")], GREY, size=(360, 110), text_size=50,
+               pos=(0, -330)),
+    ], active=False, pos=(0, 0), size=(900, 900))
+
+
+def level_continue():
+    root = ""
+    s = join(root, "Screen")
+    return {
+        "name": "LevelContinue",
+        "components": [rect(stretch=True), canvas(40), {
+            "type": "LevelContinueWidget",
+            "revive_rv_button": join(s, "Panel/Revive"),
+            "skip_rv_button": join(s, "Panel/Skip"),
+            "no_thanks_button": join(s, "Panel/NoThanks"),
+            "screen": s,
+        }],
+        "children": [node("Screen", [image("rounded_panel", DIM)], [
+            node("Panel", [image("rounded_panel", CREAM)], [
+                text_node("Title", "OOPS!", 110, PINK, pos=(0, 430), size=(800, 150)),
+                text_node("Hint", "Keep going?", 60, GREY, pos=(0, 300), size=(800, 100)),
+                video_button("Revive", root, join(s, "Panel"), "REVIVE", "Carry on from here",
+                             [(root, "LevelContinueWidget.ReviveClicked")], MINT, pos=(0, 100)),
+                video_button("Skip", root, join(s, "Panel"), "SKIP LEVEL", "Win this level",
+                             [(root, "LevelContinueWidget.SkipClicked")], LILAC, pos=(0, -130)),
+                button("NoThanks", "No, thanks", [(root, "LevelContinueWidget.NoThanksClicked")], GREY,
+                       size=(420, 110), text_size=50, active=False, pos=(0, -380)),
+            ], size=(920, 1100)),
+        ], active=False, stretch=True)],
+    }
+
+
+def level_failed():
+    root = ""
+    c = join(root, "Canvas")
+    return {
+        "name": "LevelFailed",
+        "components": [{
+            "type": "LevelFailManager",
+            "my_canvas": c,
+            "ruin_opponents_outfit_button": join(c, "Panel/Ruin"),
+        }],
+        "children": [{
+            "name": "Canvas",
+            "active": False,
+            "components": [canvas(30), rect(stretch=True)],
+            "children": [
+                node("Dim", [image("rounded_panel", DIM)], stretch=True),
+                node("Panel", [image("rounded_panel", CREAM)], [
+                    text_node("Title", "SO CLOSE!", 100, PINK, pos=(0, 400), size=(800, 150)),
+                    text_node("Hint", "Your rival won this time.", 56, GREY, pos=(0, 270), size=(800, 100)),
+                    video_button("Ruin", root, join(c, "Panel"), "MUDDY HER OUTFIT", "and win!",
+                                 [(root, "LevelFailManager.RuinOpponentsOutfitClicked")], LILAC, pos=(0, 40)),
+                    button("Retry", "TRY AGAIN", [(root, "LevelFailManager.RetryLevel")], PINK, pos=(0, -250)),
+                ], size=(920, 1000)),
+            ],
+        }],
+    }
+
+
+def start_screen_offer():
+    """The start screen's helper offer: hidden until the start screen sets it up with its accept action."""
+    p = "Offer"
+    return {
+        "name": "StartScreenOffer",
+        "components": [rect(stretch=True), canvas(20)],
+        "children": [node("Offer", [
+            image("rounded_panel", [1, 0.95, 0.99, 1]),
+            {"type": "RVOfferWidget", "rVButtonWidget": join(p, "Watch"), "offer_progress_image": join(p, "Ring"),
+             "offer_display_image": join(p, "Details/Picture"), "offer_text": join(p, "Details/Text"),
+             "offer_details_canvas_group": join(p, "Details"), "ad_placement_name": "Mini_Dragon_Helper"},
+        ], [
+            node("Ring", [image("circle", GOLD, imageType="filled", fillMethod="radial360", fillOrigin=2)],
+                 pos=(-150, 0), size=(170, 170)),
+            node("Details", [{"type": "CanvasGroup"}], [
+                node("Picture", [image("heart", PINK)], pos=(-150, 0), size=(110, 110)),
+                text_node("Text", "Mini dragon helper", 44, (0.35, 0.15, 0.4, 1), pos=(70, 50), size=(300, 80)),
+            ], stretch=True),
+            video_button("Watch", "", p, "FREE", "Get a helper", [(p, "RVOfferWidget.RVButtonClicked")], MINT,
+                         size=(300, 120), pos=(70, -40)),
+        ], active=False, anchor=(1, 0.5), pos=(-260, -420), size=(480, 220))],
+    }
+
+
+def write(name, data, out=OUT):
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, name + ".json"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("level_complete", level_complete())
+    write("level_continue", level_continue())
+    write("level_failed", level_failed())
+    write("start_screen_offer", start_screen_offer(), os.path.join("content", "templates", "offers"))
+
+
+if __name__ == "__main__":
+    main()
