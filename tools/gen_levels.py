@@ -107,6 +107,11 @@ def main():
                 "levelIndexDatas": [],
                 "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
+            {"template": "hub/level_hub", "name": "Hub"},
+            {"template": "outcome/level_complete", "name": "LevelComplete"},
+            {"template": "outcome/level_continue", "name": "LevelContinue"},
+            {"template": "outcome/level_failed", "name": "LevelFailed"},
+            {"template": "offers/start_screen_offer", "name": "StartScreenOffer"},
             {"template": "contest/reveal_screen", "name": "RevealScreen"},
             {"template": "contest/chest_room", "name": "ChestRoom"},
         ]})

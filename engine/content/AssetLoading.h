@@ -1,5 +1,5 @@
 #pragma once
-// Asynchronous asset loading: the engine's stand-in for an addressable asset store. A request names a
+// Asynchronous asset loading, as from a streamed asset store: assets arrive later. A request names a
 // data asset and completes in a later frame (at the start of the frame, like the outside services'
 // answers), through its completion callback. A request belongs to the component that made it: when
 // that component is gone by the time the request completes, nothing happens and the asset is let go.

@@ -3,18 +3,23 @@
 #include "engine/content/Registry.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Format.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/ChestKeysLabel.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
+#include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/monetisation/AnalyticsManager.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/ui/MoneyCountDisplayWidget.h"
 
 namespace lumette {
 
 LUMETTE_REGISTER_COMPONENT(GameManager);
+LUMETTE_REGISTER_METHOD(GameManager, RestartClicked);
+LUMETTE_REGISTER_METHOD(GameManager, GoToLevelSelect);
 
 namespace {
 SaveData* Save() {
@@ -29,6 +34,8 @@ LoadingScreenManager* Curtain() {
 
 void GameManager::Start() {
     level_number_text = LevelLabel(LevelInstanceManager::GetLevelNumber());
+    if (AssetsManager* hub = AssetsManager::MyAssets.get(); hub && hub->level_number_text)
+        hub->level_number_text->SetText(level_number_text);
     UpdateCoinCount();
     UpdateChestKeysCount();
     if (SaveData* save = Save()) {
@@ -40,12 +47,19 @@ void GameManager::Start() {
 
 void GameManager::UpdateCoinCount() {
     SaveData* save = Save();
-    coin_count_text = fmt("{0}", save ? save->coin_count : 0);
+    int coins = save ? save->coin_count : 0;
+    coin_count_text = fmt("{0}", coins);
+    if (MoneyCountDisplayWidget* counter = MoneyCountDisplayWidget::instance.get()) {
+        counter->UpdateMoneyCount(coins);
+        counter->IndicateMoneyAdded();
+    }
 }
 
 void GameManager::UpdateChestKeysCount() {
     SaveData* save = Save();
     chest_keys_text = ChestKeysLabel(save ? save->chest_keys_count : 0);
+    if (AssetsManager* hub = AssetsManager::MyAssets.get(); hub && hub->chest_keys_count_text)
+        hub->chest_keys_count_text->SetText(chest_keys_text);
 }
 
 void GameManager::RestartClicked() {

@@ -42,7 +42,7 @@ void LevelInstanceManager::Awake() {
     // A level whose subset was never baked would show no parts at all: it bakes itself from the
     // baseline instead.
     if (LEVEL_REQUIRED_BODY_PARTS_Collections.empty() && baseline) {
-        Log::Warning(fmt("LevelInstanceManager {0}: no baked body parts; baking them now", name()));
+        Log::Info(fmt("LevelInstanceManager {0}: no baked body parts; baking them now", name()));
         GenerateBodyPartsCollectionRequiredForLevel(baseline,
                                                     &levels->BUILD_DATA_BODY_PARTS_DATABASE_MUST_INCLUDE);
     }
@@ -128,6 +128,7 @@ void LevelInstanceManager::OnDestroy() {
 }
 
 void LevelInstanceManager::Start() {
+    if (!tutorialGuideWidget) tutorialGuideWidget = world().FindObjectOfType<TutorialGuideWidget>(true);
     GameManager* game = world().FindObjectOfType<GameManager>();
     if (!game) {
         Log::Error(fmt("LevelInstanceManager {0}: no GameManager in the level scene to attach to", name()));

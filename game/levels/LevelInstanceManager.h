@@ -12,6 +12,7 @@
 #include "game/keyitems/KeyItemTypes.h"
 #include "game/levels/LevelCatalogue.h"
 #include "game/track/LayoutWidget.h"
+#include "game/ui/ScreenHolders.h"
 
 namespace lumette {
 
@@ -46,6 +47,8 @@ public:
     bool force_set_final_percentage = false;
     float final_percentage = 0;
     bool rotate_character_requirements_model = true;
+    // The first-run tutorial; the level scene's own when the level names none.
+    Ref<TutorialGuideWidget> tutorialGuideWidget;
     std::vector<BodyPartsCollection> LEVEL_REQUIRED_BODY_PARTS_Collections;
     Asset<BodyPartsDatabase_SO> BODY_PARTS_DATABASE;  // set at creation: this level's working catalogue
 
@@ -72,6 +75,7 @@ public:
         v("force_set_final_percentage", force_set_final_percentage);
         v("final_percentage", final_percentage);
         v("rotate_character_requirements_model", rotate_character_requirements_model);
+        v("tutorialGuideWidget", tutorialGuideWidget);
         v("LEVEL_REQUIRED_BODY_PARTS_Collections", LEVEL_REQUIRED_BODY_PARTS_Collections);
     }
 

@@ -58,9 +58,11 @@ float CoinParticleSystem::SetUp(int amount, int coin_amount, MoneyAddedCallback 
     flight->money_added = std::move(moneyAddedCallback);
     flight->complete = std::move(animation_complete_callback);
     float stagger = delay_between_coins * static_cast<float>(coin_amount);
-    if (flight->coins == 0) {
-        // Nothing to animate: pay at once so the amount is not lost, and hand back.
+    if (flight->coins == 0 || !gameObject()->activeInHierarchy()) {
+        // Nothing to animate, or nowhere to show it (its screen is hidden): pay at once so the amount is
+        // not lost, and hand back.
         Credit(*flight, amount);
+        if (flight->money_added && flight->coins > 0) flight->money_added(static_cast<float>(amount));
         if (flight->auto_save && Saves()) Saves()->saveGame();
         if (flight->complete) flight->complete();
         return stagger;

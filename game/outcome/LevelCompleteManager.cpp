@@ -52,7 +52,10 @@ void Show(const Ref<T>& thing, bool on) {
 }
 
 void HideOutcomeDistractions() {
-    if (LevelCompleteSteps::hideRetryButtons) LevelCompleteSteps::hideRetryButtons();
+    LevelUIState ui_state;
+    ui_state.retry_shown = false;
+    ui_state.retry_top_shown = false;
+    ScenarioLinks::Get().LevelUI(ui_state);
     if (auto* ui = BuildRequirementsUI::instance.get()) {
         ui->theme_panel_shown = false;
         ui->ForceHide(true);
@@ -217,8 +220,7 @@ void LevelCompleteManager::GrantCoinRewards(float base_reward, float multiplier)
     reward_granted_ = true;
     choice_made_ = true;
     coins_paid_ = ScaledReward(multiplier, base_reward);
-    std::string shown = fmt("+{0}", coins_paid_);
-    if (LevelCompleteSteps::indicate) LevelCompleteSteps::indicate(shown);
+    RewardLinks::Get().PopUp(fmt("+{0}", coins_paid_), gameObject(), 2);
     HideOutcomeDistractions();
     for (auto* w : {dynamicCoinMultiplierWidget.get(), BONUS_dynamicCoinMultiplierWidget.get()})
         if (w && w->gameObject()->activeSelf()) w->CloseSystem();
@@ -271,7 +273,7 @@ void LevelCompleteManager::DoNext() {
             }
             return DoNext();
         case 2:
-            if (REQUIRED_CONVO_SCENARIO != ConvoScenario::none && LevelCompleteSteps::conversation) {
+            if (REQUIRED_CONVO_SCENARIO != ConvoScenario::none && ScenarioLinks::Get().openConversation) {
                 Show(main_canvas, true);
                 StartRoutine(ConversationRoutine());
                 return;
@@ -284,17 +286,11 @@ void LevelCompleteManager::DoNext() {
             auto closed = [self, step] {
                 if (self && self->track_state == step) self->ChestSystemClosed();
             };
-            auto* room = ChestRewardsSystemWidget::instance.get();
-            if (keys >= 3 && (LevelCompleteSteps::chestRoom || room)) {
+            if (auto* room = ChestRewardsSystemWidget::instance.get(); room && keys >= 3) {
                 Show(main_canvas, false);
                 Show(my_canvas, false);
-                if (LevelCompleteSteps::chestRoom) {
-                    if (LevelCompleteSteps::chestRoom(closed)) return;
-                } else {
-                    room->SetUp(closed);
-                    return;
-                }
-                Show(my_canvas, true);
+                room->SetUp(closed);
+                return;
             }
             return DoNext();
         }
@@ -317,8 +313,6 @@ void LevelCompleteManager::CheckRewards() {
     auto resume = [self, step] {
         if (self && self->track_state == step) self->DoNext();
     };
-    // An installed reveal step (tools, other screens) takes precedence over the scene's reveal screen.
-    if (LevelCompleteSteps::rewardReveal && LevelCompleteSteps::rewardReveal(resume)) return;
     SaveData* save = outcome::Save();
     auto* reveal = objectRevealProgressionUIWidget.get();
     if (!reveal) reveal = world().FindObjectOfType<ObjectRevealProgressionUIWidget>(true);
@@ -502,14 +496,18 @@ Routine LevelCompleteManager::ConversationRoutine() {
             break;
     }
     Ref<LevelCompleteManager> self(this);
-    bool opened = LevelCompleteSteps::conversation &&
-                  LevelCompleteSteps::conversation(REQUIRED_CONVO_SCENARIO, words, answer, [self, step] {
-                      if (self && self->track_state == step) self->ConversationComplete();
-                  });
-    if (!opened) DoNext();
+    ConversationRequest request;
+    request.words = words;
+    request.portrait = "heart";
+    request.answer = answer;
+    request.answered = [self, step] {
+        if (self && self->track_state == step) self->ConversationComplete();
+    };
+    ScenarioLinks::Get().OpenConversation(request);
 }
 
 void LevelCompleteManager::ConversationComplete() {
+    ScenarioLinks::Get().CloseConversation();
     // After a level-end conversation the chest room and the next button are skipped.
     NextLevelClicked();
 }

@@ -6,7 +6,6 @@
 #include "engine/services/Services.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/core/GameManager.h"
-#include "game/outcome/LevelCompleteSteps.h"
 #include "game/outcome/OutcomeLevel.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
@@ -41,7 +40,9 @@ void LevelFailManager::SetUp() {
 }
 
 void LevelFailManager::ActuallySetUp() {
-    if (LevelCompleteSteps::hideRetryButtons) LevelCompleteSteps::hideRetryButtons();
+    LevelUIState ui_state;
+    ui_state.retry_shown = false;
+    ScenarioLinks::Get().LevelUI(ui_state);
     if (ruin_opponents_outfit_button)
         ruin_opponents_outfit_button->SetUp(IsRewardedVideoAvailable() && CanRuinOpponentsOutfit());
     if (my_canvas) my_canvas->SetActive(true);

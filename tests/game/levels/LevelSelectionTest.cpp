@@ -72,6 +72,7 @@ TEST_F(LevelScene, PicksTheEntryAndConfiguresTheInstance) {
         EXPECT_EQ(LevelInstanceManager::GetLevelNumber(), c.number);
         EXPECT_FLOAT_EQ(LevelInstanceManager::instance->game_start_speed, c.speed);
         EXPECT_EQ(LevelInstanceManager::instance->level_ID, LevelManager::instance->CALC_LEVEL_INDEX);
+        EXPECT_TRUE(LevelInstanceManager::instance->tutorialGuideWidget);  // the level scene's own
         EXPECT_EQ(log.Contains("Game Replay In Effect"), c.counter >= 12);
     }
 }

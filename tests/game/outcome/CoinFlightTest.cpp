@@ -79,12 +79,22 @@ TEST_F(CoinFlight, NoCoinsCompletesAtOnceAndAStoppedFlightStillPays) {
     EXPECT_EQ(save().coin_count, 140);
     EXPECT_EQ(Reread().coin_count, 140);
 
+    // Asked to fly while its screen is hidden (the chest room pays through it): paid at once.
+    GameObject* screen = Make("HiddenScreen");
+    flight->gameObject()->SetParent(screen);
+    screen->SetActive(false);
+    Record hidden;
+    Fly(flight, 25, 25, hidden);
+    EXPECT_EQ(hidden.completions, 1);
+    EXPECT_EQ(save().coin_count, 165);
+    screen->SetActive(true);
+
     Record cut;
     Fly(flight, 60, 20, cut);
     Advance(1.5f);
     flight->gameObject()->SetActive(false);  // its screen goes mid-flight
-    EXPECT_EQ(save().coin_count, 200);
-    EXPECT_EQ(Reread().coin_count, 200);
+    EXPECT_EQ(save().coin_count, 225);
+    EXPECT_EQ(Reread().coin_count, 225);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "OutcomeFixture.h"
 #include "game/levels/LevelManager.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
+#include "game/rewards/ChestRewardsSystemWidget.h"
 
 namespace lumette {
 namespace {
@@ -119,35 +120,30 @@ TEST_F(LevelComplete, MoneyRollLevelIsBonusModeWithAThousandScaledReward) {
 }
 
 TEST_F(LevelComplete, ChestRoomOpensFromThreeKeysAndTheChainWaitsForIt) {
-    int opened = 0;
-    std::function<void()> close_room;
-    LevelCompleteSteps::chestRoom = [&](LevelCompleteSteps::Done closed) {
-        ++opened;
-        close_room = closed;
-        return true;
-    };
     struct Case {
         int keys;
         bool room;
     };
     for (Case c : {Case{2, false}, Case{3, true}}) {
         SCOPED_TRACE(c.keys);
+        TearDown();
+        SetUp();
+        auto* room = Make("ChestRoom")->AddComponent<ChestRewardsSystemWidget>();
         publisher().script.videoAvailable = false;
         save().chest_keys_count = c.keys;
-        opened = 0;
         Win(0.5f);
         complete->NoAdsAvailableNormalRewardClicked();
         Settle();
-        EXPECT_EQ(opened, c.room ? 1 : 0);
+        EXPECT_EQ(room->open(), c.room);
         if (c.room) {
             EXPECT_EQ(complete->trackState(), 3);
             EXPECT_FALSE(complete->my_canvas->gameObject()->activeSelf());
-            close_room();
-            close_room();  // a second close does not skip the next-level button
+            room->CloseButtonClicked();
+            room->CloseButtonClicked();  // a second close does not skip the next-level button
         }
         EXPECT_EQ(complete->trackState(), 4);
         EXPECT_TRUE(Shown(complete->next_level_button));
-        complete->gameObject()->SetActive(false);
+        EXPECT_TRUE(complete->my_canvas->gameObject()->activeSelf());
     }
 }
 

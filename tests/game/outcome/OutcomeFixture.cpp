@@ -10,13 +10,13 @@ void OutcomeTest::SetUp() {
     facts.level_ID = 1;
     facts.level_number = 2;
     TrackLevel::Set(facts);
-    LevelCompleteSteps::rewardReveal = nullptr;
-    LevelCompleteSteps::chestRoom = nullptr;
-    LevelCompleteSteps::conversation = nullptr;
+    ScenarioLinks::Reset();
+    RewardLinks::Reset();
 }
 
 void OutcomeTest::TearDown() {
-    LevelCompleteSteps::chestRoom = nullptr;
+    ScenarioLinks::Reset();
+    RewardLinks::Reset();
     TrackLevel::Clear();
     TestWorld::TearDown();
     saves.reset();

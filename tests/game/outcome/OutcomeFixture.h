@@ -10,6 +10,8 @@
 #include "game/outcome/LevelCompleteManager.h"
 #include "game/outcome/LevelCompleteSteps.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/rewards/RewardLinks.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/track/TrackLevel.h"
 #include "support/TestWorld.h"
 
