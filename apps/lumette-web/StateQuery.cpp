@@ -8,18 +8,23 @@
 #include "engine/ui/TextLabel.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
-#if __has_include("game/ui/MoneyCountDisplayWidget.h")
 #include "game/ui/MoneyCountDisplayWidget.h"
-#define LUMETTE_HAS_MONEY_DISPLAY 1
+// The coin counter on screen: the shared money display where the scene has one, else the run screen's own
+// (where that is built).
+#if __has_include("game/runners/CoinCounterLabel.h")
+#include "game/runners/CoinCounterLabel.h"
+#define LUMETTE_HAS_RUN_COIN_LABEL 1
 #endif
 
 namespace lumette {
 
 namespace {
-nlohmann::json CoinLabel() {
-#ifdef LUMETTE_HAS_MONEY_DISPLAY
+nlohmann::json CoinLabel([[maybe_unused]] World& world) {
     if (auto* display = MoneyCountDisplayWidget::instance.get())
         if (auto* label = display->money_text_display.get()) return label->text;
+#ifdef LUMETTE_HAS_RUN_COIN_LABEL
+    if (auto* counter = world.FindObjectOfType<CoinCounterLabel>())
+        if (auto* label = counter->label.get()) return label->text;
 #endif
     return nullptr;
 }
@@ -43,7 +48,7 @@ std::string StateJson(World& world, int frame) {
                       {"held", input.mouseHeld()},
                       {"position", {at.x, at.y}}};
     state["coins"] = RunCoins::Count();
-    state["coinLabel"] = CoinLabel();
+    state["coinLabel"] = CoinLabel(world);
     return state.dump();
 }
 

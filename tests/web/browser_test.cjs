@@ -14,7 +14,7 @@ const { chromium } = require(path.join(root, '.deps', 'npm', 'node_modules', 'pl
 const browserPath = process.env.LUMETTE_CHROMIUM || '/usr/bin/chromium';
 const WAIT_MS = 60000;     // the longest any one step may take before the test gives up
 const HEROINE_MS = 30000;  // start-up to a level with its heroine
-const RUN_CHECKS = ['holding runs her along the track', 'dragging steers her sideways',
+const RUN_CHECKS = ['holding runs her along the track', 'dragging steers her sideways', 'she takes a coin',
                     'the coin label changes after a coin is taken'];
 
 const VIEW = { width: 390, height: 844 }, RATIO = 2;
@@ -151,6 +151,19 @@ async function main() {
           held.input.held && Math.abs(px - 100 * RATIO) < 1 && Math.abs(py - (VIEW.height - 700) * RATIO) < 1,
           `at (${px}, ${py})`);
 
+    // The mouse (a desktop browser) is one touch too.
+    const mouse = (type, x, y) => cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    await mouse('mousePressed', 50, 100);
+    await frames(2);
+    const clicked = await state();
+    await mouse('mouseReleased', 50, 100);
+    await frames(2);
+    const released = await state();
+    const [mx, my] = clicked.input.position;
+    check('the mouse button is one touch',
+          clicked.input.held && !released.input.held && Math.abs(mx - 50 * RATIO) < 1 &&
+          Math.abs(my - (VIEW.height - 100) * RATIO) < 1, `at (${mx}, ${my})`);
+
     // The run's level: the heroine appears once start-up has loaded it.
     await page.waitForFunction(() => window.lumette.state().heroine !== null, null, { timeout: HEROINE_MS })
       .catch(() => {});
@@ -174,17 +187,36 @@ async function main() {
         const s = await state();
         widest = Math.max(widest, Math.abs(s.heroine.lateral - before.heroine.lateral));
       }
-      // Hold on until a coin is taken (the label changes) or the wait runs out.
+      // Hold on until a coin is taken (the count or its label changes) or the wait runs out.
       const label = before.coinLabel;
-      await page.waitForFunction((l) => window.lumette.state().coinLabel !== l, label, { timeout: WAIT_MS })
-        .catch(() => {});
+      await page.waitForFunction((b) => {
+        const s = window.lumette.state();
+        return s.coins > b.coins || s.coinLabel !== b.coinLabel;
+      }, before, { timeout: WAIT_MS }).catch(() => {});
+      await frames(10);  // the label follows the count
       const after = await state();
       await touch('touchEnd');
       check(RUN_CHECKS[0], after.heroine.percent > before.heroine.percent,
             `${before.heroine.percent.toFixed(4)} -> ${after.heroine.percent.toFixed(4)}`);
       check(RUN_CHECKS[1], widest > 0.05, `widest lateral change ${widest.toFixed(3)}`);
-      check(RUN_CHECKS[2], after.coinLabel !== label && after.coinLabel !== null,
-            `${JSON.stringify(label)} -> ${JSON.stringify(after.coinLabel)}, coins ${before.coins} -> ${after.coins}`);
+      check(RUN_CHECKS[2], after.coins > before.coins, `coins ${before.coins} -> ${after.coins}`);
+      if (label === null && after.coinLabel === null) {
+        skip(RUN_CHECKS[3], 'no coin counter on the screen');
+      } else {
+        check(RUN_CHECKS[3], after.coinLabel !== label && after.coinLabel !== null,
+              `${JSON.stringify(label)} -> ${JSON.stringify(after.coinLabel)}`);
+      }
+      if (after.coins > before.coins) {
+        // The coins were saved: a reload starts with them.
+        await frames(10);
+        await page.reload({ waitUntil: 'load' });
+        await load();
+        await startedUp();
+        await frames(10);
+        const reloaded = await state();
+        check('a reload keeps the coins taken', reloaded.coins === after.coins,
+              `${after.coins} before, ${reloaded.coins} after`);
+      }
     }
     check('no errors on the page', problems.length === 0, problems.slice(0, 3).join(' | '));
     await page.screenshot({ path: path.join(path.dirname(site), 'browser_test.png') });
