@@ -8,11 +8,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
-// The coin counter on screen: the shared money display where the scene has one, else the run screen's own.
-#if __has_include("game/ui/MoneyCountDisplayWidget.h")
 #include "game/ui/MoneyCountDisplayWidget.h"
-#define LUMETTE_HAS_MONEY_DISPLAY 1
-#endif
+// The coin counter on screen: the shared money display where the scene has one, else the run screen's own
+// (where that is built).
 #if __has_include("game/runners/CoinCounterLabel.h")
 #include "game/runners/CoinCounterLabel.h"
 #define LUMETTE_HAS_RUN_COIN_LABEL 1
@@ -22,10 +20,8 @@ namespace lumette {
 
 namespace {
 nlohmann::json CoinLabel([[maybe_unused]] World& world) {
-#ifdef LUMETTE_HAS_MONEY_DISPLAY
     if (auto* display = MoneyCountDisplayWidget::instance.get())
         if (auto* label = display->money_text_display.get()) return label->text;
-#endif
 #ifdef LUMETTE_HAS_RUN_COIN_LABEL
     if (auto* counter = world.FindObjectOfType<CoinCounterLabel>())
         if (auto* label = counter->label.get()) return label->text;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/render/RenderWorld.h"
+
 namespace lumette {
 
 namespace {
@@ -51,6 +53,9 @@ void InputSystem::SetScreenSize(int width, int height) {
     if (width > 0 && height > 0) {
         width_ = width;
         height_ = height;
+        // One screen for touches, the UI's hit tests and the cameras.
+        world_.System<RenderWorld>().SetScreenSize(
+            Vec2(static_cast<float>(width), static_cast<float>(height)));
     }
 }
 

@@ -19,7 +19,7 @@ public:
     static constexpr size_t kMaxTouches = 10;
     static constexpr size_t kMaxQueuedEvents = 1024;
 
-    explicit InputSystem(World&) {}
+    explicit InputSystem(World& world) : world_(world) {}
 
     // ---- fed by the platform, applied at the start of the next frame
     void BeginTouch(int fingerId, Vec2 position);
@@ -62,6 +62,7 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<Event> queue_;
+    World& world_;
     int width_ = 1080;
     int height_ = 1920;
     Vec2 lastPosition_{0, 0};

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "engine/services/VideoPlaceholder.h"
 
 namespace lumette {
 
@@ -22,17 +23,22 @@ void LocalPublisher::Initialize(std::function<void()> onReady) {
 
 void LocalPublisher::ShowRewardedVideo(const std::string& placementName) {
     log.push_back("video " + placementName);
-    if (playing_) return;  // one video at a time
+    if (playing_) return;               // one video at a time
+    VideoPlaceholder::Install(world_);  // the stand-in's player on screen
     playing_ = true;
     rewarded_ = false;
     placement_ = placementName;
     videoEnds_ = world_.time().unscaledTime + script.videoSeconds;
     int serial = ++videoSerial_;
     switch (script.videoOutcome) {
-        case VideoOutcome::NeverAnswers: break;
+        case VideoOutcome::NeverAnswers:
+            break;
         case VideoOutcome::ClosedEarly:
-            world_.Post([this, serial] { if (serial == videoSerial_ && playing_) CloseVideo(); },
-                        script.videoSeconds * 0.5f);
+            world_.Post(
+                [this, serial] {
+                    if (serial == videoSerial_ && playing_) CloseVideo();
+                },
+                script.videoSeconds * 0.5f);
             break;
         case VideoOutcome::RewardedThenClosed:
             world_.Post(
@@ -44,7 +50,9 @@ void LocalPublisher::ShowRewardedVideo(const std::string& placementName) {
                     info.placementName = placement_;
                     info.rewardName = placement_;
                     onRewarded.Invoke(info);
-                    world_.Post([this, serial] { if (serial == videoSerial_ && playing_) CloseVideo(); });
+                    world_.Post([this, serial] {
+                        if (serial == videoSerial_ && playing_) CloseVideo();
+                    });
                 },
                 script.videoSeconds);
             break;
@@ -64,7 +72,9 @@ void LocalPublisher::CloseVideo() {
     onAdClosed.Invoke(AdUnit::RewardedVideo);
 }
 
-void LocalPublisher::SendClose(AdUnit unit) { onAdClosed.Invoke(unit); }
+void LocalPublisher::SendClose(AdUnit unit) {
+    onAdClosed.Invoke(unit);
+}
 
 void LocalPublisher::Notify(const std::string& what, std::function<void()> done) {
     log.push_back(what);

@@ -167,9 +167,10 @@ void DesktopApp::PumpAudio(World& world) {
 
 bool DesktopApp::WritePicture(World& world, const std::string& path, int width, int height) {
     render::GlRenderTarget target;
-    if (!target.Create(width, height)) return false;
+    if (!target.Create(width, height, 4)) return false;
     target.Bind();
     renderer_.Draw(world, width, height);
+    target.Resolve();
     bool ok = render::WritePng(path, render::ReadFramebuffer(width, height));
     render::GlRenderTarget::BindDefault(width, height);
     if (ok) Log::Info(fmt("Screenshot written to {0}", path));

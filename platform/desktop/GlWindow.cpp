@@ -39,14 +39,25 @@ bool GlWindow::Open(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    // Smooth edges where the display offers multisampling; plain pixels where it does not.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (window_ && !context_) {
+        SDL_DestroyWindow(window_);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
+    }
     if (!window_) {
         error_ = std::string("no window: ") + SDL_GetError();
         Close();
         return false;
     }
-    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error_ = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
         Close();

@@ -1,5 +1,7 @@
 #include "render/gl/GlTexture.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -47,8 +49,28 @@ void GlTexture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id_);
 }
 
-bool GlRenderTarget::Create(int width, int height) {
+bool GlRenderTarget::Create(int width, int height, int samples) {
     Release();
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::min(samples, static_cast<int>(maxSamples));
+    if (samples > 1) {
+        glGenRenderbuffers(1, &sampledColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &sampledDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &sampledFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Not every driver multisamples every format: fall back to plain pixels.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            Release();
+        }
+    }
     color_.Create(width, height, 4, nullptr, true, false);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -67,15 +89,25 @@ bool GlRenderTarget::Create(int width, int height) {
 }
 
 void GlRenderTarget::Release() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
-    fbo_ = depth_ = 0;
+    for (GLuint* fbo : {&fbo_, &sampledFbo_})
+        if (*fbo) glDeleteFramebuffers(1, fbo);
+    for (GLuint* rb : {&depth_, &sampledColor_, &sampledDepth_})
+        if (*rb) glDeleteRenderbuffers(1, rb);
+    fbo_ = depth_ = sampledFbo_ = sampledColor_ = sampledDepth_ = 0;
     color_.Release();
 }
 
 void GlRenderTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFbo_ ? sampledFbo_ : fbo_);
     glViewport(0, 0, width(), height());
+}
+
+void GlRenderTarget::Resolve() const {
+    if (!sampledFbo_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void GlRenderTarget::BindDefault(int width, int height) {

@@ -37,9 +37,12 @@ public:
     GlRenderTarget(const GlRenderTarget&) = delete;
     GlRenderTarget& operator=(const GlRenderTarget&) = delete;
 
-    bool Create(int width, int height);
+    // samples > 1 draws into a multisampled buffer (smooth edges); Resolve() then fills color().
+    bool Create(int width, int height, int samples = 0);
     void Release();
     void Bind() const;  // also sets the viewport
+    // Copies a multisampled picture into color() and binds that for reading; nothing to do otherwise.
+    void Resolve() const;
     static void BindDefault(int width, int height);
     const GlTexture& color() const { return color_; }
     int width() const { return color_.width(); }
@@ -47,6 +50,7 @@ public:
 
 private:
     GLuint fbo_ = 0, depth_ = 0;
+    GLuint sampledFbo_ = 0, sampledColor_ = 0, sampledDepth_ = 0;
     GlTexture color_;
 };
 

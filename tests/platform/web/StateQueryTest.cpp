@@ -5,6 +5,7 @@
 #include "apps/lumette-web/StateQuery.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
+#include "game/ui/MoneyCountDisplayWidget.h"
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -30,7 +31,14 @@ TEST_F(WebStateQuery, ReportsTheHeroinesTrackPositionAndTheCoins) {
     EXPECT_FLOAT_EQ(state["heroine"]["lateral"].get<float>(), -0.5f);
     EXPECT_TRUE(state["heroine"]["moving"].is_boolean());
     EXPECT_EQ(state["coins"], 12);
-    EXPECT_TRUE(state.contains("coinLabel"));
+    EXPECT_TRUE(state["coinLabel"].is_null());  // no counter on screen yet
+
+    auto* counter = Make("Coins")->AddComponent<MoneyCountDisplayWidget>();
+    counter->money_text_display = counter->gameObject()->AddComponent<TextLabel>();
+    Step();
+    counter->UpdateMoneyCount(12);
+    EXPECT_EQ(nlohmann::json::parse(StateJson(world(), 5))["coinLabel"], counter->money_text_display->text);
+    EXPECT_FALSE(counter->money_text_display->text.empty());
 
     input().SetScreenSize(720, 1280);
     TouchDown(100, 200);
