@@ -52,7 +52,7 @@ void AssetsManager::OnDestroy() {
 
 void AssetsManager::ScaleTo(Transform& thing, Vec3 end_scale, float duration,
                             std::function<void()> callback) {
-    StartRoutine(ScaleOver(&thing, end_scale, duration, std::move(callback)));
+    StartRoutine(kUiMotion.ScaleOver(&thing, end_scale, duration, std::move(callback)));
 }
 
 void AssetsManager::PlayHaptics() {

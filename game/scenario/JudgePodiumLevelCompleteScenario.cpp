@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/character/BuildRequirementsUI.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/BotControllerWidget.h"
@@ -124,7 +125,9 @@ void JudgePodiumLevelCompleteScenario::TriggerScenario() {
     auto* level = LevelInstanceManager::instance.get();
     int level_ID = level ? level->level_ID : TrackLevel::Get().level_ID;
     if (auto* bot = Display(1)) {
-        bot->SetName(contest::RivalName(ScenarioLinks::Get().shortFemaleNames, level_ID));
+        auto* hub = AssetsManager::MyAssets.get();
+        bot->SetName(contest::RivalName(hub ? hub->shortFemaleNames : ScenarioLinks::Get().shortFemaleNames,
+                                        level_ID));
         bot->SetPercentageText(contest::PercentText(0));
     }
     if (auto* mine = Display(0)) mine->SetPercentageText(contest::PercentText(0));

@@ -2,8 +2,27 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "game/hub/AssetsManager.h"
+#include "game/runners/CameraController.h"
+#include "game/ui/ConversationWidget.h"
+#include "game/ui/MoneyCountDisplayWidget.h"
 
 namespace lumette {
+
+// Without an installed link the scene's asset hub serves: its conversation, interface and photo.
+namespace {
+AssetsManager* Hub() {
+    return AssetsManager::MyAssets.get();
+}
+ConversationWidget* HubConversation() {
+    auto* hub = Hub();
+    return hub ? hub->main_conversationWidget.get() : nullptr;
+}
+void ShowButton(const Ref<Button>& b, bool on) {
+    if (b) b->gameObject()->SetActive(on);
+}
+}  // namespace
 
 ScenarioLinks& ScenarioLinks::Get() {
     static ScenarioLinks links;
@@ -29,7 +48,16 @@ void ScenarioLinks::LevelFail() const {
 }
 
 void ScenarioLinks::LevelUI(const LevelUIState& state) const {
-    if (levelUI) levelUI(state);
+    if (levelUI) {
+        levelUI(state);
+        return;
+    }
+    auto* hub = Hub();
+    if (!hub) return;
+    if (hub->level_number_text) hub->level_number_text->gameObject()->SetActive(state.level_number_shown);
+    ShowButton(hub->retry_button, state.retry_shown);
+    ShowButton(hub->retry_button_TOP, state.retry_top_shown);
+    if (hub->main_money_count_display) hub->main_money_count_display->Hide(state.money_hidden);
 }
 
 void ScenarioLinks::OpenConversation(const ConversationRequest& request) const {
@@ -37,17 +65,31 @@ void ScenarioLinks::OpenConversation(const ConversationRequest& request) const {
         openConversation(request);
         return;
     }
+    if (auto* conversation = HubConversation()) {
+        conversation->SetUp(request.words, request.portrait, request.answer, request.answered);
+        return;
+    }
     Log::Warning("No conversation screen in this scene: \"" + request.words + "\" answered at once");
     if (request.answered) request.answered();
 }
 
 void ScenarioLinks::CloseConversation() const {
-    if (closeConversation) closeConversation();
+    if (closeConversation)
+        closeConversation();
+    else if (auto* conversation = HubConversation())
+        conversation->CloseSystem();
 }
 
 void ScenarioLinks::TakePhoto(const std::string& file_name, std::function<void(bool)> done) const {
     if (takePhoto) {
         takePhoto(file_name, std::move(done));
+        return;
+    }
+    auto* controller = CameraController::instance.get();
+    Transform* cam = controller ? controller->my_camera.get() : nullptr;
+    Camera* camera = cam ? cam->gameObject()->GetComponent<Camera>() : nullptr;
+    if (auto* hub = Hub(); hub && camera) {
+        hub->TakeSaveablePhoto(camera, file_name, std::move(done));
         return;
     }
     Log::Warning("No photo taker in this scene: " + file_name + " not saved");

@@ -135,7 +135,7 @@ Routine ConversationWidget::TypeRoutine() {
         co_await NextFrame();
         elapsed += Time::deltaTime();
     }
-    co_await FadeOver(response_canvas_group, 1, 0.25f);
+    co_await kUiMotion.FadeOver(response_canvas_group, 1, 0.25f);
 }
 
 void ConversationWidget::ResposeButtonClicked(int) {

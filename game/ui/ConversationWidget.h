@@ -43,6 +43,7 @@ public:
         v("rv_button", rv_button);
     }
 
+    using RewardableBaseClass::SetUp;
     // display_sprite: a sprite name; empty keeps the portrait.
     void SetUp(const std::string& words, const std::string& display_sprite, const std::string& action_words,
                Action callback);

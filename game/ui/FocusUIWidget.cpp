@@ -29,7 +29,7 @@ void FocusUIWidget::Update() {
     if (!fade_in_triggered && glm::distance(her, target) <= fade_in_trigger_distance) {
         fade_in_triggered = true;
         StopRoutine(fade_);
-        fade_ = StartRoutine(FadeOver(canvasGroup, 1, 0.25f));
+        fade_ = StartRoutine(kUiMotion.FadeOver(canvasGroup, 1, 0.25f));
     }
     if (her.z < target.z) {
         if (hole && my_camera) hole->SetScreenPosition(Vec2(my_camera->WorldToScreenPoint(target)));
@@ -44,7 +44,7 @@ void FocusUIWidget::CloseSystem() {
     tracking_ = false;
     StopRoutine(fade_);
     Ref<GameObject> self(gameObject());
-    fade_ = StartRoutine(FadeOver(canvasGroup, 0, 0.25f, [self] {
+    fade_ = StartRoutine(kUiMotion.FadeOver(canvasGroup, 0, 0.25f, [self] {
         if (self) self->SetActive(false);
     }));
 }

@@ -40,7 +40,7 @@ void GenericIndicationWidget::SetBackground(Color color) {
 
 void GenericIndicationWidget::ScaleTo(Transform& thing, Vec3 end_scale, float duration,
                                       std::function<void()> callback) {
-    StartRoutine(ScaleOver(&thing, end_scale, duration, std::move(callback)));
+    StartRoutine(kUiMotion.ScaleOver(&thing, end_scale, duration, std::move(callback)));
 }
 
 Routine GenericIndicationWidget::PopUpRoutine(Vec2 start, float duration) {
@@ -61,7 +61,7 @@ Routine GenericIndicationWidget::PopUpRoutine(Vec2 start, float duration) {
         place(glm::mix(start, end, EaseFraction(elapsed, duration)));
     }
     place(end);
-    co_await ScaleOver(&popup, Vec3(0), 0.3f, {});
+    co_await kUiMotion.ScaleOver(&popup, Vec3(0), 0.3f, {});
     popup.gameObject()->SetActive(false);
 }
 

@@ -65,7 +65,7 @@ Routine TextBubbleUIWidget::BubbleRoutine() {
         elapsed += Time::deltaTime();
         if (rect) rect->anchoredPosition.y += 500 * Time::deltaTime();
     }
-    co_await ScaleOver(&transform(), transform().localScale * 0.01f, 0.25f, {});
+    co_await kUiMotion.ScaleOver(&transform(), transform().localScale * 0.01f, 0.25f, {});
     world().Destroy(gameObject());  // a spent bubble would pile up under the canvas
 }
 

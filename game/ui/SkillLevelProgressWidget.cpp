@@ -41,7 +41,7 @@ void SkillLevelProgressWidget::SetUp(int level, float old_progress, float new_pr
 }
 
 Routine SkillLevelProgressWidget::ProgressRoutine(Ref<Image> added, Ref<Image> base, Ref<Animator> animator,
-                                                  float from, float to) {
+                                                  float from, float to) const {
     if (added) added->SetFillAmount(from);
     co_await WaitSeconds(0.5f);
     for (float elapsed = 0; elapsed < 0.5f;) {

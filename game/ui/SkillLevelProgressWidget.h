@@ -62,8 +62,10 @@ public:
     int shownLevel() const { return current_personal_level; }
 
 private:
-    static Routine ProgressRoutine(Ref<Image> added, Ref<Image> base, Ref<Animator> animator, float from,
-                                   float to);
+    // Runs on the hub and never reads this bar, which may be hidden or gone before it ends. Not static:
+    // the fuzzing build's clang cannot compile coroutines that are not members.
+    Routine ProgressRoutine(Ref<Image> added, Ref<Image> base, Ref<Animator> animator, float from,
+                            float to) const;
 
     float target_progress = 0;
     int current_personal_level = 0;

@@ -11,7 +11,8 @@ float EaseFraction(float elapsed, float duration) {
     return std::clamp(elapsed / duration, 0.0f, 1.0f);
 }
 
-Routine ScaleOver(Ref<Transform> thing, Vec3 end_scale, float duration, std::function<void()> callback) {
+Routine UiMotion::ScaleOver(Ref<Transform> thing, Vec3 end_scale, float duration,
+                            std::function<void()> callback) const {
     if (thing) {
         Vec3 start = thing->localScale;
         for (float elapsed = 0; elapsed < duration && thing;) {
@@ -24,7 +25,8 @@ Routine ScaleOver(Ref<Transform> thing, Vec3 end_scale, float duration, std::fun
     if (callback) callback();
 }
 
-Routine FadeOver(Ref<CanvasGroup> group, float alpha, float duration, std::function<void()> callback) {
+Routine UiMotion::FadeOver(Ref<CanvasGroup> group, float alpha, float duration,
+                           std::function<void()> callback) const {
     if (group) {
         float start = group->alpha;
         for (float elapsed = 0; elapsed < duration && group;) {

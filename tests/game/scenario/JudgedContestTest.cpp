@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/runners/BotControllerWidget.h"
@@ -313,6 +314,32 @@ TEST_F(JudgedContestTest, SoloLevelJudgesTheBotWhereItStandsAndNamesSafely) {
     EXPECT_NEAR(glm::length(bot->transform().position() - botStart), 0, 1e-4f);
     EXPECT_GT(scenario->NOTED_BOT_SCORE, 0);  // judged all the same
     EXPECT_EQ(completed.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumette
+
+namespace lumette {
+namespace {
+
+class HubLinksTest : public TestWorld {};
+
+TEST_F(HubLinksTest, WithoutInstalledLinksTheHubShowsTheInterface) {
+    ScenarioLinks::Reset();
+    GameObject* go = Make("Hub");
+    auto* hub = go->AddComponent<AssetsManager>();
+    hub->retry_button = Make("Retry", go)->AddComponent<Button>();
+    hub->retry_button_TOP = Make("RetryTop", go)->AddComponent<Button>();
+    hub->level_number_text = Make("Level", go)->AddComponent<TextLabel>();
+    Step();
+    ScenarioLinks::Get().LevelUI(ExtraUIState(true, false));
+    EXPECT_FALSE(hub->retry_button->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->retry_button_TOP->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->level_number_text->gameObject()->activeSelf());
+    ScenarioLinks::Get().LevelUI(ExtraUIState(false, true));
+    EXPECT_FALSE(hub->retry_button->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->retry_button_TOP->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->level_number_text->gameObject()->activeSelf());
 }
 
 }  // namespace
