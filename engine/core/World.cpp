@@ -278,7 +278,7 @@ void World::Step(float frameSeconds) {
     t.unscaledTime += frameSeconds;
     t.deltaTime = frameSeconds * t.timeScale;
     t.time += t.deltaTime;
-    for (auto* s : systemOrder_) s->BeginFrame();
+    EachSystem([](WorldSystem* s) { s->BeginFrame(); });
     DeliverPosted();
 
     auto eachLive = [&](auto&& hook) {
@@ -303,7 +303,7 @@ void World::Step(float frameSeconds) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         eachLive([](Component* c) { c->FixedUpdate(); });
-        for (auto* s : systemOrder_) s->FixedStep();
+        EachSystem([](WorldSystem* s) { s->FixedStep(); });
         t.inFixedStep = false;
         t.physicsStepCount++;
         RunRoutines(WaitCondition::Kind::PhysicsStep);
@@ -311,7 +311,7 @@ void World::Step(float frameSeconds) {
     }
     if (steps == 16) t.fixedAccumulator = 0;
 
-    for (auto* s : systemOrder_) s->PreUpdate();
+    EachSystem([](WorldSystem* s) { s->PreUpdate(); });
     auto starting = std::move(pendingStart_);
     pendingStart_.clear();
     for (auto& ref : starting) {
@@ -324,9 +324,9 @@ void World::Step(float frameSeconds) {
     eachLive([](Component* c) { c->Update(); });
     RunRoutines(WaitCondition::Kind::NextFrame);
     eachLive([](Component* c) { c->LateUpdate(); });
-    for (auto* s : systemOrder_) s->LateStep();
+    EachSystem([](WorldSystem* s) { s->LateStep(); });
     RunRoutines(WaitCondition::Kind::EndOfFrame);
-    for (auto* s : systemOrder_) s->EndFrame();
+    EachSystem([](WorldSystem* s) { s->EndFrame(); });
     FinishDestroy();
     scenes_->ProcessPending();
     PruneTasks();

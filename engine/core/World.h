@@ -153,6 +153,13 @@ private:
     void ResumeTask(Task& task);
     void PruneTasks();
     void RebuildSystemOrder();
+    // Over a copy: a hook may create the first instance of a system (a service's screen, say), which
+    // rebuilds the order while it is being walked.
+    template <class F>
+    void EachSystem(F hook) {
+        systemPass_.assign(systemOrder_.begin(), systemOrder_.end());
+        for (auto* s : systemPass_) hook(s);
+    }
     void DeliverPosted();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -166,6 +173,7 @@ private:
     TimeState time_;
     std::map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
+    std::vector<WorldSystem*> systemPass_;
     std::vector<Posted> posted_;
     long long postedOrder_ = 0;
     std::unique_ptr<SceneManager> scenes_;

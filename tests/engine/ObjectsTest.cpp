@@ -96,5 +96,31 @@ TEST_F(Objects, InstantiateRemapsReferencesInsideTheSubtree) {
     EXPECT_EQ(cb->peer.get(), ca);
 }
 
+// A service's screen may bring its system into being from inside another system's hook (a trigger
+// starting a video during the physics step): the frame goes on, and the new system runs from then on.
+struct LateSystem : WorldSystem {
+    explicit LateSystem(World&) {}
+    int steps = 0;
+    void FixedStep() override { ++steps; }
+    int Order() const override { return -100; }  // sorts ahead of the system that creates it
+};
+struct SpawningSystem : WorldSystem {
+    explicit SpawningSystem(World& w) : world(w) {}
+    World& world;
+    int steps = 0;
+    void FixedStep() override {
+        if (++steps == 2) world.System<LateSystem>();
+    }
+};
+
+TEST_F(Objects, SystemCreatedDuringAHookJoinsTheNextPass) {
+    auto& spawner = world().System<SpawningSystem>();
+    Step(12);
+    ASSERT_NE(world().FindSystem<LateSystem>(), nullptr);
+    ASSERT_GT(spawner.steps, 3);
+    // Every physics step after the one that created it, and none twice.
+    EXPECT_EQ(world().FindSystem<LateSystem>()->steps, spawner.steps - 2);
+}
+
 }  // namespace
 }  // namespace lumette
