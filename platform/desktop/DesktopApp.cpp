@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
+#include "engine/input/PointerEvent.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -53,23 +55,7 @@ void DesktopApp::SyncSizes(World& world) {
 }
 
 void DesktopApp::Feed(World& world, const std::vector<PointerEvent>& events) {
-    auto& input = world.System<InputSystem>();
-    for (const auto& e : events) {
-        switch (e.kind) {
-            case PointerEvent::Kind::begin:
-                input.BeginTouch(e.fingerId, e.position);
-                break;
-            case PointerEvent::Kind::move:
-                input.MoveTouch(e.fingerId, e.position);
-                break;
-            case PointerEvent::Kind::end:
-                input.EndTouch(e.fingerId, e.position);
-                break;
-            case PointerEvent::Kind::cancel:
-                input.CancelTouch(e.fingerId);
-                break;
-        }
-    }
+    FeedPointerEvents(world.System<InputSystem>(), events);
 }
 
 void DesktopApp::SetPaused(World& world, bool paused) {

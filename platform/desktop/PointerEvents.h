@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/PointerEvent.h"
 
 union SDL_Event;
 
 namespace lumette::desktop {
 
-struct PointerEvent {
-    enum class Kind { begin, move, end, cancel };
-    Kind kind;
-    int fingerId;
-    Vec2 position;
-};
+using PointerEvent = lumette::PointerEvent;
 
 class PointerEvents {
 public:
