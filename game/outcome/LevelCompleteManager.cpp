@@ -262,7 +262,9 @@ void LevelCompleteManager::DoNext() {
     const LevelIndexDataSet_SO* set = outcome::ActiveDataSet();
     switch (track_state) {
         case 0:
+            // The follow-up screens draw below this one: it stays away until the next-level button.
             Show(main_canvas, false);
+            Show(my_canvas, false);
             CheckRewards();
             return;
         case 1:
