@@ -239,10 +239,13 @@ struct Totals {
 // One level, replayed after each loss until it is won; its line goes to out. False when the run is stuck.
 bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals& totals, std::FILE* out,
                std::FILE* err) {
+    // The level's objects go with each retry and with the next level: keep what the line needs.
     auto* level = LevelInstanceManager::instance.get();
+    const std::string name = level->name();
+    const bool multiplayer = level->multiplayer;
     Json line;
     line["level"] = LevelInstanceManager::GetLevelNumber();
-    line["level_name"] = level->name();
+    line["level_name"] = name;
     line["game_mode"] = EnumName(level->gameMode);
     line["dress_up_mode"] = EnumName(level->dress_up_mode);
     line["multiplayer"] = level->multiplayer;
@@ -287,7 +290,7 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
         }
         auto* runner = LumetteCharacterControllerWidget::instance.get();
         auto* bot = BotControllerWidget::instance.get();
-        bool rival = level->multiplayer && bot;
+        bool rival = multiplayer && bot;
         line["heroine_percentage"] =
             std::round(Percentage(runner ? runner->characterStructureWidget.get() : nullptr));
         line["bot_percentage"] = rival ? std::round(Percentage(bot->characterStructureWidget.get())) : 0.0;
@@ -335,7 +338,7 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
     if (!problem.empty()) line["problem"] = problem;
     std::fprintf(out, "%s\n", line.dump().c_str());
     std::fflush(out);
-    if (!problem.empty()) std::fprintf(err, "autoplay: %s: %s\n", level->name().c_str(), problem.c_str());
+    if (!problem.empty()) std::fprintf(err, "autoplay: %s: %s\n", name.c_str(), problem.c_str());
 
     totals.runCoins += runCoins;
     totals.coinsPaid += last.coinsPaid;

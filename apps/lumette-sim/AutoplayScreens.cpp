@@ -251,7 +251,16 @@ bool ScreenPlayer::BonusOffer(FinishReport& r) {
 
 bool ScreenPlayer::Failed(FinishReport& r, int attempt) {
     auto* fail = LevelFailManager::instance.get();
-    if (!fail || !fail->shown()) return false;
+    if (!fail || !fail->shown()) {
+        // A level without a rival has no failed screen: a lost contest leaves the retry button on top.
+        auto* hub = AssetsManager::MyAssets.get();
+        auto* level = LevelInstanceManager::instance.get();
+        if (r.outcome != "lost" || !level || level->multiplayer || !hub ||
+            !Tap(hub->retry_button_TOP.get(), r, "retry_top"))
+            return false;
+        retryTapped_ = true;
+        return true;
+    }
     Passed(r, "failed");
     Button* ruin = ButtonOf(fail->ruin_opponents_outfit_button);
     if (attempt >= 2 && !ruinAsked_ && Tappable(ruin)) {
