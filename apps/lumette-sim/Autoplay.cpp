@@ -74,11 +74,15 @@ public:
     float Target(const LayoutWidget& layout, const LumetteCharacterControllerWidget& runner) {
         float length = std::max(layout.TrackLength(), 0.001f);
         float here = runner.distanceTravelled();
-        for (const auto& ref : layout.RAW_choiceMetaDataWidgets) {
-            ChoiceMetaDataWidget* rec = ref.get();
+        const auto& elements = layout.RAW_choiceMetaDataWidgets;
+        for (size_t i = first_; i < elements.size(); ++i) {
+            ChoiceMetaDataWidget* rec = elements[i].get();
             if (!rec || !rec->gameObject()->activeInHierarchy()) continue;
             float at = static_cast<float>(rec->percentage_pos) * length;
-            if (at < here - 0.2f) continue;
+            if (at < here - 0.2f) {
+                if (i == first_) ++first_;  // passed for good: the run only goes forward
+                continue;
+            }
             if (auto x = OptionAt(*rec)) {
                 last_ = *x;
                 return last_;
@@ -89,17 +93,35 @@ public:
     }
 
 private:
-    std::optional<float> OptionAt(ChoiceMetaDataWidget& rec) {
+    // What an element offers; looked up once, since the track's elements stay where they are laid.
+    struct Offer {
+        std::vector<Ref<GateWidget>> gates;
+        std::vector<Ref<PartsItemWidget>> items;
+        std::vector<Ref<MoneyItemWidget>> coins;
+    };
+    const Offer& OfferAt(ChoiceMetaDataWidget& rec) {
+        auto found = offers_.find(&rec);
+        if (found != offers_.end()) return found->second;
+        Offer offer;
         GameObject* element = rec.gameObject();
-        const Transform& t = element->transform();
+        for (auto* g : element->GetComponentsInChildren<GateWidget>()) offer.gates.emplace_back(g);
+        for (auto* item : element->GetComponentsInChildren<PartsItemWidget>()) offer.items.emplace_back(item);
+        for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>()) offer.coins.emplace_back(coin);
+        return offers_.emplace(&rec, std::move(offer)).first->second;
+    }
+
+    std::optional<float> OptionAt(ChoiceMetaDataWidget& rec) {
+        const Transform& t = rec.gameObject()->transform();
+        const Offer& offer = OfferAt(rec);
         std::vector<std::pair<float, bool>> options;  // sideways place, good
-        for (auto* g : element->GetComponentsInChildren<GateWidget>())
-            options.push_back({Across(t, g->transform().position()), g->IsGoodGate()});
-        for (auto* item : element->GetComponentsInChildren<PartsItemWidget>())
-            if (!item->taken()) options.push_back({Across(t, item->transform().position()), item->IS_GOOD});
+        for (auto& g : offer.gates)
+            if (g) options.push_back({Across(t, g->transform().position()), g->IsGoodGate()});
+        for (auto& item : offer.items)
+            if (item && !item->taken())
+                options.push_back({Across(t, item->transform().position()), item->IS_GOOD});
         if (options.empty()) {
-            for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>())
-                if (!coin->taken()) return Across(t, coin->transform().position());
+            for (auto& coin : offer.coins)
+                if (coin && !coin->taken()) return Across(t, coin->transform().position());
             return std::nullopt;
         }
         auto decided = misses_.find(&rec);
@@ -113,7 +135,9 @@ private:
     Random& rng_;
     double missChance_;
     float last_ = 0;
+    size_t first_ = 0;  // elements before this one are behind her
     std::map<const ChoiceMetaDataWidget*, bool> misses_;
+    std::map<const ChoiceMetaDataWidget*, Offer> offers_;
 };
 
 float Percentage(CharacterStructureWidget* character) {
@@ -255,6 +279,7 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
     if (publisher) {
         publisher->script.videoAvailable = videos;
         publisher->script.videoOutcome = VideoOutcome::RewardedThenClosed;
+        publisher->script.videoSeconds = options.videos.videoSeconds;
     }
     line["videos_available"] = videos;
     // Now and then a careless run, so that contests are lost too; after two losses she takes care.
@@ -297,7 +322,9 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
         line["seconds"] = Round1(run.seconds);
 
         int coinsAtFinish = Coins();
+        double flowStart = world.time().time;
         FinishReport r = ScreenPlayer(world, rng, options.videos).Play(attempt, options.flowTimeout);
+        line["flow_seconds"] = Round1(world.time().time - flowStart);
         last = r;
         for (auto& v : r.videos) videoAnswers.push_back(v);
         if (!r.problem.empty()) problem = r.problem;

@@ -23,8 +23,8 @@ namespace lumette {
 
 namespace {
 
-constexpr double kReactionSeconds = 0.4;  // between two taps, in real time
-constexpr double kStallSeconds = 60;      // real seconds with nothing to tap before the run counts as stuck
+constexpr double kReactionSeconds = 0.25;  // between two taps, in real time
+constexpr double kStallSeconds = 60;       // real seconds with nothing to tap before the run counts as stuck
 
 bool Shown(const GameObject* go) {
     return go && go->activeInHierarchy();
@@ -69,8 +69,13 @@ ConversationWidget* ConversationScreen(World& world) {
     return world.FindObjectOfType<ConversationWidget>();
 }
 
+std::string PathOf(const GameObject* go) {
+    std::string path;
+    for (; go; go = go->parent()) path = go->name + (path.empty() ? "" : "/" + path);
+    return path;
+}
 std::string NameOf(const Button* b) {
-    return b ? b->gameObject()->name : std::string("none");
+    return b ? PathOf(b->gameObject()) : std::string("none");
 }
 
 }  // namespace
@@ -84,7 +89,11 @@ Button* FindButtonCalling(GameObject* root, const std::string& call) {
 }
 
 ScreenPlayer::ScreenPlayer(World& world, Random& rng, const VideoHabits& habits)
-    : world_(world), rng_(rng), habits_(habits), publisher_(world.services().localPublisher()) {}
+    : world_(world),
+      rng_(rng),
+      habits_(habits),
+      publisher_(world.services().localPublisher()),
+      reveal_(RevealScreen(world)) {}
 
 bool ScreenPlayer::Wants(double chance) {
     return rng_.Value() < chance;
@@ -180,7 +189,7 @@ bool ScreenPlayer::LevelComplete(FinishReport& r) {
 }
 
 bool ScreenPlayer::Reveal(FinishReport& r) {
-    auto* reveal = RevealScreen(world_);
+    auto* reveal = reveal_.get();
     if (!reveal || !reveal->open() || !Shown(reveal->gameObject())) return false;
     Passed(r, "reward_reveal");
     if (Tap(reveal->get_button.get(), r, "reward_get")) return true;
@@ -291,9 +300,11 @@ bool ScreenPlayer::Continue(FinishReport& r) {
 
 bool ScreenPlayer::Ready() const {
     if (publisher_ && publisher_->videoPlaying()) return false;
+    // The curtain, covering or on its way, is not tapped through; nor is a screen already being left.
     if (auto* curtain = LoadingScreenManager::loading_screen_manager.get();
-        curtain && curtain->loading_screen_is_covering_screen)
+        curtain && (curtain->loading_screen_is_covering_screen || Shown(curtain->actual_screen)))
         return false;
+    if (auto* lcm = LevelCompleteManager::instance.get(); lcm && lcm->leaving()) return false;
     return world_.time().unscaledTime >= nextTapAt_;
 }
 

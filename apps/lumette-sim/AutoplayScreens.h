@@ -12,12 +12,14 @@ namespace lumette {
 
 class Button;
 class LocalPublisher;
+class ObjectRevealProgressionUIWidget;
 
 // How the autoplayer treats rewarded videos: whether any are offered in a level, and how each one it
 // asks for ends.
 struct VideoHabits {
     double availableChance = 0.8;  // a level in which videos can be had
     double watchChance = 0.7;      // a requested video watched to the end (else closed early)
+    float videoSeconds = 1.5f;     // how long the stand-in's video plays
     double takeOfferChance = 0.6;  // an offered video is asked for at all
 };
 
@@ -74,6 +76,7 @@ private:
     Random& rng_;
     VideoHabits habits_;
     LocalPublisher* publisher_ = nullptr;
+    Ref<ObjectRevealProgressionUIWidget> reveal_;
     double nextTapAt_ = 0;
     bool multiplierAsked_ = false;
     int boostsAsked_ = 0;
