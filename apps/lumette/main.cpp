@@ -31,12 +31,13 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 
 void NoDisplay(const std::string& why) {
-    std::fprintf(stderr,
-                 "lumette: no display is available here (%s).\n"
-                 "  Play in a browser instead: build the web version and serve it (see the README),\n"
-                 "  or run the game without a window: lumette-sim --frames 600\n"
-                 "  A picture of the game without a display: lumette --screenshot shot.png --frames 120\n",
-                 why.c_str());
+    std::fprintf(
+        stderr,
+        "lumette: no display is available here (%s).\n"
+        "  Play in a browser instead: bash tools/serve-web.sh, then open http://127.0.0.1:8080/\n"
+        "  or watch it play itself without a window: build/native/apps/lumette-sim --autoplay --levels 3\n"
+        "  A picture of the game without a display: lumette --screenshot shot.png --frames 120\n",
+        why.c_str());
 }
 
 }  // namespace
@@ -90,10 +91,6 @@ int main(int argc, char** argv) {
     desktop::DesktopApp app;
     if (!app.Open(options, shooting ? "" : contentDir + "/sounds")) {
         NoDisplay(app.error());
-        return 1;
-    }
-    if (!shooting && app.window().headless()) {
-        NoDisplay("only the " + app.window().driver() + " video driver is present");
         return 1;
     }
 

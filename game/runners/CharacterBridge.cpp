@@ -3,12 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/character/BodyPartWidget.h"
+#include "game/character/BodyPartWidgets.h"
 #include "game/character/BodyPartsDatabase_SO.h"
+#include "game/character/BodyStructureWidget.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
-#include "game/track/RunFeedback.h"
 
 namespace lumette::character_bridge {
 
@@ -59,8 +60,11 @@ void SetMoveBlend(CharacterStructureWidget* c, float blend) {
 }
 
 void Flash(CharacterStructureWidget* c, const Color& color) {
-    // The flash is drawn by the scene's effects; the character has no flash of its own.
-    if (c) RunFeedback::Effect(color.g > color.r ? "flash_good" : "flash_bad", c->transform().position());
+    if (!c) return;
+    // A hidden head (a helmet, a mount) keeps its look; the body flashes either way.
+    if (auto* head = c->active_head_widget.get(); head && head->gameObject()->activeSelf())
+        head->FlashIndication(color);
+    if (auto* body = c->body.get()) body->FlashIndication(color);
 }
 
 void Trigger(CharacterStructureWidget* c, const std::string& trigger) {

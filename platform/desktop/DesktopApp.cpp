@@ -31,6 +31,11 @@ bool DesktopApp::Open(const WindowOptions& window, const std::string& soundFolde
         error_ = window_.error();
         return false;
     }
+    // A visible window on a driver that shows nothing is no window: say so before the sound starts.
+    if (!window.hidden && window_.headless()) {
+        error_ = "only the " + window_.driver() + " video driver is present";
+        return false;
+    }
     std::string base;
     if (char* p = SDL_GetBasePath()) {
         base = p;

@@ -12,6 +12,8 @@
 #include "engine/core/Storage.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/services/VideoPlaceholder.h"
 #include "platform/web/CanvasSize.h"
 #include "render/gl/GlTexture.h"
 
@@ -114,6 +116,8 @@ bool WebApp::Open(const std::string& fontFolder, const std::string& soundFolder)
         error_ = "the renderer could not start (see the log above)";
         return false;
     }
+    // Photos and render targets are made by the same renderer that draws the page.
+    Graphics::SetBackend(&renderer_);
     if (!soundFolder.empty()) audio_.Open(soundFolder);
     Haptics::SetHandler([](int ms) { lumette_vibrate(ms); });
     Storage::SetAfterWriteHook([this] { SyncStorage(); });
@@ -173,8 +177,13 @@ void WebApp::ContextLost() {
     Log::Error("Web: the WebGL context was lost; reload the page to play on");
 }
 
+WebApp::~WebApp() {
+    if (Graphics::backend() == &renderer_) Graphics::SetBackend(nullptr);
+}
+
 void WebApp::Run(World& world) {
     world_ = &world;
+    VideoPlaceholder::Install(world);
     SyncCanvasSize();
     emscripten_set_main_loop_arg(FrameThunk, this, 0, EM_FALSE);
 }

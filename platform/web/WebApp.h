@@ -22,6 +22,11 @@ public:
     static constexpr const char* kCanvas = "#canvas";
     static constexpr const char* kDataDir = "/data";  // mounted on the browser's database before main
 
+    WebApp() = default;
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+    ~WebApp();
+
     // Makes the WebGL 2 context and the renderer, hooks the page's events and (with a sound folder)
     // opens the sound; false with error() set if nothing can be drawn.
     bool Open(const std::string& fontFolder, const std::string& soundFolder);

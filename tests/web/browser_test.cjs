@@ -23,10 +23,6 @@ function check(name, ok, detail) {
   results.push({ name, ok: !!ok });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ' — ' + detail : ''}`);
 }
-function skip(name, why) {
-  results.push({ name, skipped: true });
-  console.log(`skip ${name} — ${why}`);
-}
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
@@ -170,8 +166,8 @@ async function main() {
     // Tap to start, then hold and drag to the right and back: she runs and steers.
     const before = await state();
     if (!before.heroine) {
-      // A level scene without a run rig has nothing to steer yet.
-      for (const name of RUN_CHECKS) skip(name, `scene ${before.scene} has no heroine`);
+      // Every level has a run: a level without its heroine is broken.
+      for (const name of RUN_CHECKS) check(name, false, `scene ${before.scene} has no heroine`);
     } else {
       const cx = VIEW.width / 2, cy = VIEW.height * 0.7;
       await touch('touchStart', cx, cy);
@@ -200,22 +196,20 @@ async function main() {
             `${before.heroine.percent.toFixed(4)} -> ${after.heroine.percent.toFixed(4)}`);
       check(RUN_CHECKS[1], widest > 0.05, `widest lateral change ${widest.toFixed(3)}`);
       check(RUN_CHECKS[2], after.coins > before.coins, `coins ${before.coins} -> ${after.coins}`);
-      if (label === null && after.coinLabel === null) {
-        skip(RUN_CHECKS[3], 'no coin counter on the screen');
-      } else {
-        check(RUN_CHECKS[3], after.coinLabel !== label && after.coinLabel !== null,
-              `${JSON.stringify(label)} -> ${JSON.stringify(after.coinLabel)}`);
-      }
+      check(RUN_CHECKS[3], after.coinLabel !== label && after.coinLabel !== null,
+            `${JSON.stringify(label)} -> ${JSON.stringify(after.coinLabel)}`);
       if (after.coins > before.coins) {
-        // The coins were saved: a reload starts with them.
-        await frames(10);
+        // The coins were saved: a reload starts with them. She may take one more while she slows down,
+        // so the count to keep is the one once she has stopped.
+        await frames(30);
+        const stopped = await state();
         await page.reload({ waitUntil: 'load' });
         await load();
         await startedUp();
         await frames(10);
         const reloaded = await state();
-        check('a reload keeps the coins taken', reloaded.coins === after.coins,
-              `${after.coins} before, ${reloaded.coins} after`);
+        check('a reload keeps the coins taken', reloaded.coins === stopped.coins,
+              `${stopped.coins} before, ${reloaded.coins} after`);
       }
     }
     check('no errors on the page', problems.length === 0, problems.slice(0, 3).join(' | '));
@@ -227,9 +221,7 @@ async function main() {
 }
 
 main().catch((e) => check('the browser test ran to its end', false, e.message)).finally(() => {
-  const skipped = results.filter((r) => r.skipped).length;
-  const failed = results.filter((r) => !r.ok && !r.skipped).length;
-  const passed = results.length - failed - skipped;
-  console.log(`browser: ${passed} passed, ${failed} failed, ${skipped} skipped`);
-  process.exitCode = failed || passed === 0 ? 1 : 0;
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
+  process.exitCode = failed || results.length === 0 ? 1 : 0;
 });
