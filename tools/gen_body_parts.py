@@ -28,7 +28,11 @@ SKIN_MATERIAL = "materials/character_skin"
 OUTFIT_MATERIAL = "materials/character_outfit"
 IMPACT_MATERIAL = "materials/impact_flash"
 MUD_MATERIAL = "materials/mud"
-SKIN = [0.992, 0.89, 0.812, 1.0]
+SKIN = [0.992, 0.87, 0.78, 1.0]
+OUTFIT = [1.0, 0.55, 0.78, 1.0]      # her own dress before any outfit: candy pink
+BOT_OUTFIT = [0.45, 0.62, 1.0, 1.0]  # the rival's: periwinkle blue
+HAIR = [0.45, 0.27, 0.16, 1.0]       # her own short hair: chestnut
+BOT_HAIR = [0.2, 0.16, 0.3, 1.0]     # the rival's: near black
 # Unit shapes as the pieces are sized: spheres and boxes 1 across, capsules and cylinders 2 tall, cones 1.
 SHAPES = {"sphere": {"kind": "sphere"}, "box": {"kind": "box"}, "capsule": {"kind": "capsule"},
           "cylinder": {"kind": "cylinder"}, "cone": {"kind": "cone", "height": 1}}
@@ -105,99 +109,126 @@ def piece(name, mesh, pos, scale, color, rot=(0, 0, 0)):
             "color": color}
 
 
+# The head: a sphere of radius HEAD_R whose centre is the attach point of hair, hats, helmets and glasses.
+HEAD_R = 0.19
+HAIR_R = 0.215  # hair sits this far out, so the heroine's own short hair never shows through a new one
+
+
 def shapes(slot, index, name, main, accent):
     """The primitive pieces of one part, in the local space of its attach point."""
     v = index % 6
-    k = 1 + (index // 6) * 0.12
+    k = 1 + (index // 6) * 0.1
+    R = HEAD_R
     if slot == "hair":
-        base = [piece("Cap", "sphere", (0, -0.02, -0.01), (0.3 * k, 0.26, 0.3 * k), main)]
+        h = HAIR_R * 2
+        base = [piece("Cap", "sphere", (0, 0.035, -0.035), (h * k, h * 0.97, h * k), main),
+                piece("Bangs", "sphere", (0, 0.12, 0.09), (h * 0.8, 0.13, 0.2), main, (-20, 0, 0))]
         extra = [
-            [piece("Bun", "sphere", (0, 0.16, -0.06), (0.16, 0.16, 0.16), main)],
-            [piece("Long", "capsule", (0, -0.28, -0.12), (0.26, 0.5 * k, 0.12), main)],
-            [piece("TailL", "sphere", (-0.18, -0.05, 0), (0.12, 0.22, 0.12), main),
-             piece("TailR", "sphere", (0.18, -0.05, 0), (0.12, 0.22, 0.12), main)],
-            [piece("Braid", "capsule", (0, -0.35, -0.14), (0.09, 0.55 * k, 0.09), main, (15, 0, 0))],
-            [piece("Bob", "sphere", (0, -0.1, -0.02), (0.34, 0.24, 0.32), main)],
-            [piece("Puff", "sphere", (0, 0.08, -0.04), (0.38 * k, 0.3, 0.36), main)],
+            [piece("Bun", "sphere", (0, 0.25, -0.05), (0.19, 0.17, 0.19), main)],
+            [piece("Long", "capsule", (0, -0.2, -0.13), (0.36, 0.3 * k, 0.16), main)],
+            [piece("TailL", "capsule", (-0.21, -0.06, -0.03), (0.12, 0.16 * k, 0.12), main, (0, 0, -18)),
+             piece("TailR", "capsule", (0.21, -0.06, -0.03), (0.12, 0.16 * k, 0.12), main, (0, 0, 18)),
+             piece("TieL", "sphere", (-0.19, 0.08, -0.03), (0.06, 0.06, 0.06), accent),
+             piece("TieR", "sphere", (0.19, 0.08, -0.03), (0.06, 0.06, 0.06), accent)],
+            [piece("Braid", "capsule", (0, -0.27, -0.19), (0.1, 0.26 * k, 0.1), main, (14, 0, 0)),
+             piece("BraidTie", "sphere", (0, -0.5, -0.25), (0.07, 0.07, 0.07), accent)],
+            [piece("Bob", "sphere", (0, -0.04, -0.04), (0.5 * k, 0.36, 0.46), main)],
+            [piece("Puff", "sphere", (0, 0.1, -0.06), (0.56 * k, 0.46, 0.52), main)],
         ][v]
-        return base + extra + [piece("Band", "box", (0, 0.1, 0.08), (0.28, 0.03, 0.04), accent)]
+        return base + extra + [piece("Band", "cylinder", (0, 0.1, -0.02), (h * 1.02, 0.018, h * 1.02), accent, (-25, 0, 0))]
     if slot == "hat":
+        top = HAIR_R
         return [
-            [piece("Halo", "cylinder", (0, 0.26, 0), (0.3, 0.015, 0.3), main)],
-            [piece("HornL", "cone", (-0.1, 0.2, 0.02), (0.06, 0.14, 0.06), main, (0, 0, 20)),
-             piece("HornR", "cone", (0.1, 0.2, 0.02), (0.06, 0.14, 0.06), main, (0, 0, -20))],
-            [piece("Cone", "cone", (0, 0.25, 0), (0.26, 0.32 * k, 0.26), main, (0, 0, -12)),
-             piece("Pom", "sphere", (0.06, 0.42, 0), (0.07, 0.07, 0.07), accent)],
-            [piece("BowL", "sphere", (-0.07, 0.2, 0.02), (0.1, 0.07, 0.04), main),
-             piece("BowR", "sphere", (0.07, 0.2, 0.02), (0.1, 0.07, 0.04), main),
-             piece("Knot", "sphere", (0, 0.2, 0.03), (0.04, 0.04, 0.04), accent)],
-            [piece("Brim", "cylinder", (0, 0.14, 0), (0.42 * k, 0.02, 0.42 * k), main),
-             piece("Crown", "cylinder", (0, 0.22, 0), (0.24, 0.12, 0.24), accent)],
-            [piece("Tiara", "box", (0, 0.2, 0.06), (0.22, 0.06, 0.02), main),
-             piece("Gem", "sphere", (0, 0.24, 0.08), (0.04, 0.04, 0.02), accent)],
+            [piece("Halo", "cylinder", (0, top + 0.13, 0), (0.34, 0.02, 0.34), main),
+             piece("Glow", "cylinder", (0, top + 0.13, 0), (0.22, 0.024, 0.22), accent)],
+            [piece("HornL", "cone", (-0.1, top + 0.04, 0.03), (0.08, 0.18, 0.08), main, (0, 0, 22)),
+             piece("HornR", "cone", (0.1, top + 0.04, 0.03), (0.08, 0.18, 0.08), main, (0, 0, -22))],
+            [piece("Cone", "cone", (0, top + 0.12, -0.01), (0.36, 0.34 * k, 0.36), main, (0, 0, -10)),
+             piece("Rim", "cylinder", (0, top - 0.03, -0.01), (0.42, 0.06, 0.42), accent),
+             piece("Pom", "sphere", (0.05, top + 0.3 * k, -0.01), (0.1, 0.1, 0.1), accent)],
+            [piece("BowL", "sphere", (-0.1, top + 0.02, 0.02), (0.16, 0.11, 0.06), main, (0, 0, 15)),
+             piece("BowR", "sphere", (0.1, top + 0.02, 0.02), (0.16, 0.11, 0.06), main, (0, 0, -15)),
+             piece("Knot", "sphere", (0, top + 0.02, 0.04), (0.06, 0.06, 0.06), accent)],
+            [piece("Brim", "cylinder", (0, top - 0.01, 0), (0.6 * k, 0.025, 0.6 * k), main),
+             piece("Crown", "cylinder", (0, top + 0.06, 0), (0.32, 0.14, 0.32), main),
+             piece("Ribbon", "cylinder", (0, top + 0.02, 0), (0.33, 0.04, 0.33), accent)],
+            [piece("Tiara", "box", (0, top + 0.02, 0.08), (0.26, 0.07, 0.03), main, (-20, 0, 0)),
+             piece("Gem", "sphere", (0, top + 0.08, 0.1), (0.06, 0.06, 0.04), accent)],
         ][v]
     if slot == "helmet":
-        ear = [(0.1, 0.1, 0.04), (0.06, 0.18, 0.05), (0.05, 0.12, 0.05), (0.18, 0.2, 0.04), (0.04, 0.04, 0.04),
-               (0.08, 0.08, 0.08)][v]
-        return [piece("Shell", "sphere", (0, 0.02, 0), (0.36 * k, 0.34, 0.36), main),
-                piece("EarL", "sphere", (-0.17, 0.17, 0), ear, accent),
-                piece("EarR", "sphere", (0.17, 0.17, 0), ear, accent),
-                piece("Snout", ["sphere", "box", "capsule"][index % 3], (0, -0.04, 0.17), (0.1, 0.07, 0.06), accent)]
+        ear = [(0.12, 0.14, 0.05), (0.09, 0.22, 0.06), (0.06, 0.14, 0.06), (0.22, 0.22, 0.05),
+               (0.06, 0.06, 0.06), (0.1, 0.1, 0.1)][v]
+        return [piece("Shell", "sphere", (0, 0.03, -0.01), (0.5 * k, 0.48, 0.48), main),
+                piece("EarL", "sphere", (-0.2, 0.2, 0), ear, accent, (0, 0, 20)),
+                piece("EarR", "sphere", (0.2, 0.2, 0), ear, accent, (0, 0, -20)),
+                piece("Snout", ["sphere", "box", "capsule"][index % 3], (0, -0.05, R + 0.02), (0.12, 0.08, 0.07),
+                      accent)]
     if slot == "glasses":
-        return [piece("LensL", "cylinder", (-0.07, 0, 0.16), (0.08, 0.01, 0.08), main, (90, 0, 0)),
-                piece("LensR", "cylinder", (0.07, 0, 0.16), (0.08, 0.01, 0.08), main, (90, 0, 0)),
-                piece("Bridge", "box", (0, 0, 0.16), (0.06, 0.01, 0.01), accent)]
+        return [piece("LensL", "cylinder", (-0.07, 0.02, R - 0.01), (0.1, 0.012, 0.1), main, (90, 0, 0)),
+                piece("LensR", "cylinder", (0.07, 0.02, R - 0.01), (0.1, 0.012, 0.1), main, (90, 0, 0)),
+                piece("Bridge", "box", (0, 0.03, R), (0.06, 0.015, 0.015), accent),
+                piece("ArmL", "box", (-0.16, 0.03, 0.06), (0.015, 0.015, 0.24), accent),
+                piece("ArmR", "box", (0.16, 0.03, 0.06), (0.015, 0.015, 0.24), accent)]
     if slot == "skirt":
-        length = [0.18, 0.36, 0.26, 0.3, 0.22, 0.42][v] * k
-        flare = [0.3, 0.26, 0.34, 0.38, 0.42, 0.3][v]
-        return [piece("Skirt", "cone", (0, -length / 2, 0), (flare, length, flare), main, (180, 0, 0)),
-                piece("Hem", "cylinder", (0, -length, 0), (flare * 1.02, 0.02, flare * 1.02), accent),
-                piece("Waist", "cylinder", (0, 0, 0), (0.2, 0.03, 0.2), accent)]
+        # A cone whose tip hides inside the waist: what shows is a flared skirt below the hips.
+        length = [0.22, 0.42, 0.3, 0.36, 0.26, 0.48][v] * k
+        flare = [0.5, 0.44, 0.56, 0.62, 0.68, 0.5][v]
+        tall = length + 0.22
+        top = 0.14
+        return [piece("Skirt", "cone", (0, top - tall / 2, 0), (flare, tall, flare), main),
+                piece("Hem", "cylinder", (0, top - tall + 0.01, 0), (flare * 1.02, 0.03, flare * 1.02), accent),
+                piece("Waist", "cylinder", (0, 0.1, 0), (0.31, 0.05, 0.27), accent)]
     if slot == "cape":
-        length = [0.6, 0.8, 0.7, 0.9, 0.75, 0.65][v] * k
-        return [piece("Cape", "box", (0, -length / 2, -0.14), ([0.36, 0.46, 0.4, 0.5, 0.42, 0.38][v], length, 0.02),
-                      main, (8, 0, 0)),
-                piece("Collar", "capsule", (0, 0.02, -0.06), (0.3, 0.05, 0.05), accent, (0, 0, 90))]
+        length = [0.62, 0.82, 0.72, 0.9, 0.76, 0.66][v] * k
+        width = [0.4, 0.5, 0.44, 0.54, 0.46, 0.42][v]
+        # A flat cone: narrow at the shoulders, flaring to the hem.
+        return [piece("Cape", "cone", (0, 0.08 - length / 2, -0.16), (width * 1.5, length, 0.05), main, (8, 0, 0)),
+                piece("Collar", "capsule", (0, 0.08, -0.06), (0.09, 0.19, 0.09), accent, (0, 0, 90))]
     if slot == "tail":
         return [
-            [piece("Tail", "capsule", (0, 0.1, -0.25), (0.05, 0.3, 0.05), main, (-50, 0, 0))],
-            [piece("Tail", "capsule", (0, 0.05, -0.3), (0.05, 0.36, 0.05), main, (-70, 0, 0)),
-             piece("Curl", "sphere", (0, 0.2, -0.5), (0.08, 0.08, 0.08), main)],
-            [piece("Tail", "capsule", (0, -0.1, -0.2), (0.04, 0.24, 0.04), main, (-20, 0, 0)),
-             piece("Tuft", "sphere", (0, -0.3, -0.26), (0.07, 0.1, 0.07), accent)],
+            [piece("Tail", "capsule", (0, 0.08, -0.26), (0.07, 0.22, 0.07), main, (-50, 0, 0)),
+             piece("Tip", "sphere", (0, 0.22, -0.42), (0.09, 0.09, 0.09), accent)],
+            [piece("Tail", "capsule", (0, 0.04, -0.3), (0.07, 0.26, 0.07), main, (-70, 0, 0)),
+             piece("Curl", "sphere", (0, 0.16, -0.52), (0.12, 0.12, 0.12), main)],
+            [piece("Tail", "capsule", (0, -0.1, -0.2), (0.06, 0.2, 0.06), main, (-20, 0, 0)),
+             piece("Tuft", "sphere", (0, -0.3, -0.27), (0.1, 0.14, 0.1), accent)],
         ][index % 3]
     if slot == "gloves":
-        return [piece("Glove", "sphere", (0, 0, 0), (0.1 * k, 0.1, 0.1), main),
-                piece("Cuff", "cylinder", (0, 0.06, 0), ([0.09, 0.11, 0.08, 0.12][index % 4], 0.03, 0.09), accent)]
+        return [piece("Glove", "sphere", (0, -0.01, 0), (0.14 * k, 0.15, 0.13), main),
+                piece("Cuff", "cylinder", (0, 0.07, 0), ([0.12, 0.14, 0.11, 0.15][index % 4], 0.05, 0.12), accent)]
     if slot == "shoes":
-        heel = [0.0, 0.06, 0.03, 0.0, 0.08, 0.02][v]
-        return [piece("Shoe", ["capsule", "box", "sphere"][index % 3], (0, 0.02 + heel, 0.04),
-                      (0.1, 0.08, 0.2 * k), main, (90, 0, 0)),
-                piece("Sole", "box", (0, -0.02, 0.04), (0.11, 0.03 + heel, 0.21), accent)]
+        heel = [0.0, 0.05, 0.03, 0.0, 0.07, 0.02][v]
+        return [piece("Shoe", ["capsule", "box", "sphere"][index % 3], (0, 0.045 + heel, 0.04),
+                      (0.13, 0.11, 0.23 * k), main, (90, 0, 0) if index % 3 == 0 else (0, 0, 0)),
+                piece("Sole", "box", (0, 0.01 + heel / 2, 0.04), (0.14, 0.03 + heel, 0.24), accent),
+                piece("Bow", "sphere", (0, 0.09 + heel, 0.12), (0.07, 0.05, 0.04), accent)]
     if slot == "outfit":
         return []
     if slot == "wings":
-        return [piece("WingL", "sphere", (-0.003, 0.002, -0.002), (0.004, 0.006, 0.001), main, (0, 20, 25)),
-                piece("WingR", "sphere", (0.003, 0.002, -0.002), (0.004, 0.006, 0.001), main, (0, -20, -25))]
+        return [piece("WingL", "sphere", (-0.0026, 0.0016, -0.0012), (0.0042, 0.0062, 0.0008), main, (0, 25, 30)),
+                piece("WingR", "sphere", (0.0026, 0.0016, -0.0012), (0.0042, 0.0062, 0.0008), main, (0, -25, -30)),
+                piece("TipL", "sphere", (-0.0034, -0.0012, -0.0014), (0.0026, 0.0036, 0.0007), accent, (0, 25, -20)),
+                piece("TipR", "sphere", (0.0034, -0.0012, -0.0014), (0.0026, 0.0036, 0.0007), accent, (0, -25, 20))]
     if slot == "lower_body":
-        return [piece("Tail", "cone", (0, -0.45, 0), (0.3, 0.9, 0.3), main, (180, 0, 0)),
-                piece("Fin", "box", (0, -0.92, 0.05), (0.4, 0.04, 0.16), accent)]
+        return [piece("Tail", "cone", (0, -0.42, 0), (0.38, 0.92, 0.32), main, (180, 0, 0)),
+                piece("Hips", "sphere", (0, 0.02, 0), (0.36, 0.22, 0.26), main),
+                piece("Fin", "sphere", (0, -0.9, 0.06), (0.46, 0.05, 0.2), accent)]
     if slot == "smell":
         return [piece("Cloud", "sphere", (0, 1.0, 0), (0.6, 0.4, 0.6), main)]
     if slot == "body_hair":
-        return [piece("Fuzz", "sphere", (0, 1.1, 0), (0.42, 0.6, 0.3), main)]
+        return [piece("Fuzz", "sphere", (0, 1.15, 0), (0.44, 0.62, 0.32), main)]
     if slot == "torso":
         return [piece("Chest", "capsule", (0, 1.3, 0), (0.3 * (1 + index * 0.4), 0.3, 0.2), main)]
     if slot == "head":
-        return [piece("Face", "sphere", (0, 0.14, 0), (0.32, 0.34, 0.32), main)]
+        return [piece("Face", "sphere", (0, 0.17, 0), (2 * R, 2 * R, 2 * R), main)]
     return [piece("Shape", "box", (0, 0, 0), (0.2, 0.2, 0.2), main)]
 
 
 def palette_material(color):
-    """The shared plain material of one colour."""
+    """The shared material of one colour for character pieces: toon shaded, with the characters' outline."""
     key = "".join(f"{round(c * 255):02x}" for c in color[:3])
     PALETTE[key] = color
-    return "materials/palette/" + key
+    return "materials/parts/" + key
 
 
 def visual_object(p, material=None):
@@ -274,19 +305,34 @@ def write_json(path, obj):
         f.write(text + "\n")
 
 
-def material(shader="toon", **colors):
-    return {"type": "Material", "shader": shader, "colors": colors}
+# Characters get a thin outline (world units) and a soft rim, so they stand out of the pale world.
+OUTLINE = 0.012
+CHARACTER_FLOATS = {"_Outline": OUTLINE, "_Rim": 0.5}
+
+
+def material(shader="toon", floats=None, **colors):
+    m = {"type": "Material", "shader": shader, "colors": colors}
+    if floats:
+        m["floats"] = floats
+    return m
 
 
 def write_materials(outfit_colors):
     """Every material the parts and the heroine name."""
+    line = CHARACTER_FLOATS
     own = {
-        "character_skin": material(_BaseColor=SKIN, _SkinColor=[1.0, 1.0, 1.0, 1.0]),
-        "character_outfit": material(_BaseColor=[1.0, 0.78, 0.88, 1.0], _AccentColor=[1.0, 1.0, 1.0, 1.0]),
+        "character_skin": material(floats=line, _BaseColor=SKIN, _SkinColor=[1.0, 1.0, 1.0, 1.0]),
+        "character_outfit": material(floats=line, _BaseColor=OUTFIT, _AccentColor=[1.0, 1.0, 1.0, 1.0]),
+        "bot_outfit": material(floats=line, _BaseColor=BOT_OUTFIT, _AccentColor=[1.0, 1.0, 1.0, 1.0]),
+        "character_hair": material(floats=line, _BaseColor=HAIR),
+        "bot_hair": material(floats=line, _BaseColor=BOT_HAIR),
+        "character_eyes": material(floats={"_Rim": 0.0}, _BaseColor=[0.2, 0.13, 0.28, 1.0]),
+        # Shows nothing itself: it only carries the soft blob shadow under the runner.
+        "character_shadow": material("unlit", _BaseColor=[0.0, 0.0, 0.0, 0.0]),
         "impact_flash": material("unlit", _BaseColor=[1.0, 1.0, 1.0, 1.0]),
-        "mud": material(_BaseColor=[0.48, 0.33, 0.2, 1.0], _AccentColor=[0.36, 0.24, 0.14, 1.0]),
+        "mud": material(floats=line, _BaseColor=[0.48, 0.33, 0.2, 1.0], _AccentColor=[0.36, 0.24, 0.14, 1.0]),
     }
-    for folder in ("palette", "outfit"):
+    for folder in ("parts", "outfit"):
         path = os.path.join(MATERIALS, folder)
         os.makedirs(path, exist_ok=True)
         for f in os.listdir(path):
@@ -295,9 +341,10 @@ def write_materials(outfit_colors):
     for name, m in own.items():
         write_json(os.path.join(MATERIALS, name + ".json"), m)
     for name, (main, accent) in outfit_colors.items():
-        write_json(os.path.join(MATERIALS, "outfit", name + ".json"), material(_BaseColor=main, _AccentColor=accent))
+        write_json(os.path.join(MATERIALS, "outfit", name + ".json"),
+                   material(floats=line, _BaseColor=main, _AccentColor=accent))
     for key, color in sorted(PALETTE.items()):
-        write_json(os.path.join(MATERIALS, "palette", key + ".json"), material(_BaseColor=color))
+        write_json(os.path.join(MATERIALS, "parts", key + ".json"), material(floats=line, _BaseColor=color))
 
 
 def main():
@@ -338,23 +385,6 @@ def main():
 # ---- the heroine --------------------------------------------------------------------------------------
 
 
-def bone(name, pos, children=(), pieces=()):
-    obj = {"name": name, "position": list(pos)}
-    kids = [visual_object(p) for p in pieces] + list(children)
-    if kids:
-        obj["children"] = kids
-    return obj
-
-
-def skin_piece(name, mesh, pos, scale, rot=(0, 0, 0)):
-    p = piece(name, mesh, pos, scale, SKIN, rot)
-    return p
-
-
-def body_pieces(pieces, flag):
-    return [visual_object(p, SKIN_MATERIAL if flag == "skin" else OUTFIT_MATERIAL) for p in pieces]
-
-
 def renderer_paths(obj, prefix, material=None):
     """Paths of every object under obj (whose own path is prefix) with a mesh renderer, or with one that
     draws with the given material."""
@@ -368,45 +398,62 @@ def renderer_paths(obj, prefix, material=None):
 
 
 def tears(side, x):
-    return {"name": "Tears" + side, "position": [x, 0.14, 0.16], "components": [{
+    return {"name": "Tears" + side, "position": [x, 0.17, 0.17], "components": [{
         "type": "ParticleSystem", "looping": True, "duration": 1, "emissionRate": 10, "startLifetime": [0.5, 0.7],
         "startSpeed": [0.2, 0.4], "startSize": [0.03, 0.05], "startColor": [0.55, 0.8, 1.0, 0.95],
         "endColor": [0.55, 0.8, 1.0, 0.0], "gravity": 0.25, "emitShape": "cone", "coneAngle": 20,
         "shapeRadius": 0.01, "simulationSpace": "world", "maxParticles": 30}]}
 
 
+def skin(name, mesh, pos, scale, rot=(0, 0, 0)):
+    return visual_object(piece(name, mesh, pos, scale, SKIN, rot), SKIN_MATERIAL)
+
+
+def cloth(name, mesh, pos, scale, rot=(0, 0, 0)):
+    return visual_object(piece(name, mesh, pos, scale, SKIN, rot), OUTFIT_MATERIAL)
+
+
+def own(name, mesh, pos, scale, material, rot=(0, 0, 0)):
+    return visual_object(piece(name, mesh, pos, scale, SKIN, rot), material)
+
+
 def heroine():
     """The runner's heroine: a body rig with the bones the character uses, her own head and the built-in
-    tails, wings, smells and body hair. Positions are world heights of a 1.9-unit tall girl at rest."""
-    leg_sides = []
-    for side, x in (("L", -0.12), ("R", 0.12)):
-        ankle = {"name": "Ankle" + side, "position": [0, -0.4, 0],
-                 "children": [{"name": "Foot" + side, "position": [0, -0.05, 0.04],
-                               "children": body_pieces([skin_piece("FootSkin", "sphere", (0, 0, 0), (0.08, 0.05, 0.14))],
-                                                       "skin")}]}
-        knee = {"name": "Knee" + side, "position": [0, -0.4, 0], "children": [ankle] +
-                body_pieces([skin_piece("Shin", "capsule", (0, -0.2, 0), (0.09, 0.22, 0.09))], "skin")}
-        thigh = {"name": "Thigh" + side, "position": [0, -0.05, 0], "children": [knee] +
-                 body_pieces([skin_piece("ThighSkin", "capsule", (0, -0.2, 0), (0.11, 0.22, 0.11))], "skin")}
-        leg_sides.append({"name": "LegScaler" + side, "position": [x, -0.05, 0], "children": [thigh]})
+    tails, wings, smells and body hair. Positions are world heights of a 2-unit tall girl at rest: hips at
+    0.95, shoulders at 1.47, neck from 1.57 to 1.65, the head's centre at 1.82.
+
+    The pieces overlap at every joint, so she reads as one rounded body: the torso is three soft ovals in
+    the outfit's colour, arms hang from shoulder puffs, legs from the hips, and the neck is a stretchy piece
+    between the neck bone and the head, so a neck gate shows a longer neck."""
+    legs = []
+    for side, x in (("L", -0.1), ("R", 0.1)):
+        foot = {"name": "Foot" + side, "position": [0, -0.05, 0.04],
+                "children": [skin("FootSkin", "sphere", (0, 0.04, 0.02), (0.11, 0.08, 0.19))]}
+        ankle = {"name": "Ankle" + side, "position": [0, -0.4, 0], "children": [foot]}
+        knee = {"name": "Knee" + side, "position": [0, -0.4, 0],
+                "children": [ankle, skin("Shin", "capsule", (0, -0.2, 0), (0.12, 0.25, 0.12)),
+                             skin("KneeCap", "sphere", (0, 0, 0), (0.13, 0.13, 0.13))]}
+        thigh = {"name": "Thigh" + side, "position": [0, -0.05, 0],
+                 "children": [knee, skin("ThighSkin", "capsule", (0, -0.19, 0), (0.15, 0.25, 0.15))]}
+        legs.append({"name": "LegScaler" + side, "position": [x, -0.05, 0], "children": [thigh]})
     arms = []
-    for side, x in (("L", -0.24), ("R", 0.24)):
-        hand = {"name": "Hand" + side, "position": [0, -0.5, 0],
-                "children": body_pieces([skin_piece("Palm", "sphere", (0, 0, 0), (0.07, 0.08, 0.05))], "skin")}
-        arms.append({"name": "Arm" + side, "position": [x, 0.02, 0], "children": [hand] +
-                     body_pieces([skin_piece("ArmSkin", "capsule", (0, -0.25, 0), (0.07, 0.27, 0.07))], "skin")})
-    neck = {"name": "Neck", "position": [0, 0.14, 0],
-            "children": [{"name": "HeadScaler", "position": [0, 0.12, 0]}] +
-            body_pieces([skin_piece("NeckSkin", "capsule", (0, 0.05, 0), (0.06, 0.08, 0.06))], "skin")}
-    spine3 = {"name": "Spine3", "position": [0, 0.16, 0], "children": [neck] + arms +
-              body_pieces([piece("Chest", "sphere", (0, 0, 0), (0.34, 0.22, 0.22), SKIN)], "outfit")}
-    spine2 = {"name": "Spine2", "position": [0, 0.14, 0], "children": [spine3] +
-              body_pieces([piece("Waist", "capsule", (0, 0, 0), (0.26, 0.14, 0.18), SKIN)], "outfit")}
-    spine1 = {"name": "Spine1", "position": [0, 0.12, 0], "children": [spine2]}
+    for side, x, tilt in (("L", -0.215, -7), ("R", 0.215, 7)):
+        hand = {"name": "Hand" + side, "position": [0, -0.46, 0],
+                "children": [skin("Palm", "sphere", (0, -0.02, 0), (0.1, 0.12, 0.09))]}
+        arms.append({"name": "Arm" + side, "position": [x, 0.02, 0], "rotation": [0, 0, tilt],
+                     "children": [hand, skin("ArmSkin", "capsule", (0, -0.23, 0), (0.085, 0.26, 0.085)),
+                                  cloth("Sleeve", "sphere", (0, -0.03, 0), (0.14, 0.14, 0.14))]})
+    neck = {"name": "Neck", "position": [0, 0.12, 0], "children": [{"name": "HeadScaler", "position": [0, 0.08, 0]}]}
+    spine3 = {"name": "Spine3", "position": [0, 0.16, 0],
+              "children": [neck] + arms + [cloth("Chest", "sphere", (0, -0.01, 0), (0.38, 0.3, 0.25)),
+                                           skin("NeckBase", "sphere", (0, 0.12, 0), (0.12, 0.08, 0.1))]}
+    spine2 = {"name": "Spine2", "position": [0, 0.14, 0], "children": [spine3]}
+    spine1 = {"name": "Spine1", "position": [0, 0.12, 0],
+              "children": [spine2, cloth("Waist", "capsule", (0, 0.12, 0), (0.31, 0.2, 0.23))]}
     scaler = {"name": "Spine1Scaler", "position": [0, 0, 0], "children": [spine1]}
-    spine0 = {"name": "Spine0", "position": [0, 0.08, 0], "children": [scaler] +
-              body_pieces([piece("Hips", "sphere", (0, -0.04, 0), (0.3, 0.16, 0.2), SKIN)], "outfit")}
-    hip = {"name": "Hip", "position": [0, 0.95, 0], "children": [spine0] + leg_sides}
+    spine0 = {"name": "Spine0", "position": [0, 0.08, 0],
+              "children": [scaler, cloth("Hips", "sphere", (0, -0.06, 0), (0.36, 0.26, 0.26))]}
+    hip = {"name": "Hip", "position": [0, 0.95, 0], "children": [spine0] + legs}
     chain = lambda s: [f"Hip/LegScaler{s}", f"Hip/LegScaler{s}/Thigh{s}", f"Hip/LegScaler{s}/Thigh{s}/Knee{s}",
                        f"Hip/LegScaler{s}/Thigh{s}/Knee{s}/Ankle{s}"]
     up = "Hip/Spine0/Spine1Scaler/Spine1/Spine2/Spine3"
@@ -427,25 +474,42 @@ def heroine():
         if k != "type":
             body_widget[k] = "Holder/Body/" + v if isinstance(v, str) else ["Holder/Body/" + x for x in v]
     body_widget["my_animator"] = "Holder/Body"
-    body = {"name": "Body", "components": [{"type": "Animator"}, body_widget], "children": [hip]}
+    root = "Holder/Body/"
+    stride = {"type": "RunStride", "animator": "Holder/Body",
+              "left_leg": root + chain("L")[1], "right_leg": root + chain("R")[1],
+              "left_knee": root + chain("L")[2], "right_knee": root + chain("R")[2],
+              "left_arm": root + up + "/ArmL", "right_arm": root + up + "/ArmR"}
+    body = {"name": "Body", "components": [{"type": "Animator"}, body_widget, stride], "children": [hip]}
     if WITH_MESHES:
         body_widget["renderers"] = renderer_paths(body, "Holder/Body")
         body_widget.update({"impact_material": IMPACT_MATERIAL,
                             "outfit_renderers": renderer_paths(body, "Holder/Body", OUTFIT_MATERIAL),
                             "skin_renderers": renderer_paths(body, "Holder/Body", SKIN_MATERIAL)})
-    eye = lambda s, x: visual_object(piece("Eye" + s, "sphere", (x, 0.16, 0.15), (0.06, 0.08, 0.03),
-                                           [0.16, 0.12, 0.2, 1.0]))
+    c = 0.17  # the face's centre above the face scaler
+    R = HEAD_R
+    eyes = [own("Eye" + s, "sphere", (x, c + 0.015, R - 0.025), (0.06, 0.085, 0.04), "materials/character_eyes")
+            for s, x in (("L", -0.068), ("R", 0.068))]
+    shine = [visual_object(piece("Shine" + s, "sphere", (x + 0.012, c + 0.035, R - 0.004), (0.02, 0.025, 0.01),
+                                 [1.0, 1.0, 1.0, 1.0])) for s, x in (("L", -0.068), ("R", 0.068))]
+    cheeks = [visual_object(piece("Cheek" + s, "sphere", (x, c - 0.04, R - 0.04), (0.06, 0.035, 0.03),
+                                  [1.0, 0.62, 0.72, 1.0])) for s, x in (("L", -0.11), ("R", 0.11))]
+    mouth = visual_object(piece("Mouth", "sphere", (0, c - 0.075, R - 0.02), (0.05, 0.018, 0.02),
+                                [0.85, 0.32, 0.45, 1.0]))
     ears = {"name": "EarsHolder", "active": False, "children": [
-        {"name": "EarL", "position": [-0.17, 0.14, 0], "children": body_pieces(
-            [skin_piece("EarSkin", "sphere", (0, 0, 0), (0.05, 0.08, 0.04))], "skin")},
-        {"name": "EarR", "position": [0.17, 0.14, 0], "children": body_pieces(
-            [skin_piece("EarSkin", "sphere", (0, 0, 0), (0.05, 0.08, 0.04))], "skin")}]}
-    face = {"name": "FaceScaler", "position": [0, 0.12, 0], "children": [
-        {"name": "HairHolder", "position": [0, 0.16, 0]}, ears, eye("L", -0.07), eye("R", 0.07),
-        tears("L", -0.07), tears("R", 0.07),
-        visual_object(piece("Cheeks", "sphere", (0, 0.09, 0.14), (0.16, 0.04, 0.03), [1.0, 0.6, 0.7, 1.0]))] +
-        body_pieces([skin_piece("Face", "sphere", (0, 0.14, 0), (0.32, 0.34, 0.32))], "skin")}
-    head = {"name": "Head", "position": [0, 1.6, 0], "components": [{
+        {"name": "EarL", "position": [-R, c, 0], "children": [skin("EarSkin", "sphere", (0, 0, 0), (0.06, 0.1, 0.05))]},
+        {"name": "EarR", "position": [R, c, 0], "children": [skin("EarSkin", "sphere", (0, 0, 0), (0.06, 0.1, 0.05))]}]}
+    # Her own short hair: a snug cap, smaller than any hair part, so a new hair always covers it.
+    natural = {"name": "NaturalHair", "position": [0, c, 0], "children": [
+        own("Cap", "sphere", (0, 0.03, -0.03), (0.405, 0.39, 0.405), "materials/character_hair"),
+        own("Fringe", "sphere", (0, 0.115, 0.085), (0.3, 0.1, 0.18), "materials/character_hair", (-20, 0, 0))]}
+    face = {"name": "FaceScaler", "position": [0, 0.08, 0], "children": [
+        {"name": "HairHolder", "position": [0, c, 0]}, ears, natural, *eyes, *shine, *cheeks, mouth,
+        tears("L", -0.068), tears("R", 0.068), skin("Face", "sphere", (0, c, 0), (2 * R, 2 * R * 0.97, 2 * R))]}
+    neck_piece = {"name": "NeckSkin", "components": [
+        {"type": "LimbSpan", "from": "Head/InternalNeck", "to": "Head/InternalNeck/FaceScaler",
+         "thickness": 0.095, "overlap": 0.05}] + visual_object(piece("NeckSkin", "capsule", (0, 0, 0), (1, 1, 1),
+                                                                   SKIN), SKIN_MATERIAL).get("components", [])}
+    head = {"name": "Head", "position": [0, 1.57, 0], "components": [{
         "type": "HeadWidget", "bodyPartType": "head", "bodyPartID": "normal_head",
         "hair_holder": "Head/InternalNeck/FaceScaler/HairHolder", "internal_neck_bone": "Head/InternalNeck",
         "head_scaler": "Head/InternalNeck/FaceScaler", "ears_holder": "Head/InternalNeck/FaceScaler/EarsHolder",
@@ -454,26 +518,34 @@ def heroine():
         "face_renderer": "Head/InternalNeck/FaceScaler/Face",
         "tears_particleSystems": ["Head/InternalNeck/FaceScaler/TearsL", "Head/InternalNeck/FaceScaler/TearsR"],
         "impact_material": IMPACT_MATERIAL}],
-        "children": [{"name": "InternalNeck", "position": [0, 0, 0], "children": [face]}]}
+        "children": [{"name": "InternalNeck", "position": [0, 0, 0], "children": [face, neck_piece]}]}
     builtins = []
     for name, tname in (("MermaidTail", "parts/lower_body/mermaid_tail_legs"),
                         ("MedusaTail", "parts/lower_body/medusa_tail_legs"),
                         ("AngelWings", "parts/wings/angel_wings"), ("DevilWings", "parts/wings/devil_wings"),
                         ("SweetSmell", "parts/smell/sweet_smell"), ("BadSmell", "parts/smell/bad_smell"),
                         ("FullBodyHair", "parts/body_hair/full_bodyhair")):
-        where = [0, 0.95, 0] if "Tail" in name else [0, 1.35, -0.12] if "Wings" in name else [0, 0, 0]
+        where = [0, 0.95, 0] if "Tail" in name else [0, 1.38, -0.14] if "Wings" in name else [0, 0, 0]
         builtins.append({"template": tname, "name": name, "active": False, "position": where})
     character = {
         "type": "CharacterStructureWidget", "body": "Holder/Body", "holder": "Holder", "main_collider": "Collider",
         "active_head_widget": "Head", "mermaid_tail": "MermaidTail", "medusa_tail": "MedusaTail",
         "wings": ["AngelWings", "DevilWings"], "smells": ["SweetSmell", "BadSmell"], "bodyhairs": ["FullBodyHair"],
         "mud_material": MUD_MATERIAL,
+        # The rival is a copy of her: it wears its own colours until a gate dresses it.
+        "bot_outfit_material": "materials/bot_outfit", "bot_hair_material": "materials/bot_hair",
+        "natural_hair": "Head/InternalNeck/FaceScaler/NaturalHair",
     }
     # Upright at her feet, placed by the character every physics step.
     collider = {"name": "Collider", "position": [0, 0, 0], "components": [
         {"type": "CapsuleCollider", "radius": 0.28, "height": 1.9, "center": [0, 0.95, 0]}]}
-    return {"name": "Lumette", "components": [character], "children": [
-        {"name": "Holder", "children": [body]}, head, *builtins, collider]}
+    children = [{"name": "Holder", "children": [body]}, head, *builtins, collider]
+    if WITH_MESHES:
+        # A soft round shadow on the road under her feet; the disc itself draws nothing.
+        children.append({"name": "Shadow", "position": [0, 0.01, 0], "scale": [0.75, 0.01, 0.75], "components": [
+            {"type": "MeshRenderer", "shape": SHAPES["cylinder"], "materials": ["materials/character_shadow"],
+             "blobShadow": True}]})
+    return {"name": "Lumette", "components": [character], "children": children}
 
 
 def write_heroine():

@@ -62,9 +62,12 @@ def stretch():
     return rect(size=(0, 0), amin=(0, 0), amax=(1, 1))
 
 
-def label(name, text, pos=(0, 0), size=(600, 100), font=56, color=WHITE, **extra):
-    return {"name": name, "components": [rect(pos, size, **extra),
-                                         {"type": "TextLabel", "text": text, "fontSize": font, "color": color}]}
+def label(name, text, pos=(0, 0), size=(600, 100), font=56, color=WHITE, active=True, **extra):
+    obj = {"name": name, "components": [rect(pos, size, **extra),
+                                        {"type": "TextLabel", "text": text, "fontSize": font, "color": color}]}
+    if not active:
+        obj["active"] = False
+    return obj
 
 
 def image(name, color, pos=(0, 0), size=(100, 100), sprite="", children=None, active=True, extra=None, **r):
@@ -148,24 +151,36 @@ def conversation():
                                     font=40, color=DEEP)]}]}
 
 
+def menu_icon():
+    """Three rounded bars: the settings button's icon."""
+    return [image(f"Bar{i}", DEEP, (0, 22 - 22 * i), (56, 12), sprite="rounded_panel") for i in range(3)]
+
+
+# The top bar: settings at the left, the level number in the middle, coins at the right. Widths leave a gap
+# between the three on the narrowest phones (a 9:19.5 screen is about 980 canvas units wide).
+TOP_ROW = -85
+
+
 def hub():
     money = {"name": "Coins", "components": [
-        rect((-40, -90), (360, 110), amin=(1, 1), pivot=(1, 0.5)),
+        rect((-30, TOP_ROW), (270, 100), amin=(1, 1), pivot=(1, 0.5)),
         {"type": "MoneyCountDisplayWidget", "money_text_display": "Canvas/TopBar/Coins/Text",
          "money_text_display_animator": "Canvas/TopBar/Coins", "canvasGroup": "Canvas/TopBar/Coins",
          "set_as_global_static": True},
         {"type": "Animation", "clips": [{"name": "money_added_legacy", "duration": 0.4},
                                         {"name": "not_enough_money_legacy", "duration": 0.5}]},
         {"type": "CanvasGroup"},
-        {"type": "Image", "color": "#ffffffcc", "sprite": "rounded_panel"}],
-        "children": [label("Text", "<sprite=0>0", size=(340, 100), font=60, color=DEEP)]}
+        {"type": "Image", "color": "#ffffffd9", "sprite": "rounded_panel"}],
+        "children": [label("Text", "<sprite=0>0", size=(250, 90), font=56, color=DEEP)]}
+    settings_button = button("SettingsButton", "", [{"target": "Canvas/SettingsMenu", "call": "SettingsMenuWidget.SetUp"}],
+                             (30, TOP_ROW), (100, 100), color="#ffffffd9", amin=(0, 1), pivot=(0, 0.5))
+    settings_button["children"] = menu_icon()
     top = {"name": "TopBar", "components": [rect((0, 0), (0, 220), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1))],
            "children": [
-               label("LevelLabel", " LEVEL 1", (0, -90), (520, 110), font=72, amin=(0.5, 1)),
+               label("LevelLabel", " LEVEL 1", (0, TOP_ROW), (340, 100), font=62, amin=(0.5, 1)),
                money,
-               label("ChestKeys", "", (40, -200), (420, 80), font=48, amin=(0, 1), pivot=(0, 0.5)),
-               button("SettingsButton", "", [{"target": "Canvas/SettingsMenu", "call": "SettingsMenuWidget.SetUp"}],
-                      (40, -90), (110, 110), color="#ffffffcc", amin=(0, 1), pivot=(0, 0.5))]}
+               label("ChestKeys", "", (30, -190), (420, 70), font=44, amin=(0, 1), pivot=(0, 0.5)),
+               settings_button]}
     settings = {"name": "SettingsMenu", "active": False,
                 "components": [stretch(), {"type": "SettingsMenuWidget"}, {"type": "Image", "color": "#00000088"}],
                 "children": [image("Panel", CREAM, (0, 0), (860, 900), sprite="rounded_panel", children=[
@@ -206,11 +221,15 @@ def hub():
                 "components": [stretch(), {"type": "TutorialGuideWidget", "tutorial_canvas": "Canvas/Tutorial"},
                                {"type": "Image", "color": "#00000066"}],
                 "children": [label("Hint", "Hold and drag to run!", (0, 200), (900, 140), font=72),
-                             image("Hand", WHITE, (0, -150), (220, 220), sprite="hand"),
+                             image("Hand", WHITE, (0, -150), (220, 220), sprite="arrow"),
                              button("Go", "Let's go!", [{"target": "Canvas/Tutorial",
                                                          "call": "TutorialGuideWidget.CloseSystem"}], (0, -480))]}
-    retry = button("RetryButton", "Retry", [], (-40, -300), (220, 110), color="#ffffffcc", amin=(1, 1),
+    # Shown once a run is under way: before it there is nothing to retry.
+    retry = button("RetryButton", "Retry", [], (-30, -190), (200, 90), color="#ffffffd9", amin=(1, 1),
                    pivot=(1, 0.5))
+    retry["active"] = False
+    retry["children"][0]["components"][1]["fontSize"] = 44
+    retry["children"][0]["components"][1]["color"] = DEEP
     retry_top = button("RetryButtonTop", "Retry", [], (0, 260), (420, 140), amin=(0.5, 0))
     retry_top["active"] = False
     idle = button("HomeButton", "Home", [], (-40, 200), (260, 130), color="#ffffffcc", amin=(1, 0), pivot=(1, 0.5))
@@ -265,7 +284,42 @@ def controllers():
                    {"name": "new_level_settle", "duration": 0.45, "next": "idle"}]})
 
 
+def requirements_panel():
+    """The target build on the start screen: the instruction, and the requirements model's picture, turning.
+    Top left under the top bar, so it clears the heroine in portrait and in landscape alike; in the run it
+    fades away or shrinks into that corner."""
+    return {"name": "RequirementsPanel",
+            "components": [rect((30, -165), (440, 600), amin=(0, 1), pivot=(0, 1)),
+                           {"type": "BuildRequirementsUI", "holder": "", "my_canvasGroup": "",
+                            "requirements_raw_image": "Picture", "instructions_label": "Instructions",
+                            "further_instructions_label": "Further", "extra_line_1_label": "Line1",
+                            "extra_line_2_label": "Line2", "theme_label": "Theme",
+                            "minimized_position": [30, -165], "minimized_scale": 0.42},
+                           {"type": "CanvasGroup", "blocksRaycasts": False},
+                           {"type": "Image", "color": "#fff6fbe6", "sprite": "rounded_panel", "raycastTarget": False}],
+            "children": [
+                image("Backdrop", "#ffe3f1", (0, -35), (400, 500), sprite="rounded_panel",
+                      extra={"raycastTarget": False}),
+                image("Picture", WHITE, (0, -35), (400, 500), extra={"raycastTarget": False}),
+                label("Instructions", "", (0, 252), (420, 80), font=40, color=DEEP),
+                label("Further", "", (0, -20), (400, 420), font=42, color=DEEP, active=False),
+                label("Theme", "", (0, -250), (400, 70), font=44, color=DEEP),
+                label("Line1", "", (0, 120), (400, 90), font=60, color="#ff5fa2"),
+                label("Line2", "", (0, 30), (400, 90), font=72, color="#ff5fa2")]}
+
+
+def start_hint():
+    """What to do, big and low on the start screen, where the thumb will go."""
+    return {"name": "Hint", "components": [rect((0, 300), (760, 190), amin=(0.5, 0)),
+                                           {"type": "Image", "color": "#ffffffcc", "sprite": "rounded_panel",
+                                            "raycastTarget": False}],
+            "children": [label("Tap", "Tap to start!", (0, 28), (740, 90), font=66, color=DEEP),
+                         label("Steer", "Hold to run, drag to steer", (0, -48), (740, 60), font=44, color="#c06aa0")]}
+
+
 def main():
+    write("content/templates/hub/requirements_panel.json", requirements_panel())
+    write("content/templates/hub/start_hint.json", start_hint())
     write("content/templates/hub/level_hub.json", hub())
     write("content/templates/hub/text_bubble.json", text_bubble())
     write("content/templates/hub/popup.json", popup())

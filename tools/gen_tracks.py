@@ -267,33 +267,28 @@ def element_templates():
                 {"type": "GamePlayManager", "start_screen": "RunCanvas/StartScreen"},
                 {"type": "TouchInteractionWidget", "touchInteractionProcessorWidget": "Heroine"},
                 {"type": "CameraController", "my_camera": "Managers/Camera",
-                 "background_colors": ["#bfe8ff", "#ffd6ec", "#e6dcff", "#d8ffe4"]},
-                {"type": "BuildRequirementsUI"}],
+                 "background_colors": ["#bfe8ff", "#ffd6ec", "#e6dcff", "#d8ffe4"]}],
              "children": [{"name": "Camera", "position": [0, 3.2, -5.5], "rotation": [18, 0, 0],
                            "components": [{"type": "Camera", "fieldOfView": 60, "clearFlags": "skybox"}]}]},
+            # The target build's model, far below the road, filmed by its own camera for the start screen.
             {"name": "Requirements", "position": [0, -50, 0], "components": [
                 {"type": "LumetteRequirementsWidget", "rotation_holder": "Requirements/Turntable",
-                 "direct_lumette_character_controller_reference": "Heroine"}],
-             "children": [{"name": "Turntable"}]},
+                 "direct_lumette_character_controller_reference": "Heroine", "my_camera": "Requirements/Camera",
+                 "picture_size": [400, 500]}],
+             "children": [{"name": "Turntable"},
+                          {"name": "Camera", "position": [0, 1, -4], "components": [
+                              {"type": "Camera", "projection": "orthographic", "orthographicSize": 1.2,
+                               "clearFlags": "solidColor", "backgroundColor": "#ffe3f1", "nearClipPlane": 0.1,
+                               "farClipPlane": 20}]}]},
+            # The run's screen: the coin counter is the hub's; this holds the target build and the start.
             {"name": "RunCanvas", "components": [{"type": "Canvas", "sortingOrder": 10}],
              "children": [
-                 {"name": "Coins", "components": [
-                     {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
-                      "anchoredPosition": [-40, -40], "sizeDelta": [320, 110]},
-                     {"type": "Image", "color": "#ffffffcc"}],
-                  "children": [{"name": "Label", "components": [
-                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                      {"type": "TextLabel", "text": "0", "fontSize": 64, "color": "#b0488a"},
-                      {"type": "CoinCounterLabel", "label": "RunCanvas/Coins/Label"}]}]},
+                 {"template": "hub/requirements_panel", "name": "RequirementsPanel"},
                  {"name": "StartScreen", "components": [
                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                      {"type": "Image", "color": "#00000000"},
                      {"type": "Button", "onClick": [{"target": "Managers", "call": "GamePlayManager.StartGamePlay"}]}],
-                  "children": [{"name": "Hint", "components": [
-                      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
-                       "anchoredPosition": [0, 420], "sizeDelta": [900, 140]},
-                      {"type": "TextLabel", "text": "Hold to run, drag to steer", "fontSize": 64,
-                       "color": "#ffffff"}]}]}]},
+                  "children": [{"template": "hub/start_hint", "name": "Hint"}]}]},
         ],
     })
 

@@ -2,6 +2,9 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/character/LumetteRequirementsWidget.h"
 #include "game/character/RequirementsTexts.h"
 #include "game/track/TrackLevel.h"
 
@@ -11,8 +14,19 @@ LUMETTE_REGISTER_COMPONENT(BuildRequirementsUI);
 
 Ref<BuildRequirementsUI> BuildRequirementsUI::instance;
 
+namespace {
+constexpr float kPanelMotionSeconds = 0.4f;
+
+void Show(const Ref<TextLabel>& label, const std::string& text, bool shown) {
+    if (!label) return;
+    label->text = text;
+    if (label->gameObject()->activeSelf() != shown) label->gameObject()->SetActive(shown);
+}
+}  // namespace
+
 void BuildRequirementsUI::Awake() {
     instance = this;
+    if (holder) home_position_ = holder->anchoredPosition;
 }
 
 void BuildRequirementsUI::Start() {
@@ -27,6 +41,28 @@ void BuildRequirementsUI::Start() {
         further_instructions_text =
             RequirementsFurtherInstruction(level.dress_up_mode, level.dress_up_theme_name);
         further_instructions_shown = true;
+    }
+    if (requirements_raw_image)
+        if (auto* model = LumetteRequirementsWidget::instance.get())
+            requirements_raw_image->texture = model->picture();
+}
+
+void BuildRequirementsUI::LateUpdate() {
+    Show(instructions_label, instructions_text, instructions_shown);
+    Show(further_instructions_label, further_instructions_text, further_instructions_shown);
+    Show(extra_line_1_label, extra_message_line_1_text, extra_lines_shown);
+    Show(extra_line_2_label, extra_message_line_2_text, extra_lines_shown);
+    Show(theme_label, theme_requirements_title, theme_panel_shown);
+    if (requirements_raw_image) {
+        GameObject* picture = requirements_raw_image->gameObject();
+        bool shown = requirements_picture_shown && requirements_raw_image->texture;
+        if (picture->activeSelf() != shown) picture->SetActive(shown);
+    }
+    const bool fading = last_panel_trigger == "fade_away";
+    if (my_canvasGroup) my_canvasGroup->alpha = alpha * (fading ? 1 - motion_ : 1);
+    if (holder && last_panel_trigger == "minimize") {
+        holder->anchoredPosition = home_position_ + (minimized_position - home_position_) * motion_;
+        holder->transform().localScale = Vec3(1 + (minimized_scale - 1) * motion_);
     }
 }
 
@@ -48,6 +84,18 @@ void BuildRequirementsUI::GameStart() {
         }
     } else {
         last_panel_trigger = "fade_away";
+    }
+    if (!motion_started_) {
+        motion_started_ = true;
+        StartRoutine(PanelMotionRoutine());
+    }
+}
+
+Routine BuildRequirementsUI::PanelMotionRoutine() {
+    double start = world().time().time;
+    while (motion_ < 1) {
+        motion_ = math::SmoothStep01(static_cast<float>((world().time().time - start) / kPanelMotionSeconds));
+        co_await NextFrame();
     }
 }
 

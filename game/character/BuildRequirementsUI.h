@@ -1,9 +1,15 @@
 #pragma once
 // The requirements panel: the instruction for the level's mode, the dress-up theme, and the verdict
-// lines the end-of-level scenarios fill in.
+// lines the end-of-level scenarios fill in. The texts live here as state; when content wires the panel's
+// labels and picture, the panel shows that state on screen every frame.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 
 namespace lumette {
 
@@ -24,17 +30,48 @@ public:
     std::string last_panel_trigger;  // "show_extra_smaller", "fade_away", "minimize"
     float alpha = 1;
 
+    // What shows it (all optional).
+    Ref<RectTransform> holder;          // the panel; shrinks to a corner on "minimize"
+    Ref<CanvasGroup> my_canvasGroup;    // the panel's opacity
+    Ref<Image> requirements_raw_image;  // the requirements model's picture
+    Ref<TextLabel> instructions_label;  // instructions_text
+    Ref<TextLabel> further_instructions_label;
+    Ref<TextLabel> extra_line_1_label;
+    Ref<TextLabel> extra_line_2_label;
+    Ref<TextLabel> theme_label;           // theme_requirements_title
+    Vec2 minimized_position{-330, -330};  // where "minimize" moves the panel (its anchored position)
+    float minimized_scale = 0.42f;
+
     template <class V>
     void Fields(V& v) {
         v("extra_message_line_1_text", extra_message_line_1_text);
         v("extra_message_line_2_text", extra_message_line_2_text);
+        v("holder", holder);
+        v("my_canvasGroup", my_canvasGroup);
+        v("requirements_raw_image", requirements_raw_image);
+        v("instructions_label", instructions_label);
+        v("further_instructions_label", further_instructions_label);
+        v("extra_line_1_label", extra_line_1_label);
+        v("extra_line_2_label", extra_line_2_label);
+        v("theme_label", theme_label);
+        v("minimized_position", minimized_position);
+        v("minimized_scale", minimized_scale);
     }
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void GameStart();
     void SetPerformanceMessage(float percentage);
     void ForceHide(bool hide) { alpha = hide ? 0.f : 1.f; }
+    // How far the panel has gone from its start-screen look to its run look (0 … 1).
+    float panel_motion() const { return motion_; }
+
+private:
+    Routine PanelMotionRoutine();
+    float motion_ = 0;
+    bool motion_started_ = false;
+    Vec2 home_position_{0, 0};
 };
 
 }  // namespace lumette

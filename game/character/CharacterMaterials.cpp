@@ -205,14 +205,22 @@ void CharacterStructureWidget::ApplyOutfitMaterials(OutfitWidget* outfit) {
     if (!body) return;
     BodyStructureWidget& b = *body;
     b.SetUp();
+    Asset<Material> bare = IS_BOT && bot_outfit_material ? bot_outfit_material : b.defaultOutfitMaterial();
     Asset<Material> outfitMaterial =
-        outfit && outfit->body_outfit_material ? outfit->body_outfit_material : b.defaultOutfitMaterial();
+        outfit && outfit->body_outfit_material ? outfit->body_outfit_material : bare;
     Asset<Material> skin = outfit && outfit->skin_material ? outfit->skin_material
                            : my_bodyPartsDatabase_SO && my_bodyPartsDatabase_SO->blank_skin_material
                                ? my_bodyPartsDatabase_SO->blank_skin_material
                                : b.defaultSkinMaterial();
     if (outfitMaterial) b.SetBodyOutfitMaterial(outfitMaterial->Instantiate());
     if (skin) b.SetBodySkinMaterial(skin->Instantiate());
+}
+
+void CharacterStructureWidget::ApplyBotHair() {
+    if (!IS_BOT || !bot_hair_material || !natural_hair) return;
+    for (MeshRenderer* r : natural_hair->GetComponentsInChildren<MeshRenderer>(true))
+        r->SetSharedMaterials(std::vector<std::shared_ptr<Material>>(
+            std::max<size_t>(1, r->sharedMaterials().size()), bot_hair_material));
 }
 
 void CharacterStructureWidget::ApplyMudToHairAndSkirt() {

@@ -43,6 +43,7 @@ void CharacterStructureWidget::SetUp(const CharacterStructureBuildData_SO& build
                                      Asset<BodyPartsDatabase_SO> bodyPartsDatabase_SO) {
     my_bodyPartsDatabase_SO = std::move(bodyPartsDatabase_SO);
     if (body) body->SetUp();
+    ApplyBotHair();
     MeasureRestDistances();
     DressUp(build_data, true, true);
 }

@@ -57,6 +57,11 @@ public:
     std::vector<Ref<BodyHairWidget>> bodyhairs;
     Asset<Material> mud_material;  // hair and skirt under a cover-up
     float extra_performance_percentage = 0;
+    // The rival is a copy of the heroine: with these it wears its own colours where she wears her own
+    // (the dress before any outfit, her own short hair).
+    Asset<Material> bot_outfit_material;
+    Asset<Material> bot_hair_material;
+    Ref<GameObject> natural_hair;
 
     template <class V>
     void Fields(V& v) {
@@ -93,6 +98,9 @@ public:
         v("bodyhairs", bodyhairs);
         v("mud_material", mud_material);
         v("extra_performance_percentage", extra_performance_percentage);
+        v("bot_outfit_material", bot_outfit_material);
+        v("bot_hair_material", bot_hair_material);
+        v("natural_hair", natural_hair);
     }
 
     // ---- run-time state
@@ -205,6 +213,7 @@ private:
     // Body materials of an outfit (none: the catalogue's blank skin), and mud on hair and skirt.
     void ApplyOutfitMaterials(OutfitWidget* outfit);
     void ApplyMudToHairAndSkirt();
+    void ApplyBotHair();
 
     RoutineHandle torso_anim_1, torso_anim_2, torso_anim_3;
     std::vector<Ref<Component>> ALL_INTERNAL_RENDERERS;

@@ -1,8 +1,11 @@
 #include "game/character/LumetteRequirementsWidget.h"
 
+#include <algorithm>
+
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/character/BuildRequirementsUI.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/CharacterBridge.h"
@@ -15,8 +18,21 @@ LUMETTE_REGISTER_COMPONENT(LumetteRequirementsWidget);
 
 Ref<LumetteRequirementsWidget> LumetteRequirementsWidget::instance;
 
+namespace {
+constexpr float kFramingSeconds = 0.1f;
+constexpr float kCameraDistance = 4;
+constexpr float kFramingMargin = 0.1f;
+}  // namespace
+
 void LumetteRequirementsWidget::Awake() {
     instance = this;
+    if (my_camera) {
+        int w = std::max(16, static_cast<int>(picture_size.x)),
+            h = std::max(16, static_cast<int>(picture_size.y));
+        picture_ = std::make_shared<RenderTexture>(w, h);
+        my_camera->targetTexture = picture_;
+        my_camera->SetOrthographic(true);
+    }
     auto* heroine = direct_lumette_character_controller_reference.get();
     if (!heroine || !heroine->characterStructureWidget) return;
     GameObject* holder = rotation_holder ? rotation_holder->gameObject() : gameObject();
@@ -27,6 +43,8 @@ void LumetteRequirementsWidget::Awake() {
     copy->transform().localRotation = Quat(1, 0, 0, 0);
     copy->transform().localScale = Vec3(1);
     model = copy->GetComponent<CharacterStructureWidget>();
+    // The model faces the camera, which looks along +z from in front of the widget.
+    if (rotation_holder) rotation_holder->localRotation = math::Euler(Vec3(0, 180, 0));
 }
 
 void LumetteRequirementsWidget::Start() {
@@ -43,10 +61,46 @@ Routine LumetteRequirementsWidget::StartUpRoutine() {
     co_await WaitSeconds(0.1f);
     if (level.game_mode == TrackLevelFacts::Mode::quillomar) {
         characterStructureBuildData_SO->ACTIVATE_KEYITEM = false;
-        Log::Info("LumetteRequirementsWidget -> characterStructureWidget.SetUp");
-        character_bridge::SetUp(model.get(), characterStructureBuildData_SO, level.catalogue);
+        SetUpCharacter();
     }
+    co_await GetGoodFramingRoutine();
     if (level.rotate_character_requirements_model) rotation_routine = StartRoutine(ConstantTurningRoutine());
+}
+
+void LumetteRequirementsWidget::SetUpCharacter() {
+    Log::Info("LumetteRequirementsWidget -> characterStructureWidget.SetUp");
+    character_bridge::SetUp(model.get(), characterStructureBuildData_SO, TrackLevel::Get().catalogue);
+}
+
+Routine LumetteRequirementsWidget::GetGoodFramingRoutine() {
+    double start = world().time().time;
+    do {
+        CalculateFraming(set_ortho_size);
+        co_await NextFrame();
+    } while (world().time().time - start < kFramingSeconds);
+}
+
+void LumetteRequirementsWidget::CalculateFraming(bool set_ortho) {
+    // Everything the model shows, whatever it wears: parts come and go, so the list is taken afresh.
+    visual_renderers.clear();
+    if (model)
+        for (MeshRenderer* r : model->gameObject()->GetComponentsInChildren<MeshRenderer>())
+            if (r->isActiveAndEnabled() && !r->blobShadow) visual_renderers.emplace_back(r);
+    Bounds joined;
+    for (auto& r : visual_renderers)
+        if (r) joined.Encapsulate(r->bounds());
+    if (joined.empty() || !my_camera) return;
+    framed_ = joined;
+    Vec3 c = joined.center();
+    Transform& cam = my_camera->transform();
+    cam.SetPosition(Vec3(c.x, c.y, transform().position().z - kCameraDistance));
+    cam.SetRotation(Quat(1, 0, 0, 0));
+    if (set_ortho) {
+        // The model turns, so its depth can become its width: frame the wider of the two.
+        Vec3 half = joined.extents();
+        float across = std::max(half.x, half.z) / std::max(0.01f, my_camera->aspect());
+        my_camera->orthographicSize = std::max(half.y, across) + kFramingMargin;
+    }
 }
 
 Routine LumetteRequirementsWidget::ConstantTurningRoutine() {
@@ -76,6 +130,9 @@ Routine LumetteRequirementsWidget::NormalRotationRoutine() {
         co_await NextFrame();
     }
     co_await WaitSeconds(2);
+    // A panel kept in its corner through the run goes on showing the model; otherwise nobody sees it.
+    if (auto* panel = BuildRequirementsUI::instance.get(); panel && panel->last_panel_trigger == "minimize")
+        co_return;
     gameObject()->SetActive(false);
 }
 

@@ -4,6 +4,10 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 
@@ -22,24 +26,40 @@ public:
     std::shared_ptr<CharacterStructureBuildData_SO> characterStructureBuildData_SO;
     Vec3 rot_axis{0, 1, 0};
     Ref<CharacterStructureWidget> model;
+    Ref<Camera> my_camera;        // films the model into picture() for the requirements panel
+    bool set_ortho_size = true;   // framing also sets the camera's orthographic size
+    Vec2 picture_size{360, 450};  // pixels of the picture
+    std::vector<Ref<MeshRenderer>> visual_renderers;  // whose joint bounds frame the picture
 
     template <class V>
     void Fields(V& v) {
         v("rotation_holder", rotation_holder);
         v("direct_lumette_character_controller_reference", direct_lumette_character_controller_reference);
         v("rot_axis", rot_axis);
+        v("my_camera", my_camera);
+        v("set_ortho_size", set_ortho_size);
+        v("picture_size", picture_size);
     }
 
     void Awake() override;
     void Start() override;
     void SetNormalRequirementRotation();
     bool turning() const { return turning_; }
+    // The model camera's picture (none without a camera).
+    std::shared_ptr<RenderTexture> picture() const { return picture_; }
+    // Aims the camera at the joint bounds of visual_renderers, from 4 units in front of the widget.
+    void CalculateFraming(bool set_ortho);
+    Bounds framed() const { return framed_; }
 
 private:
     Routine StartUpRoutine();
     Routine ConstantTurningRoutine();
     Routine NormalRotationRoutine();
+    Routine GetGoodFramingRoutine();
+    void SetUpCharacter();
     RoutineHandle rotation_routine;
+    std::shared_ptr<RenderTexture> picture_;
+    Bounds framed_;
     bool turning_ = false;
 };
 

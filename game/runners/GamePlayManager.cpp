@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "game/character/BuildRequirementsUI.h"
 #include "game/character/LumetteRequirementsWidget.h"
+#include "game/hub/AssetsManager.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
@@ -57,6 +58,9 @@ void GamePlayManager::ActuallStartGamePlay() {
     if (auto* ui = BuildRequirementsUI::instance.get()) ui->GameStart();
     if (auto* model = LumetteRequirementsWidget::instance.get()) model->SetNormalRequirementRotation();
     if (auto* screen = start_screen.get()) screen->SetActive(false);
+    // Restarting means something only once there is a run: the in-level retry appears with it.
+    if (auto* hub = AssetsManager::MyAssets.get())
+        if (hub->retry_button) hub->retry_button->gameObject()->SetActive(true);
     Log::Info("Run started");
 }
 

@@ -105,5 +105,46 @@ TEST_F(HeroineContent, TheHeroineDressesFromContent) {
     EXPECT_GT(outfit, 0);
 }
 
+// Her body reads as one piece: the neck piece joins the torso to the head, and a neck gate stretches it
+// instead of leaving the head floating; the rival is a copy of her in its own colours.
+TEST_F(HeroineContent, TheNeckJoinsBodyAndHeadAndStretchesWithTheGate) {
+    auto db = world().content().Load<BodyPartsDatabase_SO>("body_parts");
+    GameObject* go = world().content().InstantiateTemplate("heroine");
+    ASSERT_TRUE(go && db);
+    auto* heroine = go->GetComponent<CharacterStructureWidget>();
+    CharacterStructureBuildData_SO build;
+    build.head_id = ID::normal_head;
+    build.torso_id = ID::normal_female_torso;
+    heroine->SetUp(build, db);
+    Advance(0.1f);
+    GameObject* neck = world().FindByName("NeckSkin");
+    ASSERT_TRUE(neck);
+    auto* piece = neck->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(piece);
+    auto spans = [&](Transform* bone) { return piece->bounds().Contains(bone->position()); };
+    Transform* neckBone = heroine->body->neck_bone.get();
+    Transform* face = heroine->active_head_widget->head_scaler.get();
+    EXPECT_TRUE(spans(neckBone) && spans(face)) << "the neck reaches from the shoulders into the head";
+    float rest = piece->bounds().size().y;
+    heroine->ApplyBodyModification(GateType::neck, GateProcess::add, 2);
+    Advance(0.5f);
+    EXPECT_TRUE(spans(neckBone) && spans(face)) << "the grown neck still joins both";
+    EXPECT_GT(piece->bounds().size().y, rest + 0.1f);
+
+    GameObject* rival = world().Instantiate(go);
+    auto* bot = rival->GetComponent<CharacterStructureWidget>();
+    bot->IS_BOT = true;
+    bot->SetUp(build, db);
+    Advance(0.1f);
+    auto colorOf = [](CharacterStructureWidget* c) {
+        return c->body->outfit_renderers.front()->sharedMaterial()->color();
+    };
+    EXPECT_NE(colorOf(bot), colorOf(heroine)) << "the rival's dress has its own colour";
+    auto hairOf = [](CharacterStructureWidget* c) {
+        return c->natural_hair->GetComponentsInChildren<MeshRenderer>().front()->sharedMaterial()->color();
+    };
+    EXPECT_NE(hairOf(bot), hairOf(heroine));
+}
+
 }  // namespace
 }  // namespace lumette

@@ -1,0 +1,54 @@
+#include "game/character/RunStride.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/Registry.h"
+#include "engine/core/World.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(RunStride);
+
+namespace {
+constexpr float kBlendRate = 8;  // how fast the pose follows the move blend, per second
+
+Quat Pitch(float degrees) {
+    return math::Euler(Vec3(degrees, 0, 0));
+}
+}  // namespace
+
+RunStride::Pose RunStride::PoseAt(float phase, float weight, float swing) {
+    float s = std::sin(phase);
+    // A knee bends while its leg swings back (the foot lifts behind), never the other way.
+    float knee = std::max(0.0f, -s) * swing * 1.3f;
+    return {s * swing * weight, knee * weight, -s * swing * 0.8f * weight};
+}
+
+void RunStride::Start() {
+    if (left_arm) arm_rest_[0] = left_arm->localRotation;
+    if (right_arm) arm_rest_[1] = right_arm->localRotation;
+}
+
+void RunStride::LateUpdate() {
+    float dt = world().time().deltaTime;
+    float blend = 0;
+    if (Animator* a = animator.get()) {
+        bool walking = a->GetInteger("state") == 0;
+        blend = walking ? math::Clamp01(a->GetFloat("move_blend")) : 0.0f;
+    }
+    weight_ += (blend - weight_) * math::Clamp01(dt * kBlendRate);
+    phase_ =
+        std::fmod(phase_ + dt * cycles_per_second * 2 * math::kPi * std::max(weight_, 0.0f), 2 * math::kPi);
+    Pose left = PoseAt(phase_, weight_, swing);
+    Pose right = PoseAt(phase_ + math::kPi, weight_, swing);
+    // Positive pitch swings a hanging limb backwards (its foot goes to -z).
+    if (left_leg) left_leg->localRotation = Pitch(-left.leg);
+    if (right_leg) right_leg->localRotation = Pitch(-right.leg);
+    if (left_knee) left_knee->localRotation = Pitch(left.knee);
+    if (right_knee) right_knee->localRotation = Pitch(right.knee);
+    if (left_arm) left_arm->localRotation = arm_rest_[0] * Pitch(-left.arm);
+    if (right_arm) right_arm->localRotation = arm_rest_[1] * Pitch(-right.arm);
+}
+
+}  // namespace lumette

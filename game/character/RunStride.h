@@ -1,0 +1,50 @@
+#pragma once
+// The running pose of a character's body: legs and arms swing in opposition while the body's animator
+// says it moves ("move_blend" above 0, movement state "walk"), knees bend on the way back, and all of it
+// eases back to standing when the move blend drops. Arms keep the rest angle content gives them.
+#include <array>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace lumette {
+
+class RunStride : public Component {
+    LUMETTE_COMPONENT(RunStride)
+public:
+    Ref<Animator> animator;
+    Ref<Transform> left_leg, right_leg, left_knee, right_knee, left_arm, right_arm;
+    float swing = 34;                // degrees each way at full speed
+    float cycles_per_second = 1.5f;  // strides of both legs per second at full speed
+
+    template <class V>
+    void Fields(V& v) {
+        v("animator", animator);
+        v("left_leg", left_leg);
+        v("right_leg", right_leg);
+        v("left_knee", left_knee);
+        v("right_knee", right_knee);
+        v("left_arm", left_arm);
+        v("right_arm", right_arm);
+        v("swing", swing);
+        v("cycles_per_second", cycles_per_second);
+    }
+
+    void Start() override;
+    void LateUpdate() override;
+    // How far into the running pose the body is (0 standing … 1 full stride).
+    float weight() const { return weight_; }
+    // The pose at a phase (radians) and weight: leg, knee and arm swings in degrees, left side.
+    struct Pose {
+        float leg, knee, arm;
+    };
+    static Pose PoseAt(float phase, float weight, float swing);
+
+private:
+    float phase_ = 0;
+    float weight_ = 0;
+    std::array<Quat, 2> arm_rest_{Quat(1, 0, 0, 0), Quat(1, 0, 0, 0)};
+};
+
+}  // namespace lumette
