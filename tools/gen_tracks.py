@@ -124,19 +124,23 @@ def finish_arch(white):
 
 def contest_stage(white):
     """The round stage the contest is held on: a rimmed platform, a backdrop with bulbs, curtains."""
+    # Floors take no rim light: seen low and flat, a rim would wash them out to white.
     base = world_material("stage_base", "#b18cff", rim=0.3)
-    floor = world_material("stage_floor", "#ffd1ea")
+    floor = world_material("stage_floor", "#ffc2e2", rim=0)
+    rim_white = world_material("stage_rim", "#ffffff", rim=0)
     curtain = world_material("stage_curtain", "#ff5fa2", rim=0.5)
     bulb = world_material("stage_bulb", "#fff3a8", rim=1.0)
     r = STAGE_RADIUS
     # The floor sits just under the runners' feet, so the judges' spot mats on it stay in sight.
     parts = [shape("cylinder", base, (0, -0.2125, STAGE_CENTER), (r * 2, 0.1875, r * 2), "Base", segments=40),
-             shape("cylinder", white, (0, -0.02, STAGE_CENTER), (r * 2, 0.005, r * 2), "Rim", segments=40),
+             shape("cylinder", rim_white, (0, -0.02, STAGE_CENTER), (r * 2, 0.005, r * 2), "Rim", segments=40),
              shape("cylinder", floor, (0, -0.01, STAGE_CENTER), ((r - 0.35) * 2, 0.005, (r - 0.35) * 2),
                    "Floor", segments=40)]
     back = STAGE_CENTER + r - 0.4
     parts.append(shape("box", base, (0, 2.0, back), (6.4, 4.0, 0.3), "Backdrop"))
     parts.append(shape("box", floor, (0, 2.0, back - 0.05), (5.8, 3.4, 0.3), "BackdropFace"))
+    parts.append(sign("Title", (0, 2.8, back - 0.25), (520, 70),
+                      [text("Text", (0, 0), (1, 1), 64, "#ff4fa3", "<sprite=2> Style Show <sprite=2>")]))
     for i in range(7):
         x = (i - 3) * 0.9
         parts.append(shape("sphere", bulb, (x, 4.05, back - 0.2), (0.28, 0.28, 0.28), f"Bulb{i}"))
