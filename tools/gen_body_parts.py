@@ -133,7 +133,7 @@ def shapes(slot, index, name, main, accent):
             [piece("Braid", "capsule", (0, -0.27, -0.19), (0.1, 0.26 * k, 0.1), main, (14, 0, 0)),
              piece("BraidTie", "sphere", (0, -0.5, -0.25), (0.07, 0.07, 0.07), accent)],
             [piece("Bob", "sphere", (0, -0.04, -0.04), (0.5 * k, 0.36, 0.46), main)],
-            [piece("Puff", "sphere", (0, 0.1, -0.06), (0.56 * k, 0.46, 0.52), main)],
+            [piece("Puff", "sphere", (0, 0.09, -0.06), (0.52 * k, 0.42, 0.5), main)],
         ][v]
         return base + extra + [piece("Band", "cylinder", (0, 0.1, -0.02), (h * 1.02, 0.018, h * 1.02), accent, (-25, 0, 0))]
     if slot == "hat":
@@ -159,10 +159,10 @@ def shapes(slot, index, name, main, accent):
         ear = [(0.12, 0.14, 0.05), (0.09, 0.22, 0.06), (0.06, 0.14, 0.06), (0.22, 0.22, 0.05),
                (0.06, 0.06, 0.06), (0.1, 0.1, 0.1)][v]
         # Big enough to cover the fullest hair: an animal head over hers.
-        return [piece("Shell", "sphere", (0, 0.07, -0.03), (0.66 * k, 0.64, 0.66), main),
-                piece("EarL", "sphere", (-0.23, 0.3, 0), ear, accent, (0, 0, 20)),
-                piece("EarR", "sphere", (0.23, 0.3, 0), ear, accent, (0, 0, -20)),
-                piece("Snout", ["sphere", "box", "capsule"][index % 3], (0, -0.04, R + 0.11), (0.15, 0.1, 0.09),
+        return [piece("Shell", "sphere", (0, 0.06, -0.035), (0.58 * k, 0.57, 0.59), main),
+                piece("EarL", "sphere", (-0.21, 0.28, 0), ear, accent, (0, 0, 20)),
+                piece("EarR", "sphere", (0.21, 0.28, 0), ear, accent, (0, 0, -20)),
+                piece("Snout", ["sphere", "box", "capsule"][index % 3], (0, -0.04, R + 0.08), (0.14, 0.1, 0.08),
                       accent)]
     if slot == "glasses":
         return [piece("LensL", "cylinder", (-0.07, 0.02, R - 0.01), (0.1, 0.012, 0.1), main, (90, 0, 0)),
@@ -199,10 +199,12 @@ def shapes(slot, index, name, main, accent):
                 piece("Cuff", "cylinder", (0, 0.07, 0), ([0.12, 0.14, 0.11, 0.15][index % 4], 0.05, 0.12), accent)]
     if slot == "shoes":
         heel = [0.0, 0.05, 0.03, 0.0, 0.07, 0.02][v]
-        return [piece("Shoe", ["capsule", "box", "sphere"][index % 3], (0, 0.045 + heel, 0.04),
-                      (0.13, 0.11, 0.23 * k), main, (90, 0, 0) if index % 3 == 0 else (0, 0, 0)),
-                piece("Sole", "box", (0, 0.01 + heel / 2, 0.04), (0.14, 0.03 + heel, 0.24), accent),
-                piece("Bow", "sphere", (0, 0.09 + heel, 0.12), (0.07, 0.05, 0.04), accent)]
+        # A little bigger than her foot all round, so the shoe hides it from the runner camera too.
+        return [piece("Shoe", ["capsule", "box", "sphere"][index % 3], (0, 0.05 + heel, 0.035),
+                      (0.15, 0.13, 0.26 * k), main, (90, 0, 0) if index % 3 == 0 else (0, 0, 0)),
+                piece("Sole", "box", (0, 0.012 + heel / 2, 0.035), (0.16, 0.035 + heel, 0.27), accent),
+                piece("Cuff", "cylinder", (0, 0.12 + heel, -0.02), (0.13, 0.03, 0.13), accent),
+                piece("Bow", "sphere", (0, 0.1 + heel, 0.13), (0.08, 0.05, 0.04), accent)]
     if slot == "outfit":
         return []
     if slot == "wings":
