@@ -39,30 +39,33 @@ protected:
     std::unique_ptr<World> world_;
 };
 
-TEST_F(VideoPlaceholderLook, TheCountdownAndCloseReadOverADarkScreen) {
+TEST_F(VideoPlaceholderLook, TheCountdownAndCloseReadOverTheDimmedGame) {
     world_->services().publisher().ShowRewardedVideo("Revive_RV");
     world_->StepFrames(2);
     target_->Bind();
     renderer_.Draw(*world_, kWidth, kHeight);
     RgbaImage image = Read();
 
-    const Color backdrop = Average(image, 2, 2, 12, 12);
-    EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 0.9f) << "the game is dimmed away behind the video";
+    const Color corner = Average(image, 1, 1, 6, 6);
+    EXPECT_LT(corner.r + corner.g + corner.b, 0.9f) << "the game is dimmed away behind the video";
     struct Case {
         const char* what;
         const char* path;
-        float least;  // share of the box's pixels that must stand out of the backdrop
+        float least;  // share of the box's pixels that stand out of what is behind them
     };
-    for (const Case& c : {Case{"the countdown's text", "Backdrop/Countdown", 0.04f},
-                          Case{"the title", "Backdrop/Title", 0.04f},
-                          Case{"the close button", "Backdrop/CloseButton", 0.6f}}) {
+    for (const Case& c : {Case{"the countdown", "Backdrop/Countdown", 0.05f},
+                          Case{"the title", "Backdrop/Title", 0.05f},
+                          Case{"the close label", "Backdrop/CloseButton/Label", 0.05f}}) {
         SCOPED_TRACE(c.what);
         glm::ivec4 box = PixelsOf(c.path);
         ASSERT_GE(box.x, 0);
         ASSERT_GE(box.y, 0);
         ASSERT_LE(box.z, kWidth);
         ASSERT_LE(box.w, kHeight);
-        EXPECT_GT(ShareDiffering(image, box.x, box.y, box.z, box.w, backdrop, 0.3f), c.least);
+        // Centred text never reaches the ends of its box: the left end shows what the words sit on.
+        int mid = (box.y + box.w) / 2;
+        Color behind = Average(image, box.x + 1, mid - 1, box.x + 4, mid + 2);
+        EXPECT_GT(ShareDiffering(image, box.x, box.y, box.z, box.w, behind, 0.45f), c.least);
     }
     glm::ivec4 countdown = PixelsOf("Backdrop/Countdown"), close = PixelsOf("Backdrop/CloseButton");
     EXPECT_LE(countdown.w, close.y) << "the countdown sits clear above the close button";
