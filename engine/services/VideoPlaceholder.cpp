@@ -35,7 +35,8 @@ TextLabel* Label(World& world, GameObject* parent, const std::string& name, cons
     return label;
 }
 
-Image* Panel(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Color color) {
+Image* Panel(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+             Color color) {
     GameObject* go = world.CreateGameObject(name, parent);
     Place(go, Vec2(0.5f), position, size);
     auto* image = go->AddComponent<Image>();

@@ -53,9 +53,9 @@ TEST_F(VideoPlaceholderLook, TheCountdownAndCloseReadOverTheDimmedGame) {
         const char* path;
         float least;  // share of the box's pixels that stand out of what is behind them
     };
-    for (const Case& c : {Case{"the countdown", "Backdrop/Countdown", 0.05f},
-                          Case{"the title", "Backdrop/Title", 0.05f},
-                          Case{"the close label", "Backdrop/CloseButton/Label", 0.05f}}) {
+    for (const Case& c :
+         {Case{"the countdown", "Backdrop/Countdown", 0.05f}, Case{"the title", "Backdrop/Title", 0.05f},
+          Case{"the close label", "Backdrop/CloseButton/Label", 0.05f}}) {
         SCOPED_TRACE(c.what);
         glm::ivec4 box = PixelsOf(c.path);
         ASSERT_GE(box.x, 0);
