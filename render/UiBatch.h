@@ -50,6 +50,11 @@ public:
     void Text(const TextLayoutResult& layout, Vec2 origin, float scale, float alpha = 1.0f,
               float outlineWidth = 0.0f);
 
+    // The depth (GL window-space z of the normalized range, -1 near to 1 far) of what is added next; a
+    // panel in the scene passes its own so the 3D things in front of it cover it.
+    static constexpr float kOnTop = -1.0f;
+    void SetDepth(float ndcZ) { depth_ = ndcZ; }
+
     const FontAtlas& font() const { return *font_; }
     int drawCalls() const { return drawCalls_; }
 
@@ -74,6 +79,7 @@ private:
     std::vector<UiRect> clips_;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
+    float depth_ = kOnTop;
 };
 
 }  // namespace lumette::render

@@ -101,6 +101,7 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
     // Panels in the scene first, farthest first, over the 3D view and under the screen's UI.
     items_.clear();
     scales_.clear();
+    depths_.clear();
     std::vector<std::pair<float, Canvas*>> panels;
     for (Canvas* canvas : ui.worldCanvases()) {
         Camera* camera = canvas->worldCamera.get() ? canvas->worldCamera.get() : scene.MainCamera();
@@ -120,6 +121,10 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
         const Vec2 size = rt ? rt->sizeDelta : Vec2(0);
         const Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
         const Transform& t = canvas->transform();
+        // The panel's depth as the 3D pass wrote it, so a runner in front of a gate hides its sign.
+        const Vec4 clip =
+            camera->projectionMatrix() * camera->worldToCameraMatrix() * Vec4(t.position(), 1.0f);
+        const float depth = clip.w > 1e-6f ? std::clamp(clip.z / clip.w, -1.0f, 1.0f) : UiBatch::kOnTop;
         // A canvas point to the screen; a panel seen at a slant is drawn as the box around its corners.
         auto toScreen = [&](const Rect& r) {
             Vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
@@ -138,16 +143,20 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
             item.rect = toScreen(item.rect);
             item.clip = toScreen(item.clip);
             scales_.push_back(canvasWidth > 0 ? item.rect.width / canvasWidth * units * sx_ : 0);
+            depths_.push_back(depth);
         }
     }
     DrawItems(gpu, screen);
 
     items_.clear();
     scales_.clear();
+    depths_.clear();
     ui.CollectDrawList(items_);
     for (const UIDrawItem& item : items_)
         scales_.push_back((item.canvas ? item.canvas->ScaleFactor(screen) : 1) * sx_);
+    depths_.assign(items_.size(), UiBatch::kOnTop);
     DrawItems(gpu, screen);
+    batch_.SetDepth(UiBatch::kOnTop);
     batch_.End();
 }
 
@@ -182,6 +191,7 @@ void UiRenderer::DrawItems(GpuCache& gpu, Vec2 screen) {
             clip = wanted;
         }
         if (wantClip && (wanted.w <= 0 || wanted.h <= 0)) continue;
+        batch_.SetDepth(i < depths_.size() ? depths_[i] : UiBatch::kOnTop);
         if (auto* image = dynamic_cast<const Image*>(item.graphic))
             DrawImage(*image, box, item.color, gpu);
         else if (auto* label = dynamic_cast<const TextLabel*>(item.graphic))

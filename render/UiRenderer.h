@@ -2,7 +2,8 @@
 // Draws the UI model from the event system's draw list: screen-space canvases in sorting order, images
 // (sprites, fills, pictures), rich-text labels, masks as clip rectangles, group opacity and button tints;
 // a pressed button dips a little with everything on it. World-space canvases (panels in the scene, such
-// as a gate's sign) are drawn first, projected through the camera that sees them.
+// as a gate's sign) are drawn first, projected through the camera that sees them and depth-tested
+// against the scene, so what stands in front of a panel covers it.
 #include <vector>
 
 #include "engine/ui/UIEventSystem.h"
@@ -34,6 +35,7 @@ private:
     UiBatch& batch_;
     std::vector<UIDrawItem> items_;
     std::vector<float> scales_;  // per item: framebuffer pixels per canvas unit, for text
+    std::vector<float> depths_;  // per item: normalized device depth (world panels) or on top
     float sx_ = 1, sy_ = 1;      // framebuffer pixels per screen pixel
     float height_ = 0;
 };
