@@ -435,10 +435,10 @@ def heroine():
                 "children": [skin("FootSkin", "sphere", (0, 0.04, 0.02), (0.11, 0.08, 0.19))]}
         ankle = {"name": "Ankle" + side, "position": [0, -0.4, 0], "children": [foot]}
         knee = {"name": "Knee" + side, "position": [0, -0.4, 0],
-                "children": [ankle, skin("Shin", "capsule", (0, -0.2, 0), (0.12, 0.25, 0.12)),
-                             skin("KneeCap", "sphere", (0, 0, 0), (0.13, 0.13, 0.13))]}
+                "children": [ankle, skin("Shin", "capsule", (0, -0.2, 0), (0.13, 0.25, 0.13)),
+                             skin("KneeCap", "sphere", (0, 0, 0), (0.14, 0.14, 0.14))]}
         thigh = {"name": "Thigh" + side, "position": [0, -0.05, 0],
-                 "children": [knee, skin("ThighSkin", "capsule", (0, -0.19, 0), (0.15, 0.25, 0.15))]}
+                 "children": [knee, skin("ThighSkin", "capsule", (0, -0.18, 0), (0.17, 0.25, 0.17))]}
         legs.append({"name": "LegScaler" + side, "position": [x, -0.05, 0], "children": [thigh]})
     arms = []
     for side, x, tilt in (("L", -0.215, -7), ("R", 0.215, 7)):
@@ -502,10 +502,14 @@ def heroine():
     ears = {"name": "EarsHolder", "active": False, "children": [
         {"name": "EarL", "position": [-R, c, 0], "children": [skin("EarSkin", "sphere", (0, 0, 0), (0.06, 0.1, 0.05))]},
         {"name": "EarR", "position": [R, c, 0], "children": [skin("EarSkin", "sphere", (0, 0, 0), (0.06, 0.1, 0.05))]}]}
-    # Her own short hair: a snug cap, smaller than any hair part, so a new hair always covers it.
+    # Her own hair, a ponytail that reads from the runner camera; it steps aside for any hair part or helmet.
+    hair = "materials/character_hair"
     natural = {"name": "NaturalHair", "position": [0, c, 0], "children": [
-        own("Cap", "sphere", (0, 0.03, -0.03), (0.405, 0.39, 0.405), "materials/character_hair"),
-        own("Fringe", "sphere", (0, 0.115, 0.085), (0.3, 0.1, 0.18), "materials/character_hair", (-20, 0, 0))]}
+        own("Cap", "sphere", (0, 0.03, -0.03), (0.405, 0.39, 0.405), hair),
+        own("Fringe", "sphere", (0, 0.115, 0.085), (0.3, 0.1, 0.18), hair, (-20, 0, 0)),
+        visual_object(piece("Tie", "sphere", (0, 0.05, -0.21), (0.09, 0.09, 0.07), [1.0, 0.37, 0.64, 1.0])),
+        own("Ponytail", "capsule", (0, -0.1, -0.27), (0.13, 0.15, 0.12), hair, (20, 0, 0)),
+        own("Tip", "sphere", (0, -0.24, -0.31), (0.1, 0.1, 0.1), hair)]}
     face = {"name": "FaceScaler", "position": [0, 0.08, 0], "children": [
         {"name": "HairHolder", "position": [0, c, 0]}, ears, natural, *eyes, *shine, *cheeks, mouth,
         tears("L", -0.068), tears("R", 0.068), skin("Face", "sphere", (0, c, 0), (2 * R, 2 * R * 0.97, 2 * R))]}
