@@ -1,15 +1,18 @@
 // The renderer's CPU time for one frame of the longest level at 720 x 1280, offscreen, and its draw calls.
 // Only the renderer's own work is timed (building and submitting the frame); the world's step and the
 // GPU's work (glFinish after each frame) are outside the clock. vs_baseline compares with drawing an
-// empty world (the sky alone) in the same run.
+// empty world (the sky alone) in the same run. The level is the generated instance with the longest track.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "Budget.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/spline/Spline.h"
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/track/LayoutWidget.h"
@@ -28,6 +31,28 @@ double TimedDraw(render::WorldRenderer& renderer, World& world) {
     std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     glFinish();
     return spent.count();
+}
+
+// The level instance whose track runs farthest, by its spline's length.
+std::string LongestLevel() {
+    namespace fs = std::filesystem;
+    std::string best;
+    double longest = -1;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(LUMETTE_CONTENT_DIR) / "scenes", ec)) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("lvl_", 0) != 0) continue;
+        World probe;
+        probe.content().SetRoot(LUMETTE_CONTENT_DIR);
+        if (!probe.scenes().LoadSceneNow(name)) continue;
+        for (const Spline* spline : probe.FindObjectsOfType<Spline>()) {
+            if (spline->CalculateLength() > longest) {
+                longest = spline->CalculateLength();
+                best = name;
+            }
+        }
+    }
+    return best;
 }
 
 void RenderLongestLevel(benchmark::State& state) {
@@ -58,15 +83,17 @@ void RenderLongestLevel(benchmark::State& state) {
     for (int i = 0; i < kBaselineFrames; ++i) baseline += TimedDraw(renderer, empty);
     baseline /= kBaselineFrames;
 
+    const std::string level = LongestLevel();
     World world;
     world.content().SetRoot(LUMETTE_CONTENT_DIR);
     RenderWorld::Of(world).SetScreenSize(Vec2(kWidth, kHeight));
-    // Every generated track has 35 elements; the last one stands for the longest.
-    GameObject* run = world.content().InstantiateTemplate("run_12");
-    if (!run || !world.FindObjectOfType<LayoutWidget>()) {
+    // The level's own scene (its track and scenery) under the run rig the level scenes share.
+    if (level.empty() || !world.scenes().LoadSceneNow(level) ||
+        !world.content().InstantiateTemplate("run_rig") || !world.FindObjectOfType<LayoutWidget>()) {
         state.SkipWithError("no run content");
         return;
     }
+    state.SetLabel(level);
     world.Step(1.0f / 60.0f);
     if (auto* gm = GamePlayManager::instance.get()) gm->ActuallStartGamePlay();
     if (auto* runner = LumetteCharacterControllerWidget::instance.get()) runner->StartMoving();

@@ -196,12 +196,12 @@ void main() {
     vColor = aColor;
     vExtra = aExtra;
     vec2 ndc = vec2(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0);
-    gl_Position = vec4(ndc, 0.0, 1.0);
+    gl_Position = vec4(ndc, aExtra.w, 1.0);
 }
 )";
 
 // aExtra: x = mode (0 sprite sheet, 1 text, 2 flat, 3 picture), y = text softness, z = text outline width, w
-// = unused.
+// = depth (normalized device z; -1 for the screen's UI).
 const char* const kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;

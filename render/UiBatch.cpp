@@ -43,7 +43,12 @@ void UiBatch::Begin(int framebufferWidth, int framebufferHeight) {
     vertices_.clear();
     clips_.clear();
     drawCalls_ = 0;
-    glDisable(GL_DEPTH_TEST);
+    SetOnTop();
+    // Panels in the scene carry their depth and hide behind what stands in front of them; the rest of
+    // the UI sits at the near plane, which always passes. Nothing here writes depth.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -62,6 +67,8 @@ void UiBatch::Begin(int framebufferWidth, int framebufferHeight) {
 
 void UiBatch::End() {
     Flush();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     CheckGl("UiBatch::End");
@@ -98,13 +105,19 @@ void UiBatch::ApplyClip() {
               static_cast<GLsizei>(r.w + 0.5f), static_cast<GLsizei>(r.h + 0.5f));
 }
 
+float UiBatch::DepthAt(Vec2 p) const {
+    return std::clamp(depth_.x * p.x + depth_.y * p.y + depth_.z, -1.0f, 1.0f);
+}
+
 void UiBatch::Quad(const UiRect& r, Vec2 uv0, Vec2 uv1, const Color& c, const Vec4& extra) {
     if (c.a <= 0.0f || r.w <= 0 || r.h <= 0) return;
     Vec4 color(c.r, c.g, c.b, c.a);
-    Vertex a{{r.x, r.y}, uv0, color, extra};
-    Vertex b{{r.x + r.w, r.y}, {uv1.x, uv0.y}, color, extra};
-    Vertex cc{{r.x + r.w, r.y + r.h}, uv1, color, extra};
-    Vertex d{{r.x, r.y + r.h}, {uv0.x, uv1.y}, color, extra};
+    auto at = [&](Vec2 p) { return Vec4(extra.x, extra.y, extra.z, DepthAt(p)); };
+    const Vec2 p0(r.x, r.y), p1(r.x + r.w, r.y), p2(r.x + r.w, r.y + r.h), p3(r.x, r.y + r.h);
+    Vertex a{p0, uv0, color, at(p0)};
+    Vertex b{p1, {uv1.x, uv0.y}, color, at(p1)};
+    Vertex cc{p2, uv1, color, at(p2)};
+    Vertex d{p3, {uv0.x, uv1.y}, color, at(p3)};
     vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
 }
 
@@ -168,9 +181,10 @@ void UiBatch::SpriteRadial(int index, const UiRect& rect, const Color& tint, flo
     Vec2 prev = rim(startTurns);
     for (int i = 1; i <= steps; ++i) {
         Vec2 next = rim(startTurns + sweep * static_cast<float>(i) / static_cast<float>(steps));
-        vertices_.insert(vertices_.end(), {Vertex{centre, uvAt(centre), color, Vec4(0)},
-                                           Vertex{prev, uvAt(prev), color, Vec4(0)},
-                                           Vertex{next, uvAt(next), color, Vec4(0)}});
+        auto e = [&](Vec2 p) { return Vec4(0, 0, 0, DepthAt(p)); };
+        vertices_.insert(vertices_.end(), {Vertex{centre, uvAt(centre), color, e(centre)},
+                                           Vertex{prev, uvAt(prev), color, e(prev)},
+                                           Vertex{next, uvAt(next), color, e(next)}});
         prev = next;
     }
 }

@@ -50,6 +50,14 @@ public:
     void Text(const TextLayoutResult& layout, Vec2 origin, float scale, float alpha = 1.0f,
               float outlineWidth = 0.0f);
 
+    // The depth of what is added next, as normalized device z over the framebuffer: z = a x + b y + c
+    // for a pixel (x, y). A panel in the scene passes its own plane (depth is linear on screen over a
+    // flat panel), so the 3D things in front of it cover it; the rest of the UI sits at the near plane,
+    // which always passes.
+    static constexpr float kOnTop = -1.0f;
+    void SetDepthPlane(const Vec3& abc) { depth_ = abc; }
+    void SetOnTop() { depth_ = Vec3(0, 0, kOnTop); }
+
     const FontAtlas& font() const { return *font_; }
     int drawCalls() const { return drawCalls_; }
 
@@ -74,6 +82,8 @@ private:
     std::vector<UiRect> clips_;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
+    Vec3 depth_{0, 0, kOnTop};
+    float DepthAt(Vec2 p) const;
 };
 
 }  // namespace lumette::render

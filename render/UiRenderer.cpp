@@ -1,6 +1,7 @@
 #include "render/UiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -84,6 +85,29 @@ void CutStraight(const Image& image, UiRect& box, Vec2& uv0, Vec2& uv1) {
 
 }  // namespace
 
+Vec3 UiRenderer::DepthPlane(const Camera& camera, const Transform& panel) const {
+    // Three points of the panel's plane, in framebuffer pixels (y down) with their device depth; NDC
+    // depth is linear in screen position over a plane, so the three fix it everywhere on the panel.
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const Vec3 origin = panel.position();
+    const Vec3 points[3] = {origin, origin + panel.right(), origin + panel.up()};
+    glm::mat3 rows(1.0f);
+    Vec3 depths(0);
+    for (int i = 0; i < 3; ++i) {
+        const Vec4 clip = viewProjection * Vec4(points[i], 1.0f);
+        if (clip.w <= 1e-6f) return Vec3(0, 0, UiBatch::kOnTop);
+        const Vec3 screen = camera.WorldToScreenPoint(points[i]);
+        // glm is column-major: row i of the system sits at [column][i].
+        rows[0][i] = screen.x * sx_;
+        rows[1][i] = height_ - screen.y * sy_;
+        rows[2][i] = 1.0f;
+        depths[i] = clip.z / clip.w;
+    }
+    if (std::abs(glm::determinant(rows)) < 1e-6f)
+        return Vec3(0, 0, std::clamp(depths[0], -1.0f, 1.0f));  // seen edge on: one depth for all of it
+    return glm::inverse(rows) * depths;
+}
+
 UiRect UiRenderer::ToPixels(const Rect& r) const {
     // The draw list runs up from the lower left of the screen; the batch runs down from the upper left.
     return {r.x * sx_, height_ - (r.y + r.height) * sy_, r.width * sx_, r.height * sy_};
@@ -94,6 +118,7 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
     const Vec2 screen = scene.screenSize();
     sx_ = static_cast<float>(width) / screen.x;
     sy_ = static_cast<float>(height) / screen.y;
+    width_ = static_cast<float>(width);
     height_ = static_cast<float>(height);
     UIEventSystem& ui = UIEventSystem::Of(world);
 
@@ -101,6 +126,7 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
     // Panels in the scene first, farthest first, over the 3D view and under the screen's UI.
     items_.clear();
     scales_.clear();
+    depths_.clear();
     std::vector<std::pair<float, Canvas*>> panels;
     for (Canvas* canvas : ui.worldCanvases()) {
         Camera* camera = canvas->worldCamera.get() ? canvas->worldCamera.get() : scene.MainCamera();
@@ -120,6 +146,8 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
         const Vec2 size = rt ? rt->sizeDelta : Vec2(0);
         const Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
         const Transform& t = canvas->transform();
+        // The panel's depth as the 3D pass would write it, so a runner in front of a gate hides its sign.
+        const Vec3 depth = DepthPlane(*camera, t);
         // A canvas point to the screen; a panel seen at a slant is drawn as the box around its corners.
         auto toScreen = [&](const Rect& r) {
             Vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
@@ -138,16 +166,20 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
             item.rect = toScreen(item.rect);
             item.clip = toScreen(item.clip);
             scales_.push_back(canvasWidth > 0 ? item.rect.width / canvasWidth * units * sx_ : 0);
+            depths_.push_back(depth);
         }
     }
     DrawItems(gpu, screen);
 
     items_.clear();
     scales_.clear();
+    depths_.clear();
     ui.CollectDrawList(items_);
     for (const UIDrawItem& item : items_)
         scales_.push_back((item.canvas ? item.canvas->ScaleFactor(screen) : 1) * sx_);
+    depths_.assign(items_.size(), Vec3(0, 0, UiBatch::kOnTop));
     DrawItems(gpu, screen);
+    batch_.SetOnTop();
     batch_.End();
 }
 
@@ -182,6 +214,15 @@ void UiRenderer::DrawItems(GpuCache& gpu, Vec2 screen) {
             clip = wanted;
         }
         if (wantClip && (wanted.w <= 0 || wanted.h <= 0)) continue;
+        // Nothing to see: faded out (a far sign) or wholly off the screen, with room for overflowing text.
+        if (item.color.a <= 0.002f) continue;
+        if (box.x + box.w * 2 < 0 || box.y + box.h * 2 < 0 || box.x - box.w > width_ ||
+            box.y - box.h > height_)
+            continue;
+        if (i < depths_.size())
+            batch_.SetDepthPlane(depths_[i]);
+        else
+            batch_.SetOnTop();
         if (auto* image = dynamic_cast<const Image*>(item.graphic))
             DrawImage(*image, box, item.color, gpu);
         else if (auto* label = dynamic_cast<const TextLabel*>(item.graphic))
@@ -258,14 +299,30 @@ void UiRenderer::DrawLabel(const TextLabel& label, const UiRect& box, const Colo
         return label.richText ? ParseRichText(label.text, s, base) : PlainRuns(label.text, s, base);
     };
     float size = label.autoSize ? label.fontSizeMax : label.fontSize;
-    TextLayoutResult laid = LayoutText(runs(size), batch_.font(), tb);
+    FitEntry* fit = nullptr;
     if (label.autoSize) {
+        // The size that fits depends only on the text and the box: kept from frame to frame, so a track
+        // full of signs is not laid out a dozen times each per frame.
+        if (fitted_.size() > 4096) fitted_.clear();
+        fit = &fitted_[&label];
+        const float w = std::round(tb.width * 2) / 2, h = std::round(tb.height * 2) / 2;
+        if (fit->size > 0 && fit->text == label.text && fit->width == w && fit->height == h &&
+            fit->max == label.fontSizeMax && fit->min == label.fontSizeMin && fit->wrap == tb.wrap) {
+            size = fit->size;
+            fit = nullptr;
+        } else {
+            *fit = {label.text, w, h, label.fontSizeMax, label.fontSizeMin, tb.wrap, 0};
+        }
+    }
+    TextLayoutResult laid = LayoutText(runs(size), batch_.font(), tb);
+    if (fit) {
         // Shrink in steps until the text fits its rectangle or reaches the smallest size.
         auto fits = [&] { return laid.width <= tb.width + 0.5f && laid.height <= tb.height + 0.5f; };
         while (!fits() && size > label.fontSizeMin) {
             size = std::max(label.fontSizeMin, size * 0.92f);
             laid = LayoutText(runs(size), batch_.font(), tb);
         }
+        fit->size = size;
     }
     // Light text gets a soft dark outline so it reads over the bright 3D world.
     const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;

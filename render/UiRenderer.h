@@ -2,7 +2,10 @@
 // Draws the UI model from the event system's draw list: screen-space canvases in sorting order, images
 // (sprites, fills, pictures), rich-text labels, masks as clip rectangles, group opacity and button tints;
 // a pressed button dips a little with everything on it. World-space canvases (panels in the scene, such
-// as a gate's sign) are drawn first, projected through the camera that sees them.
+// as a gate's sign) are drawn first, projected through the camera that sees them and depth-tested
+// against the scene, so what stands in front of a panel covers it.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/UIEventSystem.h"
@@ -10,6 +13,8 @@
 
 namespace lumette {
 class World;
+class Camera;
+class Transform;
 class Image;
 class TextLabel;
 }  // namespace lumette
@@ -30,12 +35,22 @@ private:
     void DrawImage(const Image& image, const UiRect& box, const Color& color, GpuCache& gpu);
     void DrawLabel(const TextLabel& label, const UiRect& box, const Color& color, float scale);
     UiRect ToPixels(const Rect& screen) const;
+    // The depth plane (UiBatch::SetDepthPlane) of a panel in the scene seen through a camera.
+    Vec3 DepthPlane(const Camera& camera, const Transform& panel) const;
 
     UiBatch& batch_;
     std::vector<UIDrawItem> items_;
     std::vector<float> scales_;  // per item: framebuffer pixels per canvas unit, for text
-    float sx_ = 1, sy_ = 1;      // framebuffer pixels per screen pixel
-    float height_ = 0;
+    struct FitEntry {
+        std::string text;
+        float width = 0, height = 0, max = 0, min = 0;
+        bool wrap = false;
+        float size = 0;  // the fitted font size; 0 until known
+    };
+    std::unordered_map<const TextLabel*, FitEntry> fitted_;  // auto-sized labels' last fit
+    std::vector<Vec3> depths_;      // per item: its depth plane over the framebuffer (see UiBatch)
+    float sx_ = 1, sy_ = 1;         // framebuffer pixels per screen pixel
+    float width_ = 0, height_ = 0;  // the framebuffer
 };
 
 }  // namespace lumette::render

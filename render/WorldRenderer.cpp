@@ -49,6 +49,11 @@ struct Frustum {
     }
 };
 
+// The distance from a point to the nearest point of a box (0 inside it).
+float Distance(const Bounds& b, const Vec3& p) {
+    return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
+}
+
 const Material* Slot(const std::vector<std::shared_ptr<Material>>& list, int i) {
     if (list.empty()) return nullptr;
     return list[std::min(static_cast<size_t>(i), list.size() - 1)].get();
@@ -122,6 +127,9 @@ void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, 
             break;
     }
     const Frustum frustum(view.projection * view.view);
+    // Past the fog's end a surface is all fog colour, which is what the sky shows there too.
+    const SceneLighting lighting = Lighting(scene);
+    const bool fogged = scene.settings.fog && camera.clearFlags == CameraClear::skybox;
 
     Mesh baked;
     for (MeshRenderer* r : scene.renderers()) {
@@ -129,7 +137,7 @@ void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, 
         std::shared_ptr<const Mesh> mesh = r->mesh();
         if (!mesh || mesh->indices.empty()) continue;
         Bounds bounds = r->bounds();
-        if (!frustum.Sees(bounds)) {
+        if (!frustum.Sees(bounds) || (fogged && Distance(bounds, view.position) > lighting.fogEnd)) {
             ++stats_.culled;
             continue;
         }

@@ -133,7 +133,7 @@ def shapes(slot, index, name, main, accent):
             [piece("Braid", "capsule", (0, -0.27, -0.19), (0.1, 0.26 * k, 0.1), main, (14, 0, 0)),
              piece("BraidTie", "sphere", (0, -0.5, -0.25), (0.07, 0.07, 0.07), accent)],
             [piece("Bob", "sphere", (0, -0.04, -0.04), (0.5 * k, 0.36, 0.46), main)],
-            [piece("Puff", "sphere", (0, 0.1, -0.06), (0.56 * k, 0.46, 0.52), main)],
+            [piece("Puff", "sphere", (0, 0.09, -0.06), (0.52 * k, 0.42, 0.5), main)],
         ][v]
         return base + extra + [piece("Band", "cylinder", (0, 0.1, -0.02), (h * 1.02, 0.018, h * 1.02), accent, (-25, 0, 0))]
     if slot == "hat":
@@ -158,10 +158,11 @@ def shapes(slot, index, name, main, accent):
     if slot == "helmet":
         ear = [(0.12, 0.14, 0.05), (0.09, 0.22, 0.06), (0.06, 0.14, 0.06), (0.22, 0.22, 0.05),
                (0.06, 0.06, 0.06), (0.1, 0.1, 0.1)][v]
-        return [piece("Shell", "sphere", (0, 0.03, -0.01), (0.5 * k, 0.48, 0.48), main),
-                piece("EarL", "sphere", (-0.2, 0.2, 0), ear, accent, (0, 0, 20)),
-                piece("EarR", "sphere", (0.2, 0.2, 0), ear, accent, (0, 0, -20)),
-                piece("Snout", ["sphere", "box", "capsule"][index % 3], (0, -0.05, R + 0.02), (0.12, 0.08, 0.07),
+        # Big enough to cover the fullest hair: an animal head over hers.
+        return [piece("Shell", "sphere", (0, 0.06, -0.035), (0.58 * k, 0.57, 0.59), main),
+                piece("EarL", "sphere", (-0.21, 0.28, 0), ear, accent, (0, 0, 20)),
+                piece("EarR", "sphere", (0.21, 0.28, 0), ear, accent, (0, 0, -20)),
+                piece("Snout", ["sphere", "box", "capsule"][index % 3], (0, -0.04, R + 0.08), (0.14, 0.1, 0.08),
                       accent)]
     if slot == "glasses":
         return [piece("LensL", "cylinder", (-0.07, 0.02, R - 0.01), (0.1, 0.012, 0.1), main, (90, 0, 0)),
@@ -182,7 +183,7 @@ def shapes(slot, index, name, main, accent):
         length = [0.62, 0.82, 0.72, 0.9, 0.76, 0.66][v] * k
         width = [0.4, 0.5, 0.44, 0.54, 0.46, 0.42][v]
         # A flat cone: narrow at the shoulders, flaring to the hem.
-        return [piece("Cape", "cone", (0, 0.08 - length / 2, -0.16), (width * 1.5, length, 0.05), main, (8, 0, 0)),
+        return [piece("Cape", "cone", (0, 0.08 - length / 2, -0.16), (width * 1.15, length, 0.05), main, (8, 0, 0)),
                 piece("Collar", "capsule", (0, 0.08, -0.06), (0.09, 0.19, 0.09), accent, (0, 0, 90))]
     if slot == "tail":
         return [
@@ -198,17 +199,20 @@ def shapes(slot, index, name, main, accent):
                 piece("Cuff", "cylinder", (0, 0.07, 0), ([0.12, 0.14, 0.11, 0.15][index % 4], 0.05, 0.12), accent)]
     if slot == "shoes":
         heel = [0.0, 0.05, 0.03, 0.0, 0.07, 0.02][v]
-        return [piece("Shoe", ["capsule", "box", "sphere"][index % 3], (0, 0.045 + heel, 0.04),
-                      (0.13, 0.11, 0.23 * k), main, (90, 0, 0) if index % 3 == 0 else (0, 0, 0)),
-                piece("Sole", "box", (0, 0.01 + heel / 2, 0.04), (0.14, 0.03 + heel, 0.24), accent),
-                piece("Bow", "sphere", (0, 0.09 + heel, 0.12), (0.07, 0.05, 0.04), accent)]
+        # A little bigger than her foot all round, so the shoe hides it from the runner camera too.
+        return [piece("Shoe", ["capsule", "box", "sphere"][index % 3], (0, 0.05 + heel, 0.035),
+                      (0.15, 0.13, 0.26 * k), main, (90, 0, 0) if index % 3 == 0 else (0, 0, 0)),
+                piece("Sole", "box", (0, 0.012 + heel / 2, 0.035), (0.16, 0.035 + heel, 0.27), accent),
+                piece("Cuff", "cylinder", (0, 0.12 + heel, -0.02), (0.13, 0.03, 0.13), accent),
+                piece("Bow", "sphere", (0, 0.1 + heel, 0.13), (0.08, 0.05, 0.04), accent)]
     if slot == "outfit":
         return []
     if slot == "wings":
-        return [piece("WingL", "sphere", (-0.0026, 0.0016, -0.0012), (0.0042, 0.0062, 0.0008), main, (0, 25, 30)),
-                piece("WingR", "sphere", (0.0026, 0.0016, -0.0012), (0.0042, 0.0062, 0.0008), main, (0, -25, -30)),
-                piece("TipL", "sphere", (-0.0034, -0.0012, -0.0014), (0.0026, 0.0036, 0.0007), accent, (0, 25, -20)),
-                piece("TipR", "sphere", (0.0034, -0.0012, -0.0014), (0.0026, 0.0036, 0.0007), accent, (0, -25, 20))]
+        # The wings widget shows them at a hundred times their size.
+        return [piece("WingL", "sphere", (-0.0024, 0.0018, -0.0012), (0.0032, 0.0046, 0.0007), main, (0, 25, 35)),
+                piece("WingR", "sphere", (0.0024, 0.0018, -0.0012), (0.0032, 0.0046, 0.0007), main, (0, -25, -35)),
+                piece("TipL", "sphere", (-0.0032, -0.0008, -0.0014), (0.0019, 0.0027, 0.0006), accent, (0, 25, -20)),
+                piece("TipR", "sphere", (0.0032, -0.0008, -0.0014), (0.0019, 0.0027, 0.0006), accent, (0, -25, 20))]
     if slot == "lower_body":
         return [piece("Tail", "cone", (0, -0.42, 0), (0.38, 0.92, 0.32), main, (180, 0, 0)),
                 piece("Hips", "sphere", (0, 0.02, 0), (0.36, 0.22, 0.26), main),
@@ -431,10 +435,10 @@ def heroine():
                 "children": [skin("FootSkin", "sphere", (0, 0.04, 0.02), (0.11, 0.08, 0.19))]}
         ankle = {"name": "Ankle" + side, "position": [0, -0.4, 0], "children": [foot]}
         knee = {"name": "Knee" + side, "position": [0, -0.4, 0],
-                "children": [ankle, skin("Shin", "capsule", (0, -0.2, 0), (0.12, 0.25, 0.12)),
-                             skin("KneeCap", "sphere", (0, 0, 0), (0.13, 0.13, 0.13))]}
+                "children": [ankle, skin("Shin", "capsule", (0, -0.2, 0), (0.13, 0.25, 0.13)),
+                             skin("KneeCap", "sphere", (0, 0, 0), (0.14, 0.14, 0.14))]}
         thigh = {"name": "Thigh" + side, "position": [0, -0.05, 0],
-                 "children": [knee, skin("ThighSkin", "capsule", (0, -0.19, 0), (0.15, 0.25, 0.15))]}
+                 "children": [knee, skin("ThighSkin", "capsule", (0, -0.18, 0), (0.17, 0.25, 0.17))]}
         legs.append({"name": "LegScaler" + side, "position": [x, -0.05, 0], "children": [thigh]})
     arms = []
     for side, x, tilt in (("L", -0.215, -7), ("R", 0.215, 7)):
@@ -498,10 +502,14 @@ def heroine():
     ears = {"name": "EarsHolder", "active": False, "children": [
         {"name": "EarL", "position": [-R, c, 0], "children": [skin("EarSkin", "sphere", (0, 0, 0), (0.06, 0.1, 0.05))]},
         {"name": "EarR", "position": [R, c, 0], "children": [skin("EarSkin", "sphere", (0, 0, 0), (0.06, 0.1, 0.05))]}]}
-    # Her own short hair: a snug cap, smaller than any hair part, so a new hair always covers it.
+    # Her own hair, a ponytail that reads from the runner camera; it steps aside for any hair part or helmet.
+    hair = "materials/character_hair"
     natural = {"name": "NaturalHair", "position": [0, c, 0], "children": [
-        own("Cap", "sphere", (0, 0.03, -0.03), (0.405, 0.39, 0.405), "materials/character_hair"),
-        own("Fringe", "sphere", (0, 0.115, 0.085), (0.3, 0.1, 0.18), "materials/character_hair", (-20, 0, 0))]}
+        own("Cap", "sphere", (0, 0.03, -0.03), (0.405, 0.39, 0.405), hair),
+        own("Fringe", "sphere", (0, 0.115, 0.085), (0.3, 0.1, 0.18), hair, (-20, 0, 0)),
+        visual_object(piece("Tie", "sphere", (0, 0.05, -0.21), (0.09, 0.09, 0.07), [1.0, 0.37, 0.64, 1.0])),
+        own("Ponytail", "capsule", (0, -0.1, -0.27), (0.13, 0.15, 0.12), hair, (20, 0, 0)),
+        own("Tip", "sphere", (0, -0.24, -0.31), (0.1, 0.1, 0.1), hair)]}
     face = {"name": "FaceScaler", "position": [0, 0.08, 0], "children": [
         {"name": "HairHolder", "position": [0, c, 0]}, ears, natural, *eyes, *shine, *cheeks, mouth,
         tears("L", -0.068), tears("R", 0.068), skin("Face", "sphere", (0, c, 0), (2 * R, 2 * R * 0.97, 2 * R))]}

@@ -310,7 +310,7 @@ def requirements_panel():
 
 def start_hint():
     """What to do, big and low on the start screen, where the thumb will go."""
-    return {"name": "Hint", "components": [rect((0, 300), (760, 190), amin=(0.5, 0)),
+    return {"name": "Hint", "components": [rect((0, 200), (760, 190), amin=(0.5, 0)),
                                            {"type": "Image", "color": "#ffffffcc", "sprite": "rounded_panel",
                                             "raycastTarget": False}],
             "children": [label("Tap", "Tap to start!", (0, 28), (740, 90), font=66, color=DEEP),

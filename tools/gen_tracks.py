@@ -53,16 +53,129 @@ def shape(kind, material, position=(0, 0, 0), scale=(1, 1, 1), name="Visual", **
                             "materials": [material]}]}
 
 
+def world_material(name, color, rim=None, alpha=None):
+    """A material of the track's look under content/data/materials/world/; returns its content name."""
+    colors = {"_BaseColor": color if alpha is None else color[:7] + "%02x" % round(alpha * 255)}
+    data = {"type": "Material", "shader": "toon", "colors": colors}
+    if rim is not None:
+        data["floats"] = {"_Rim": rim}
+    if alpha is not None:
+        data["transparent"] = True
+    write(os.path.join(DATA, "materials", "world", name + ".json"), data)
+    return "materials/world/" + name
+
+
+def rect(anchor_min, anchor_max):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "sizeDelta": [0, 0]}
+
+
+def text(name, anchor_min, anchor_max, size, color="#ffffff", value=""):
+    return {"name": name, "components": [
+        rect(anchor_min, anchor_max),
+        {"type": "TextLabel", "text": value, "fontSize": size, "autoSize": True, "fontSizeMin": size * 0.35,
+         "fontSizeMax": size, "color": color}]}
+
+
+def sign(name, position, size, children, scale=0.01):
+    """A panel in the scene (a world-space canvas): size in canvas units, `scale` world units each."""
+    return {"name": name, "position": list(position), "scale": [scale, scale, scale],
+            "components": [{"type": "RectTransform", "sizeDelta": list(size)},
+                           {"type": "Canvas", "renderMode": "worldSpace"}, {"type": "CanvasGroup"}],
+            "children": children}
+
+
+# The world's colours by level, in turn: road, curb stripe, ground, sky.
+LOOKS = [
+    {"road_color": "#ffd6e8", "curb_alternate_color": "#ff6fae", "ground_color": "#bff0cf",
+     "sky_top": "#74bfff", "sky_horizon": "#ffe3f1"},
+    {"road_color": "#e3d9ff", "curb_alternate_color": "#8f6bff", "ground_color": "#c9f2d6",
+     "sky_top": "#7cc4ff", "sky_horizon": "#fde7ff"},
+    {"road_color": "#ffe5c9", "curb_alternate_color": "#ff8a5c", "ground_color": "#d7f5c0",
+     "sky_top": "#6fc6ff", "sky_horizon": "#fff0db"},
+    {"road_color": "#d4f1ff", "curb_alternate_color": "#3fb4ff", "ground_color": "#c4f0e0",
+     "sky_top": "#69b6ff", "sky_horizon": "#e6f6ff"},
+]
+
+STAGE_CENTER = 4.4   # the round stage past the finish line, where the judges' spots are
+STAGE_RADIUS = 4.3
+
+
+def finish_arch(white):
+    """An arch with a banner over the finish line; the road draws the chequered band under it, and the
+    track's scenery moves the pillars out to the road's edges."""
+    pink = world_material("arch_pink", "#ff7ac3", rim=0.4)
+    gold = world_material("arch_gold", "#ffc629", rim=0.6)
+    sides = []
+    for name, x in (("Left", -2.4), ("Right", 2.4)):
+        parts = [shape("capsule", pink, (0, 1.7, 0), (1, 1, 1), "Pillar", radius=0.2, height=3.4)]
+        for k, y in enumerate((0.8, 1.6, 2.4)):
+            parts.append(shape("cylinder", white, (0, y, 0), (0.44, 0.08, 0.44), f"Band{k}"))
+        parts.append(shape("sphere", gold, (0, 3.55, 0), (0.5, 0.5, 0.5), "Ball"))
+        sides.append({"name": name, "position": [x, 0, 0], "children": parts})
+    banner = [shape("box", pink, (0, 3.05, 0), (4.6, 0.75, 0.14), "Banner"),
+              shape("box", white, (0, 3.05, 0), (4.4, 0.6, 0.16), "BannerFace"),
+              sign("BannerSign", (0, 3.05, -0.1), (440, 60), [text("Text", (0, 0), (1, 1), 50, "#ff4fa3", "FINISH")])]
+    return {"name": "Arch",
+            "components": [{"type": "FinishArch", "left": "Arch/Left", "right": "Arch/Right",
+                            "banner": "Arch/Banner", "banner_face": "Arch/BannerFace", "sign": "Arch/BannerSign"}],
+            "children": sides + banner}
+
+
+def contest_stage(white):
+    """The round stage the contest is held on: a rimmed platform, a backdrop with bulbs, curtains."""
+    # Floors take no rim light: seen low and flat, a rim would wash them out to white.
+    base = world_material("stage_base", "#b18cff", rim=0.3)
+    floor = world_material("stage_floor", "#ffc2e2", rim=0)
+    rim_white = world_material("stage_rim", "#ffffff", rim=0)
+    curtain = world_material("stage_curtain", "#ff5fa2", rim=0.5)
+    bulb = world_material("stage_bulb", "#fff3a8", rim=1.0)
+    r = STAGE_RADIUS
+    # The floor sits just under the runners' feet, so the judges' spot mats on it stay in sight.
+    parts = [shape("cylinder", base, (0, -0.2125, STAGE_CENTER), (r * 2, 0.1875, r * 2), "Base", segments=40),
+             shape("cylinder", rim_white, (0, -0.02, STAGE_CENTER), (r * 2, 0.005, r * 2), "Rim", segments=40),
+             shape("cylinder", floor, (0, -0.01, STAGE_CENTER), ((r - 0.35) * 2, 0.005, (r - 0.35) * 2),
+                   "Floor", segments=40)]
+    back = STAGE_CENTER + r - 0.4
+    parts.append(shape("box", base, (0, 2.0, back), (6.4, 4.0, 0.3), "Backdrop"))
+    parts.append(shape("box", floor, (0, 2.0, back - 0.05), (5.8, 3.4, 0.3), "BackdropFace"))
+    parts.append(sign("Title", (0, 2.8, back - 0.25), (520, 70),
+                      [text("Text", (0, 0), (1, 1), 64, "#ff4fa3", "<sprite=2> Style Show <sprite=2>")]))
+    for i in range(7):
+        x = (i - 3) * 0.9
+        parts.append(shape("sphere", bulb, (x, 4.05, back - 0.2), (0.28, 0.28, 0.28), f"Bulb{i}"))
+    for name, x in (("L", -3.3), ("R", 3.3)):
+        parts.append(shape("capsule", curtain, (x, 2.1, back - 0.3), (1, 1, 1), "Curtain" + name,
+                           radius=0.45, height=4.2))
+    return {"name": "Stage", "children": parts}
+
+
 def element_templates():
+    white = world_material("white", "#ffffff", rim=0.35)
+    gold = world_material("coin_gold", "#ffb81f", rim=0.6)
+    gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
+    panel = world_material("gate_panel", "#33b8ff", alpha=0.6)
     write(os.path.join(TEMPLATES, "gate.json"), {
         "name": "Gate",
         "components": [{"type": "GateWidget", "center_point": "Center", "standardColor_SO": "standard_colors",
                         "panel_renderer": "Panel"},
-                       {"type": "BoxCollider", "isTrigger": True, "size": [1.15, 2.2, 0.3], "center": [0, 1.1, 0]}],
+                       {"type": "BoxCollider", "isTrigger": True, "size": [1.15, 2.2, 0.3], "center": [0, 1.1, 0]},
+                       {"type": "GateSign", "gate": "", "title": "Sign/Title", "big": "Sign/Big",
+                        "disc": "Sign/Disc", "group": "Sign"}],
         "children": [{"name": "Center", "position": [0, 1, 0]},
-                     shape("box", "materials/palette/ffffff", (-0.55, 1.1, 0), (0.08, 2.2, 0.08), "PostL"),
-                     shape("box", "materials/palette/ffffff", (0.55, 1.1, 0), (0.08, 2.2, 0.08), "PostR"),
-                     shape("box", "materials/palette/00c4ff", (0, 1.25, 0), (1.05, 1.5, 0.04), "Panel")],
+                     shape("capsule", white, (-0.53, 1.15, 0), (1, 1, 1), "PostL", radius=0.07, height=2.3),
+                     shape("capsule", white, (0.53, 1.15, 0), (1, 1, 1), "PostR", radius=0.07, height=2.3),
+                     shape("box", white, (0, 2.0, 0), (1.06, 0.1, 0.1), "TopBar"),
+                     shape("sphere", gold, (-0.53, 2.34, 0), (0.17, 0.17, 0.17), "KnobL"),
+                     shape("sphere", gold, (0.53, 2.34, 0), (0.17, 0.17, 0.17), "KnobR"),
+                     shape("box", panel, (0, 1.2, 0), (1.0, 1.5, 0.03), "Panel"),
+                     # The sign stands just in front of the panel, on the side the runners come from.
+                     sign("Sign", (0, 1.22, -0.05), (96, 142), [
+                         text("Title", (0.02, 0.74), (0.98, 0.97), 24),
+                         {"name": "Disc", "active": False, "components": [
+                             rect((0.22, 0.3), (0.78, 0.7)),
+                             {"type": "Image", "sprite": "circle", "preserveAspect": True}]},
+                         text("Big", (0.03, 0.05), (0.97, 0.72), 40)])],
     })
     write(os.path.join(TEMPLATES, "gate_row.json"), {
         "name": "GateRow",
@@ -84,12 +197,19 @@ def element_templates():
         "name": "PartsItem",
         "components": [{"type": "PartsItemWidget", "bodyPartWidget_list": ["Holder/Part"],
                         "collection_effect_point": "", "parts_holder": "Holder"},
-                       {"type": "SphereCollider", "isTrigger": True, "radius": 0.45, "center": [0, 0.8, 0]}],
+                       {"type": "SphereCollider", "isTrigger": True, "radius": 0.45, "center": [0, 0.8, 0]},
+                       {"type": "PickupSign", "item": "", "label": "Label/Name", "pad": "Pad", "group": "Label"}],
         "children": [{"name": "Holder", "position": [0, 0.8, 0],
                       "children": [{"name": "Part", "components": [{"type": "BodyPartWidget"}]},
-                                   shape("sphere", "materials/palette/ffffff", (0, 0, 0), (0.5, 0.5, 0.5),
-                                         "Bubble")]},
-                     shape("cylinder", "materials/palette/ffffff", (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad")],
+                                   # A wrapped gift in a soap bubble: what she takes is a surprise to unwrap.
+                                   shape("box", world_material("gift", "#ff6fae", rim=0.4), (0, 0, 0),
+                                         (0.34, 0.34, 0.34), "Gift"),
+                                   shape("box", white, (0, 0, 0), (0.36, 0.36, 0.08), "RibbonA"),
+                                   shape("box", white, (0, 0, 0), (0.08, 0.36, 0.36), "RibbonB"),
+                                   shape("sphere", world_material("bubble", "#dff4ff", rim=0.9, alpha=0.35),
+                                         (0, 0, 0), (0.6, 0.6, 0.6), "Bubble")]},
+                     shape("cylinder", white, (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad"),
+                     sign("Label", (0, 1.45, 0), (104, 34), [text("Name", (0, 0), (1, 1), 24)])],
     })
     write(os.path.join(TEMPLATES, "parts_row.json"), {
         "name": "PartsRow",
@@ -101,8 +221,10 @@ def element_templates():
         "name": "Coin",
         "components": [{"type": "MoneyItemWidget", "visual_holder": "Visual"},
                        {"type": "SphereCollider", "isTrigger": True, "radius": 0.35, "center": [0, 0.6, 0]}],
-        "children": [dict(shape("cylinder", "materials/palette/ffd23f", (0, 0.6, 0), (0.4, 0.05, 0.4)),
-                          rotation=[0, 0, 90])],
+        # The holder spins about the vertical; the coin stands on edge inside it.
+        "children": [{"name": "Visual", "position": [0, 0.6, 0], "children": [
+            dict(shape("cylinder", gold, (0, 0, 0), (0.5, 0.06, 0.5), "Rim"), rotation=[90, 0, 0]),
+            dict(shape("cylinder", gold_face, (0, 0, 0), (0.36, 0.075, 0.36), "Face"), rotation=[90, 0, 0])]}],
     })
     write(os.path.join(TEMPLATES, "coin_row.json"), {
         "name": "CoinRow",
@@ -135,7 +257,7 @@ def element_templates():
                       "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": "Contest"},
                                      {"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 0.5],
                                       "center": [-1.5, 1.5, 0]}]},
-                     shape("box", "materials/palette/ffffff", (-1.5, 0.01, 0), (8, 0.02, 0.6), "Stripe")],
+                     finish_arch(white), contest_stage(white)],
     })
     write(os.path.join(TEMPLATES, "run_rig.json"), {
         "name": "Rig",
@@ -263,7 +385,9 @@ def course(index, root_path):
              "components": [{"type": "LayoutWidget", "splineComputer": f"{root_path}Path"},
                             {"type": "LayoutDataWidget", "distance_from_start_on_external_spline": TRACK_START}],
              "children": elements}
-    return [path, track], len(elements)
+    scenery = dict({"type": "TrackScenery", "spline": f"{root_path}Path", "finish": f"{root_path}Track/Finish",
+                    "seed": index + 1}, **LOOKS[index % len(LOOKS)])
+    return [path, track, {"name": "Scenery", "components": [scenery]}], len(elements)
 
 
 def main():

@@ -12,7 +12,8 @@ cmake --build build/native --parallel 3 --target lumette-sim >/dev/null
 sim=build/native/apps/lumette-sim
 export SDL_VIDEODRIVER=offscreen
 
-"$sim" --screenshot docs/screenshot-start.png --seconds 2.5 --size 720x1280
+# The start screen once the loading curtain has lifted (it is still half-way up at 2.5 s).
+"$sim" --screenshot docs/screenshot-start.png --seconds 3.5 --size 720x1280
 "$sim" --screenshot docs/screenshot-run.png --seconds "$run_at" --size 720x1280 \
     --touch-script docs/screenshots/run.jsonl
 "$sim" --screenshot docs/screenshot-finish.png --seconds "$finish_at" --size 720x1280 \

@@ -25,15 +25,31 @@ RectTransform* Place(GameObject* go, Vec2 anchor, Vec2 position, Vec2 size) {
 }
 
 TextLabel* Label(World& world, GameObject* parent, const std::string& name, const std::string& text,
-                 Vec2 position, float size) {
+                 Vec2 position, float size, Color color, float width = 800) {
     GameObject* go = world.CreateGameObject(name, parent);
-    Place(go, Vec2(0.5f), position, Vec2(960, size * 1.6f));
+    Place(go, Vec2(0.5f), position, Vec2(width, size * 1.6f));
     auto* label = go->AddComponent<TextLabel>();
     label->text = text;
     label->fontSize = size;
-    label->color = Color::White();
+    label->color = color;
     return label;
 }
+
+Image* Panel(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+             Color color) {
+    GameObject* go = world.CreateGameObject(name, parent);
+    Place(go, Vec2(0.5f), position, size);
+    auto* image = go->AddComponent<Image>();
+    image->sprite = "rounded_panel";
+    image->color = color;
+    return image;
+}
+
+// Dark words on a light card over the dimmed game: readable on any phone, in any light.
+const Color kInk(0.36f, 0.16f, 0.42f);
+const Color kCard(1.0f, 0.97f, 0.99f);
+const Color kPill(1.0f, 0.86f, 0.93f);
+const Color kClose(0.96f, 0.36f, 0.58f);
 
 }  // namespace
 
@@ -56,26 +72,29 @@ void VideoPlaceholder::Build() {
     rt->sizeDelta = Vec2(0);
     backdrop->AddComponent<Image>()->color = Color(0.13f, 0.09f, 0.2f, 0.96f);
 
+    Panel(world_, backdrop, "Card", Vec2(0, -10), Vec2(860, 980), kCard)->raycastTarget = false;
+
     GameObject* icon = world_.CreateGameObject("PlayIcon", backdrop);
-    Place(icon, Vec2(0.5f), Vec2(0, 260), Vec2(300, 300));
+    Place(icon, Vec2(0.5f), Vec2(0, 300), Vec2(240, 240));
     auto* play = icon->AddComponent<Image>();
     play->sprite = "video";
     play->preserveAspect = true;
     play->raycastTarget = false;
 
-    Label(world_, backdrop, "Title", "Rewarded video", Vec2(0, 20), 72);
-    countdown_ = Label(world_, backdrop, "Countdown", CountdownText(1), Vec2(0, -110), 60);
+    Label(world_, backdrop, "Title", "Rewarded video", Vec2(0, 110), 68, kInk);
+    Panel(world_, backdrop, "CountdownPill", Vec2(0, -60), Vec2(580, 130), kPill)->raycastTarget = false;
+    countdown_ = Label(world_, backdrop, "Countdown", CountdownText(1), Vec2(0, -60), 62, kInk, 560);
 
     GameObject* close = world_.CreateGameObject("CloseButton", backdrop);
-    Place(close, Vec2(0.5f), Vec2(0, -420), Vec2(440, 150));
+    Place(close, Vec2(0.5f), Vec2(0, -330), Vec2(460, 150));
     auto* panel = close->AddComponent<Image>();
     panel->sprite = "rounded_panel";
-    panel->color = Color(0.98f, 0.42f, 0.62f);
+    panel->color = kClose;
     auto* button = close->AddComponent<Button>();
     button->onClick.Add([&world = world_] {
         if (LocalPublisher* publisher = world.services().localPublisher()) publisher->CloseVideo();
     });
-    Label(world_, close, "Label", "Close", Vec2(0), 60);
+    Label(world_, close, "Label", "Close", Vec2(0), 64, Color::White(), 440);
     screen_ = root;
 }
 

@@ -240,6 +240,14 @@ void CharacterStructureWidget::ApplyCharacterEffector(GateType gateType) {
 
 void CharacterStructureWidget::LateUpdate() {
     UpdateBonePlacement();
+    ShowNaturalHair();
+}
+
+void CharacterStructureWidget::ShowNaturalHair() {
+    if (!natural_hair) return;
+    auto worn = [](BodyPartWidget* part) { return part && part->gameObject()->activeSelf(); };
+    bool shown = !worn(active_hair_widget.get()) && !worn(active_helmet_widget.get());
+    if (natural_hair->activeSelf() != shown) natural_hair->SetActive(shown);
 }
 
 void CharacterStructureWidget::UpdateBonePlacement() {

@@ -214,6 +214,8 @@ private:
     void ApplyOutfitMaterials(OutfitWidget* outfit);
     void ApplyMudToHairAndSkirt();
     void ApplyBotHair();
+    // Her own short hair shows only while no hair part or helmet is worn.
+    void ShowNaturalHair();
 
     RoutineHandle torso_anim_1, torso_anim_2, torso_anim_3;
     std::vector<Ref<Component>> ALL_INTERNAL_RENDERERS;

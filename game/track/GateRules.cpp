@@ -41,6 +41,20 @@ Color GateFrameColor(GateColor color) {
     return {1, 1, 1, 1};
 }
 
+Color GatePanelColor(GateColor color) {
+    switch (color) {
+        case GateColor::blue:
+            return {0.2f, 0.72f, 1.0f, 0.6f};
+        case GateColor::green:
+            return {0.2f, 0.86f, 0.45f, 0.6f};
+        case GateColor::red:
+            return {1.0f, 0.27f, 0.38f, 0.6f};
+        case GateColor::gold:
+            return {1.0f, 0.76f, 0.1f, 0.6f};
+    }
+    return {1, 1, 1, 0.6f};
+}
+
 std::optional<std::string> GateAmountText(GateProcess process, float amount) {
     switch (process) {
         case GateProcess::add:

@@ -19,6 +19,9 @@ std::optional<GateColor> AutoGateColor(GateType type, GateProcess process, bool 
 // The frame tint, full opacity.
 Color GateFrameColor(GateColor color);
 
+// The panel's see-through fill: the gate's colour, softened to the world's candy palette.
+Color GatePanelColor(GateColor color);
+
 // "+50" for add 0.5, "x2", "-20", "<sprite=1>2"; nothing for set and none (the text stays).
 std::optional<std::string> GateAmountText(GateProcess process, float amount);
 

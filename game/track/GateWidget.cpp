@@ -114,8 +114,7 @@ void GateWidget::RefreshDisplay() {
         standardColor_SO ? standardColor_SO->GetColor(extra_info_standardColor) : Color::White();
     visibility = GateVisibility(gateDisplayMode, show_image_only, gateType);
     if (auto* panel = panel_renderer.get())
-        if (auto material = panel->material())
-            material->SetMainColor(Color(frame_color.r, frame_color.g, frame_color.b, 0.75f));
+        if (auto material = panel->material()) material->SetMainColor(GatePanelColor(gateColor));
 }
 
 void GateWidget::RunnerEntered(const std::string& tag, GameObject* body) {

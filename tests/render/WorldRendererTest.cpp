@@ -240,7 +240,7 @@ TEST_F(WorldRendererTest, UiImagesFillFadeAndClipOverTheWorld) {
     EXPECT_GT(colourAt(300, -600).r, 0.8f) << "outside the mask the green is cut off";
 }
 
-TEST_F(WorldRendererTest, APanelInTheSceneIsDrawnWhereTheCameraSeesItAndNotFromBehind) {
+TEST_F(WorldRendererTest, APanelInTheSceneIsDrawnWhereTheCameraSeesItBehindWhatStandsInFront) {
     auto panel = [&](const Vec3& at) {
         GameObject* go = world_->CreateGameObject("Sign");
         go->transform().SetPosition(at);
@@ -257,10 +257,16 @@ TEST_F(WorldRendererTest, APanelInTheSceneIsDrawnWhereTheCameraSeesItAndNotFromB
     };
     panel(Vec3(0, 1, 0));
     panel(Vec3(0, 1, -12));  // behind the camera
+    // A box between the camera and the panel's left half covers it, as a runner covers a gate's sign.
+    Shape("Runner", PrimitiveKind::box, Vec3(-0.3f, 1, -1.5f), Color(0, 0, 1))->transform().localScale =
+        Vec3(0.3f);
     RgbaImage image = Draw();
-    Color centre = Around(image, Vec3(0, 1, 0), 2);
-    EXPECT_GT(centre.r, 0.9f);
-    EXPECT_LT(centre.g, 0.1f);
+    Color uncovered = Around(image, Vec3(0.3f, 1, 0), 2);
+    EXPECT_GT(uncovered.r, 0.9f);
+    EXPECT_LT(uncovered.g, 0.1f);
+    Color covered = Around(image, Vec3(-0.3f, 1, -1.5f), 1);
+    EXPECT_GT(covered.b, 0.5f);
+    EXPECT_LT(covered.r, 0.3f) << "the sign is drawn over the box in front of it";
     // The metre-wide panel ends where its edge projects: just beyond it is the sky again.
     Color beyond = Around(image, Vec3(0.65f, 1, 0), 1);
     EXPECT_GT(beyond.g, 0.6f);

@@ -86,6 +86,11 @@ TEST_F(HeroineContent, TheHeroineDressesFromContent) {
     EXPECT_GT(heroine->default_neck_distance, 0);
     EXPECT_GT(heroine->default_leg_distance, 0);
     EXPECT_TRUE(heroine->active_wings->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(heroine->natural_hair->activeSelf()) << "her own hair steps aside for the new one";
+    heroine->SetHair(ID::none);
+    Advance(0.1f);
+    EXPECT_TRUE(heroine->natural_hair->activeSelf());
+    heroine->SetHair(ID::elsa_hair);
     EXPECT_EQ(heroine->active_shoes_widget->shoes.size(), 2u);
     EXPECT_TRUE(world().content().errors().empty());
     // Green skin shows on her face and body; the santa outfit colours the body's outfit pieces.

@@ -1,0 +1,163 @@
+#include "game/track/GateSign.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Format.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "game/track/GateWidget.h"
+#include "game/track/PartsItemWidget.h"
+#include "game/track/TrackLevel.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(GateSign);
+LUMETTE_REGISTER_COMPONENT(PickupSign);
+
+std::string SignWords(const std::string& name, const std::string& drop) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : name + "_") {
+        if (c == '_' || c == ' ') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    if (words.size() > 1 && !drop.empty() && (words.back() == drop || words.back() + "s" == drop))
+        words.pop_back();
+    std::string out;
+    for (auto& w : words) {
+        if (!out.empty()) out += ' ';
+        w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+        out += w;
+    }
+    return out;
+}
+
+namespace {
+
+std::string Amount(float value) {
+    const float rounded = std::round(value);
+    return std::abs(value - rounded) < 1e-3f ? fmt("{0}", static_cast<int>(rounded)) : fmt("{0}", value);
+}
+
+bool Takes(GateProcess p) {
+    return p == GateProcess::subtract || p == GateProcess::divide;
+}
+
+}  // namespace
+
+GateSignContent DescribeGateSign(const GateSignFacts& f) {
+    GateSignContent c;
+    switch (f.type) {
+        case GateType::BODY_PART_SELECT: {
+            const std::string slot = EnumName(f.partType);
+            c.title = SignWords(slot);
+            // The gate's own title names the part when content gave one; else the part's name.
+            const bool ownTitle = !f.title_text.empty() && f.title_text != EnumName(f.type);
+            c.big = ownTitle ? f.title_text
+                             : (f.partID == BodyPartID::none ? std::string("?")
+                                                             : SignWords(EnumName(f.partID), slot));
+            break;
+        }
+        case GateType::skin:
+            c.title = "Skin";
+            c.big = SignWords(EnumName(f.skin));
+            c.colorDisc = true;
+            break;
+        case GateType::MONEY:
+            // The coins this gate pays or takes, as the heroine is paid on passing it.
+            c.title = "Coins";
+            c.big = fmt("{0}{1}<sprite=0>", Takes(f.process) ? "-" : "+", Amount(f.amount));
+            break;
+        case GateType::mount:
+            c.title = "Ride";
+            c.big = SignWords(f.title_text);
+            break;
+        default:
+            c.title = SignWords(EnumName(f.type));
+            c.big = f.body_text;
+            break;
+    }
+    // The colour disc is the one picture the sign draws itself; where the gate asks for a picture it
+    // has none of (a part, an amount), the words stand in for it rather than leave the panel blank.
+    if (!c.colorDisc && f.visibility.picture) return c;
+    if (!f.visibility.picture) c.colorDisc = false;
+    if (!f.visibility.title) c.title.clear();
+    if (!f.visibility.body && !c.colorDisc) c.big.clear();  // a disc keeps its colour's name as caption
+    return c;
+}
+
+float SignFade(float distance, float near, float far) {
+    if (far <= near) return distance <= near ? 1.0f : 0.0f;
+    return 1.0f - math::SmoothStep01(math::Clamp01((distance - near) / (far - near)));
+}
+
+void SignDistanceFade::Apply(const Transform& sign) const {
+    CanvasGroup* g = group.get();
+    if (!g) return;
+    const Camera* camera = RenderWorld::Of(sign.gameObject()->world()).MainCamera();
+    if (!camera) return;
+    g->alpha = SignFade(glm::length(sign.position() - camera->transform().position()), fade_near, fade_far);
+}
+
+void GateSign::Refresh() {
+    const GateWidget* g = gate.get();
+    if (!g) return;
+    if (fade.group) fade.Apply(fade.group->transform());
+    GateSignFacts facts;
+    facts.type = g->gateType;
+    facts.process = g->gateProcess;
+    facts.amount = g->amount;
+    facts.partType = g->bodyPartType;
+    facts.partID = g->bodyPartID;
+    facts.skin = g->extra_info_standardColor;
+    facts.title_text = g->title_text;
+    facts.body_text = g->body_text;
+    facts.visibility = g->visibility;
+    const GateSignContent c = DescribeGateSign(facts);
+    if (auto* t = title.get(); t && t->text != c.title) t->SetText(c.title);
+    if (auto* b = big.get()) {
+        // A colour disc takes the middle; the colour's name then sits small under it.
+        const std::string text = c.colorDisc ? "<size=60%>" + c.big : c.big;
+        if (b->text != text) b->SetText(text);
+        b->alignment = c.colorDisc ? TextAlignment::bottom : TextAlignment::center;
+    }
+    if (auto* d = disc.get()) {
+        if (d->gameObject()->activeSelf() != c.colorDisc) d->gameObject()->SetActive(c.colorDisc);
+        if (c.colorDisc)
+            d->color = Color(g->main_sprite_tint.r, g->main_sprite_tint.g, g->main_sprite_tint.b, 1);
+    }
+}
+
+void PickupSign::LateUpdate() {
+    if (fade.group) fade.Apply(fade.group->transform());
+}
+
+void PickupSign::Start() {
+    const PartsItemWidget* it = item.get();
+    if (!it) return;
+    // The last part is the one that decides whether the pick-up is good, so it names the pick-up.
+    const BodyPartWidget* part = nullptr;
+    for (const auto& w : it->bodyPartWidget_list)
+        if (w) part = w.get();
+    if (auto* l = label.get())
+        l->SetText(part && part->bodyPartID != BodyPartID::none ? SignWords(EnumName(part->bodyPartID))
+                                                                : std::string());
+    if (auto* p = pad.get())
+        if (auto m = p->material()) {
+            Color c = TrackLevel::CanIndicateCollectionStatus()
+                          ? GatePanelColor(it->IS_GOOD ? GateColor::green : GateColor::red)
+                          : GatePanelColor(GateColor::blue);
+            c.a = 1;
+            m->SetMainColor(c);
+        }
+}
+
+}  // namespace lumette

@@ -1,0 +1,105 @@
+#pragma once
+// The sign on a gate's panel, readable at a glance from the runner camera: a small title (what kind of
+// change) over one big line (the part, the amount, the coins), or a colour disc for a skin gate.
+// It follows the gate's display as the gate changes it.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/character/BodyPartTypes.h"
+#include "game/track/GateRules.h"
+#include "game/track/GateTypes.h"
+#include "game/track/GateWidget.h"
+#include "game/track/PartsItemWidget.h"
+
+namespace lumette {
+
+struct GateSignFacts {
+    GateType type = GateType::none;
+    GateProcess process = GateProcess::add;
+    float amount = 0;
+    BodyPartType partType = BodyPartType::head;
+    BodyPartID partID = BodyPartID::none;
+    StandardColor skin = StandardColor::none;
+    std::string title_text;  // the gate's own title and amount texts, used where they say more
+    std::string body_text;
+    GatePanelVisibility visibility;
+};
+
+struct GateSignContent {
+    std::string title;
+    std::string big;         // rich text
+    bool colorDisc = false;  // a disc in the gate's colour (main_sprite_tint) instead of the big line
+    bool operator==(const GateSignContent&) const = default;
+};
+
+GateSignContent DescribeGateSign(const GateSignFacts& facts);
+
+// "bella_normal_outfit" -> "Bella Normal Outfit"; a trailing word equal to `drop` is left out
+// ("bun_hair" with "hair" -> "Bun", "winter_shoe" with "shoes" -> "Winter").
+std::string SignWords(const std::string& name, const std::string& drop = {});
+
+// How much of a sign shows at a distance from the camera: whole up to `near`, gone past `far`, so the
+// far end of the track is not a heap of overlapping labels.
+float SignFade(float distance, float near, float far);
+
+// Fades a sign's canvas group with its distance from the main camera.
+struct SignDistanceFade {
+    Ref<CanvasGroup> group;
+    float fade_near = 18;
+    float fade_far = 30;
+    void Apply(const Transform& sign) const;
+};
+
+class GateSign : public Component {
+    LUMETTE_COMPONENT(GateSign)
+public:
+    Ref<GateWidget> gate;
+    Ref<TextLabel> title;
+    Ref<TextLabel> big;
+    Ref<Image> disc;
+    SignDistanceFade fade;
+
+    template <class V>
+    void Fields(V& v) {
+        v("gate", gate);
+        v("title", title);
+        v("big", big);
+        v("disc", disc);
+        v("group", fade.group);
+        v("fade_near", fade.fade_near);
+        v("fade_far", fade.fade_far);
+    }
+
+    void LateUpdate() override { Refresh(); }
+    void Start() override { Refresh(); }
+    void Refresh();
+};
+
+// The label over a floating pick-up naming the part it gives, and its pad coloured good or bad where the
+// level shows that.
+class PickupSign : public Component {
+    LUMETTE_COMPONENT(PickupSign)
+public:
+    Ref<PartsItemWidget> item;
+    Ref<TextLabel> label;
+    Ref<MeshRenderer> pad;
+    SignDistanceFade fade;
+
+    template <class V>
+    void Fields(V& v) {
+        v("item", item);
+        v("label", label);
+        v("pad", pad);
+        v("group", fade.group);
+        v("fade_near", fade.fade_near);
+        v("fade_far", fade.fade_far);
+    }
+
+    void Start() override;
+    void LateUpdate() override;
+};
+
+}  // namespace lumette

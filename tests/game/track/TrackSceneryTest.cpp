@@ -1,0 +1,192 @@
+// The world around the track: the road under every lane, props off it, and gate signs that read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/track/GateSign.h"
+#include "game/track/GateWidget.h"
+#include "game/track/TrackScenery.h"
+#include "support/TestWorld.h"
+
+namespace lumette {
+
+namespace {
+
+// A road that bends left then right, sampled every half unit.
+std::vector<TrackPose> Bend(float length = 40) {
+    std::vector<TrackPose> poses;
+    for (float d = 0; d <= length; d += 0.5f) {
+        const float yaw = 0.4f * std::sin(d * 0.1f);
+        TrackPose p;
+        p.forward = Vec3(std::sin(yaw), 0, std::cos(yaw));
+        p.right = Vec3(std::cos(yaw), 0, -std::sin(yaw));
+        p.rotation = math::Euler(Vec3(0, glm::degrees(yaw), 0));
+        p.position = poses.empty() ? Vec3(0) : poses.back().position + poses.back().forward * 0.5f;
+        poses.push_back(p);
+    }
+    return poses;
+}
+
+int Triangles(const Mesh& m, RoadPart part) {
+    return m.GetSubMesh(static_cast<int>(part)).indexCount / 3;
+}
+
+}  // namespace
+
+TEST(RoadMeshTest, EveryFaceLooksOutAndTheSurfaceCoversTheLanes) {
+    const auto poses = Bend();
+    RoadStyle style;
+    style.checkerAt = 30;
+    auto mesh = BuildRoadMesh(poses, style);
+    ASSERT_EQ(mesh->subMeshCount(), kRoadPartCount);
+    for (RoadPart part :
+         {RoadPart::surface, RoadPart::curb, RoadPart::curbAlternate, RoadPart::marks, RoadPart::checker})
+        EXPECT_GT(Triangles(*mesh, part), 0) << static_cast<int>(part);
+
+    // The winding gives the face's outside (what the renderer keeps); it must agree with the normals
+    // the shading uses, on every part: a flipped strip would vanish or light from behind.
+    const auto& v = mesh->vertices;
+    for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+        const Vertex &a = v[mesh->indices[t]], &b = v[mesh->indices[t + 1]], &c = v[mesh->indices[t + 2]];
+        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::length(face) < 1e-8f) continue;
+        ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0) << "triangle " << t / 3;
+    }
+    // The running surface spans both lanes' steering range and stays level with the runners' feet.
+    const SubMesh surface = mesh->GetSubMesh(static_cast<int>(RoadPart::surface));
+    float widest = 0;
+    for (int i = surface.indexStart; i < surface.indexStart + surface.indexCount; ++i) {
+        const Vec3 p = v[mesh->indices[static_cast<size_t>(i)]].position;
+        EXPECT_NEAR(p.y, 0, 1e-4f);
+        widest = std::max(widest, GroundDistanceToPath(poses, p));
+    }
+    EXPECT_NEAR(widest, style.halfWidth, 0.05f);
+}
+
+TEST(RoadMeshTest, TooFewPosesGiveAnEmptyMeshAndNoFinishBandUnlessAsked) {
+    for (size_t n : {0u, 1u}) {
+        std::vector<TrackPose> poses(n);
+        auto mesh = BuildRoadMesh(poses, RoadStyle{});
+        EXPECT_TRUE(mesh->indices.empty()) << n;
+    }
+    auto plain = BuildRoadMesh(Bend(), RoadStyle{});
+    EXPECT_EQ(Triangles(*plain, RoadPart::checker), 0);
+}
+
+TEST(SceneryLayoutTest, PropsStayOffTheRoadAndOutOfClearingsTheSameWayEveryTime) {
+    const auto poses = Bend(80);
+    SceneryStyle style;
+    style.seed = 7;
+    const Clearing stage{poses[100].position, 6};
+    const auto props = LayoutScenery(poses, style, {stage});
+    ASSERT_GT(props.size(), 30u);
+    int clouds = 0;
+    for (const SceneryProp& p : props) {
+        if (p.kind == PropKind::cloud) {
+            ++clouds;
+            EXPECT_GT(p.position.y, 5);
+            continue;
+        }
+        EXPECT_GE(GroundDistanceToPath(poses, p.position), style.clearance) << EnumName(p.kind);
+        EXPECT_GT(glm::length(Vec2(p.position.x, p.position.z) - Vec2(stage.center.x, stage.center.z)),
+                  stage.radius);
+    }
+    EXPECT_GT(clouds, 0);
+
+    const auto again = LayoutScenery(poses, style, {stage});
+    ASSERT_EQ(again.size(), props.size());
+    for (size_t i = 0; i < props.size(); ++i) EXPECT_EQ(again[i].position, props[i].position);
+    style.seed = 8;
+    const auto other = LayoutScenery(poses, style, {stage});
+    EXPECT_FALSE(other.size() == props.size() && other[0].position == props[0].position);
+}
+
+TEST(GateSignTest, SignsNameWhatTheGateGives) {
+    GatePanelVisibility all, pictureOnly{false, false, false, true}, textOnly{false, false, true, false},
+        nothing{false, false, false, false};
+    struct Case {
+        const char* what;
+        GateSignFacts facts;
+        GateSignContent want;
+    };
+    const Case cases[] = {
+        {"part",
+         {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hair, BodyPartID::bun_hair,
+          StandardColor::none, "", "", all},
+         {"Hair", "Bun", false}},
+        {"part with its own title",
+         {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hat, BodyPartID::halo_hat,
+          StandardColor::none, "Angel", "", all},
+         {"Hat", "Angel", false}},
+        // No part pictures exist: the words stand in rather than leave the panel blank.
+        {"part, picture only",
+         {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hat, BodyPartID::devil_horns_hat,
+          StandardColor::none, "", "", pictureOnly},
+         {"Hat", "Devil Horns", false}},
+        {"coins paid",
+         {GateType::MONEY, GateProcess::add, 20, BodyPartType::head, BodyPartID::none, StandardColor::none,
+          "", "+2000", all},
+         {"Coins", "+20<sprite=0>", false}},
+        {"coins taken",
+         {GateType::MONEY, GateProcess::subtract, 10, BodyPartType::head, BodyPartID::none,
+          StandardColor::none, "", "-1000", all},
+         {"Coins", "-10<sprite=0>", false}},
+        {"growth",
+         {GateType::neck, GateProcess::add, 0.5f, BodyPartType::head, BodyPartID::none, StandardColor::none,
+          "neck", "+50", all},
+         {"Neck", "+50", false}},
+        {"skin, picture only",
+         {GateType::skin, GateProcess::add, 0, BodyPartType::head, BodyPartID::none, StandardColor::green,
+          "skin", "", pictureOnly},
+         {"", "Green", true}},
+        {"text only",
+         {GateType::neck, GateProcess::subtract, 0.5f, BodyPartType::head, BodyPartID::none,
+          StandardColor::none, "neck", "-50", textOnly},
+         {"", "-50", false}},
+        {"hidden",
+         {GateType::skin, GateProcess::add, 0, BodyPartType::head, BodyPartID::none, StandardColor::red,
+          "skin", "", nothing},
+         {"", "", false}},
+    };
+    for (const Case& c : cases) {
+        const GateSignContent got = DescribeGateSign(c.facts);
+        EXPECT_EQ(got.title, c.want.title) << c.what;
+        EXPECT_EQ(got.big, c.want.big) << c.what;
+        EXPECT_EQ(got.colorDisc, c.want.colorDisc) << c.what;
+    }
+    EXPECT_EQ(SignWords("bella_normal_outfit"), "Bella Normal Outfit");
+    EXPECT_EQ(SignWords("bun_hair", "hair"), "Bun");
+    EXPECT_EQ(SignWords("winter_shoe", "shoes"), "Winter");
+    EXPECT_EQ(SignWords("hair", "hair"), "Hair");  // never drops the only word
+    EXPECT_EQ(SignWords(""), "");
+
+    // Signs fade out with distance instead of piling up at the far end of the track.
+    EXPECT_EQ(SignFade(5, 15, 24), 1.0f);
+    EXPECT_EQ(SignFade(30, 15, 24), 0.0f);
+    EXPECT_GT(SignFade(18, 15, 24), SignFade(21, 15, 24));
+}
+
+class LevelWorldTest : public TestWorld {};
+
+TEST_F(LevelWorldTest, LevelSceneGetsARoadUnderEveryGateAndSignsThatRead) {
+    ASSERT_TRUE(LoadScene("lvl_candy_lane"));
+    Step(2);
+    auto* scenery = world().FindObjectOfType<TrackScenery>();
+    ASSERT_NE(scenery, nullptr);
+    ASSERT_GT(scenery->centreLine().size(), 100u);
+
+    auto gates = world().FindObjectsOfType<GateWidget>();
+    ASSERT_FALSE(gates.empty());
+    for (GateWidget* gate : gates) {
+        // Every gate stands on the road surface, not beside it, the bot's copies included.
+        const float off = GroundDistanceToPath(scenery->roadLine(), gate->transform().position());
+        EXPECT_LT(off, scenery->builtRoad().halfWidth) << gate->gameObject()->name;
+        // And its sign says what it gives, whatever the row's display mode.
+        auto* sign = gate->GetComponent<GateSign>();
+        ASSERT_TRUE(sign && sign->big);
+        EXPECT_FALSE(sign->big->text.empty()) << gate->gameObject()->parent()->name;
+    }
+}
+
+}  // namespace lumette
