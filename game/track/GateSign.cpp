@@ -1,5 +1,6 @@
 #include "game/track/GateSign.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -94,9 +95,12 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
     return c;
 }
 
-float SignFade(float distance, float near, float far) {
-    if (far <= near) return distance <= near ? 1.0f : 0.0f;
-    return 1.0f - math::SmoothStep01(math::Clamp01((distance - near) / (far - near)));
+float SignDistanceFade::Alpha(float distance) const {
+    auto ramp = [](float d, float from, float to) {
+        if (to <= from) return d >= to ? 1.0f : 0.0f;
+        return math::SmoothStep01((d - from) / (to - from));
+    };
+    return std::min(ramp(distance, close_gone, close_full), 1.0f - ramp(distance, fade_near, fade_far));
 }
 
 void SignDistanceFade::Apply(const Transform& sign) const {
@@ -104,7 +108,7 @@ void SignDistanceFade::Apply(const Transform& sign) const {
     if (!g) return;
     const Camera* camera = RenderWorld::Of(sign.gameObject()->world()).MainCamera();
     if (!camera) return;
-    g->alpha = SignFade(glm::length(sign.position() - camera->transform().position()), fade_near, fade_far);
+    g->alpha = Alpha(glm::length(sign.position() - camera->transform().position()));
 }
 
 void GateSign::Refresh() {

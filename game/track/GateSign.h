@@ -41,15 +41,16 @@ GateSignContent DescribeGateSign(const GateSignFacts& facts);
 // ("bun_hair" with "hair" -> "Bun", "winter_shoe" with "shoes" -> "Winter").
 std::string SignWords(const std::string& name, const std::string& drop = {});
 
-// How much of a sign shows at a distance from the camera: whole up to `near`, gone past `far`, so the
-// far end of the track is not a heap of overlapping labels.
-float SignFade(float distance, float near, float far);
-
-// Fades a sign's canvas group with its distance from the main camera.
+// Fades a sign's canvas group with its distance from the main camera: whole between close_full and
+// fade_near; gone nearer than close_gone (the camera is passing it, and it would fill the screen) and
+// past fade_far (the far end of the track is not a heap of overlapping labels).
 struct SignDistanceFade {
     Ref<CanvasGroup> group;
+    float close_gone = 4.0f;
+    float close_full = 5.5f;
     float fade_near = 18;
     float fade_far = 30;
+    float Alpha(float distance) const;
     void Apply(const Transform& sign) const;
 };
 
@@ -69,6 +70,8 @@ public:
         v("big", big);
         v("disc", disc);
         v("group", fade.group);
+        v("close_gone", fade.close_gone);
+        v("close_full", fade.close_full);
         v("fade_near", fade.fade_near);
         v("fade_far", fade.fade_far);
     }
@@ -94,6 +97,8 @@ public:
         v("label", label);
         v("pad", pad);
         v("group", fade.group);
+        v("close_gone", fade.close_gone);
+        v("close_full", fade.close_full);
         v("fade_near", fade.fade_near);
         v("fade_far", fade.fade_far);
     }

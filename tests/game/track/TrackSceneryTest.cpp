@@ -161,10 +161,13 @@ TEST(GateSignTest, SignsNameWhatTheGateGives) {
     EXPECT_EQ(SignWords("hair", "hair"), "Hair");  // never drops the only word
     EXPECT_EQ(SignWords(""), "");
 
-    // Signs fade out with distance instead of piling up at the far end of the track.
-    EXPECT_EQ(SignFade(5, 15, 24), 1.0f);
-    EXPECT_EQ(SignFade(30, 15, 24), 0.0f);
-    EXPECT_GT(SignFade(18, 15, 24), SignFade(21, 15, 24));
+    // Signs show whole in the reading range, and fade out as the camera passes them and toward the
+    // far end of the track.
+    const SignDistanceFade fade;
+    for (float d : {0.0f, 3.0f, 40.0f}) EXPECT_EQ(fade.Alpha(d), 0.0f) << d;
+    for (float d : {6.0f, 10.0f, 18.0f}) EXPECT_EQ(fade.Alpha(d), 1.0f) << d;
+    EXPECT_GT(fade.Alpha(5.0f), fade.Alpha(4.5f));
+    EXPECT_GT(fade.Alpha(20.0f), fade.Alpha(25.0f));
 }
 
 class LevelWorldTest : public TestWorld {};
