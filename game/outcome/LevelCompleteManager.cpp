@@ -102,6 +102,14 @@ void LevelCompleteManager::SetUp(float percentage) {
                                                   });
 }
 
+void LevelCompleteManager::ShowStars() {
+    for (size_t i = 0; i < star_images.size(); ++i) {
+        Image* star = star_images[i].get();
+        if (!star) continue;
+        star->color = static_cast<int>(i) < stars_ ? lit_star_color : unlit_star_color;
+    }
+}
+
 void LevelCompleteManager::ActuallySetUp(float percentage) {
     set_up_ = true;
     HideOutcomeDistractions();
@@ -121,6 +129,7 @@ void LevelCompleteManager::ActuallySetUp(float percentage) {
 
     calculated_reward = static_cast<float>(ScaledReward(percentage, normal_reward));
     stars_ = LevelStars(percentage);
+    ShowStars();
     bonus_mode_ = level.gameMode == GameMode::key_item && level.key_item_override == KeyItemID::money_roll;
     if (bonus_mode_) {
         Show(bonus_text, true);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/levels/LevelCatalogue.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
@@ -55,6 +56,10 @@ public:
     Ref<GameObject> NOAdsAvailableNormal_bonus_sticker;
     Ref<TextLabel> NOAdsAvailableNormal_bonus_amount_text;
     Ref<BonusLevelOfferUIWidget> bonusLevelOfferUIWidget;
+    // The panel's star pictures, first to last; those beyond the stars earned are shown unlit.
+    std::vector<Ref<Image>> star_images;
+    Color lit_star_color = Color(1, 0.8f, 0.25f, 1);
+    Color unlit_star_color = Color(0.62f, 0.6f, 0.68f, 0.45f);
 
     template <class V>
     void Fields(V& v) {
@@ -84,6 +89,9 @@ public:
         v("NOAdsAvailableNormal_bonus_sticker", NOAdsAvailableNormal_bonus_sticker);
         v("NOAdsAvailableNormal_bonus_amount_text", NOAdsAvailableNormal_bonus_amount_text);
         v("bonusLevelOfferUIWidget", bonusLevelOfferUIWidget);
+        v("star_images", star_images);
+        v("lit_star_color", lit_star_color);
+        v("unlit_star_color", unlit_star_color);
     }
 
     void Awake() override;
@@ -127,6 +135,7 @@ public:
     static constexpr const char* LOVE_BUTTON_TEXT = "<size=120><sprite=3></size>";
 
 private:
+    void ShowStars();
     Routine ShowAfterSeconds(Ref<GameObject> thing);
     Routine RelationshipProgressRountine(float manual_progress_increment);
     Routine ConversationRoutine();
