@@ -1,5 +1,7 @@
 #include "apps/lumette-sim/Autoplay.h"
 
+#include "apps/lumette-sim/AutoplayScreens.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -7,12 +9,14 @@
 
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/outcome/LevelCompleteTrigger.h"
+#include "game/outcome/LevelContinueWidget.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
@@ -20,6 +24,7 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
 #include "game/runners/TouchInteractionWidget.h"
+#include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutWidget.h"
@@ -69,11 +74,15 @@ public:
     float Target(const LayoutWidget& layout, const LumetteCharacterControllerWidget& runner) {
         float length = std::max(layout.TrackLength(), 0.001f);
         float here = runner.distanceTravelled();
-        for (const auto& ref : layout.RAW_choiceMetaDataWidgets) {
-            ChoiceMetaDataWidget* rec = ref.get();
+        const auto& elements = layout.RAW_choiceMetaDataWidgets;
+        for (size_t i = first_; i < elements.size(); ++i) {
+            ChoiceMetaDataWidget* rec = elements[i].get();
             if (!rec || !rec->gameObject()->activeInHierarchy()) continue;
             float at = static_cast<float>(rec->percentage_pos) * length;
-            if (at < here - 0.2f) continue;
+            if (at < here - 0.2f) {
+                if (i == first_) ++first_;  // passed for good: the run only goes forward
+                continue;
+            }
             if (auto x = OptionAt(*rec)) {
                 last_ = *x;
                 return last_;
@@ -84,17 +93,35 @@ public:
     }
 
 private:
-    std::optional<float> OptionAt(ChoiceMetaDataWidget& rec) {
+    // What an element offers; looked up once, since the track's elements stay where they are laid.
+    struct Offer {
+        std::vector<Ref<GateWidget>> gates;
+        std::vector<Ref<PartsItemWidget>> items;
+        std::vector<Ref<MoneyItemWidget>> coins;
+    };
+    const Offer& OfferAt(ChoiceMetaDataWidget& rec) {
+        auto found = offers_.find(&rec);
+        if (found != offers_.end()) return found->second;
+        Offer offer;
         GameObject* element = rec.gameObject();
-        const Transform& t = element->transform();
+        for (auto* g : element->GetComponentsInChildren<GateWidget>()) offer.gates.emplace_back(g);
+        for (auto* item : element->GetComponentsInChildren<PartsItemWidget>()) offer.items.emplace_back(item);
+        for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>()) offer.coins.emplace_back(coin);
+        return offers_.emplace(&rec, std::move(offer)).first->second;
+    }
+
+    std::optional<float> OptionAt(ChoiceMetaDataWidget& rec) {
+        const Transform& t = rec.gameObject()->transform();
+        const Offer& offer = OfferAt(rec);
         std::vector<std::pair<float, bool>> options;  // sideways place, good
-        for (auto* g : element->GetComponentsInChildren<GateWidget>())
-            options.push_back({Across(t, g->transform().position()), g->IsGoodGate()});
-        for (auto* item : element->GetComponentsInChildren<PartsItemWidget>())
-            if (!item->taken()) options.push_back({Across(t, item->transform().position()), item->IS_GOOD});
+        for (auto& g : offer.gates)
+            if (g) options.push_back({Across(t, g->transform().position()), g->IsGoodGate()});
+        for (auto& item : offer.items)
+            if (item && !item->taken())
+                options.push_back({Across(t, item->transform().position()), item->IS_GOOD});
         if (options.empty()) {
-            for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>())
-                if (!coin->taken()) return Across(t, coin->transform().position());
+            for (auto& coin : offer.coins)
+                if (coin && !coin->taken()) return Across(t, coin->transform().position());
             return std::nullopt;
         }
         auto decided = misses_.find(&rec);
@@ -108,7 +135,9 @@ private:
     Random& rng_;
     double missChance_;
     float last_ = 0;
+    size_t first_ = 0;  // elements before this one are behind her
     std::map<const ChoiceMetaDataWidget*, bool> misses_;
+    std::map<const ChoiceMetaDataWidget*, Offer> offers_;
 };
 
 float Percentage(CharacterStructureWidget* character) {
@@ -118,72 +147,81 @@ float Percentage(CharacterStructureWidget* character) {
     return target->PercentageMatch(*build).GetPercentage() * 100.f;
 }
 
-// Leaves a won level the way the level-complete screen's "next level" does: the save record moves on
-// and the next level scene opens through the curtain. The level-complete flow replaces this step.
-void AdvanceToNextLevel(World& world) {
-    if (auto* saves = SaveDataManager::saveDataManager) {
-        SaveData& save = saves->save_data;
-        int id = LevelInstanceManager::instance ? LevelInstanceManager::instance->level_ID : 0;
-        save.current_level_index = id + 1 < GlobalSystemsManager::max_level_index ? id + 1 : 0;
-        save.fake_current_level_index += 1;
-        saves->saveGame();
-    }
-    if (auto* game = world.FindObjectOfType<GameManager>())
-        game->NextLevel();
-    else
-        world.scenes().LoadScene("_index");
+double Round1(double v) {
+    return std::round(v * 10) / 10;
 }
 
-struct LevelResult {
-    bool finished = false;
-    Json line;
+struct RunResult {
+    enum class End { finished, restarted, stuck };
+    End end = End::stuck;
+    double seconds = 0;
 };
 
-LevelResult PlayLevel(World& world, const AutoplayOptions& options, Random& rng, std::FILE* err) {
-    LevelResult result;
+// Runs the level from its start screen to the finish trigger, holding a finger down and steering.
+RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, ScreenPlayer& screens,
+                   FinishReport& deaths, std::FILE* err) {
+    RunResult result;
     auto* level = LevelInstanceManager::instance.get();
-    auto* manager = GamePlayManager::instance.get();
-    result.line["level"] = LevelInstanceManager::GetLevelNumber();
-    result.line["level_name"] = level->name();
-    result.line["game_mode"] = EnumName(level->gameMode);
-    result.line["dress_up_mode"] = EnumName(level->dress_up_mode);
-    result.line["multiplayer"] = level->multiplayer;
-
+    Ref<LevelInstanceManager> played(level);
     // The start screen takes a tap anywhere, once the curtain has slid out of the way.
     InputSystem& input = world.System<InputSystem>();
     Vec2 centre(input.screenWidth() / 2.f, input.screenHeight() / 2.f);
     UIEventSystem& ui = UIEventSystem::Of(world);
     StepUntil(world, 5, [&] { return ui.Raycast(centre).button != nullptr; });
     if (!ui.Tap(centre)) std::fprintf(err, "autoplay: the start screen took no tap\n");
-    Ref<GamePlayManager> gm(manager);
+    Ref<GamePlayManager> gm(GamePlayManager::instance.get());
     if (!StepUntil(world, 10, [&] { return gm && gm->run_started(); })) {
         std::fprintf(err, "autoplay: %s did not start\n", level->name().c_str());
         return result;
     }
 
-    Steerer steer(rng, options.missChance);
+    Steerer steer(rng, missChance);
     Vec2 finger(centre.x, kFingerY);
     input.BeginTouch(kFinger, finger);
+    bool down = true;
     int framesUnheard = 0;
     double started = world.time().time;
-    bool done = StepUntil(world, options.levelTimeout, [&] {
+    double realStart = world.time().unscaledTime;
+    bool done = false;
+    while (!done) {
+        if (!played) {  // gave up on the continue screen: the level starts over
+            result.end = RunResult::End::restarted;
+            return result;
+        }
+        if (world.time().unscaledTime - realStart > timeout) break;
         auto* trigger = LevelCompleteTrigger::instance.get();
-        if (trigger && trigger->triggered) return true;
-        // Controls handed back after a pause (a rewarded video) forget the finger: lift it and press
-        // again, as a player would.
+        auto* contest = LevelCompleteScenario::instance.get();
+        auto* judged = dynamic_cast<JudgePodiumLevelCompleteScenario*>(contest);
+        if ((trigger && trigger->triggered) || (judged && judged->triggered())) {
+            done = true;
+            break;
+        }
+        if (auto* cont = LevelContinueWidget::instance.get(); cont && cont->isOpen()) {
+            if (down) input.EndTouch(kFinger, finger);
+            down = false;
+            screens.Continue(deaths);
+            world.StepFrames(1);
+            continue;
+        }
+        // Controls handed back after a pause (a rewarded video, a revive) forget the finger: lift it and
+        // press again, as a player would.
         auto* router = TouchInteractionWidget::instance.get();
         bool listening = router && router->process_interaction && router->enabled();
         framesUnheard = listening && router->my_touch_id == -1 ? framesUnheard + 1 : 0;
-        if (framesUnheard == 2) input.EndTouch(kFinger, finger);
-        if (framesUnheard == 3) {
+        if (framesUnheard == 2 && down) {
+            input.EndTouch(kFinger, finger);
+            down = false;
+        }
+        if (framesUnheard >= 3) {
             input.BeginTouch(kFinger, finger);
+            down = true;
             framesUnheard = 0;
         }
         auto* runner = LumetteCharacterControllerWidget::instance.get();
         auto* layout = LevelInstanceManager::instance
                            ? LevelInstanceManager::instance->main_layout_widget.get()
                            : nullptr;
-        if (runner && layout) {
+        if (runner && layout && down) {
             float target = steer.Target(*layout, *runner);
             float dx = DragToward(runner->calc_local_x, target, runner->Steering(), kMaxDragPerFrame);
             float nextX = std::clamp(finger.x + dx, 1.f, static_cast<float>(input.screenWidth() - 1));
@@ -192,25 +230,150 @@ LevelResult PlayLevel(World& world, const AutoplayOptions& options, Random& rng,
                 input.MoveTouch(kFinger, finger);
             }
         }
-        return false;
-    });
-    input.EndTouch(kFinger, finger);
-    world.StepFrames(2);
+        world.StepFrames(1);
+    }
+    if (down) input.EndTouch(kFinger, finger);
+    world.StepFrames(1);
+    result.seconds = world.time().time - started;
     if (!done) {
         std::fprintf(err, "autoplay: %s did not reach its finish within %.0f s\n", level->name().c_str(),
-                     options.levelTimeout);
+                     timeout);
         return result;
     }
-    auto* runner = LumetteCharacterControllerWidget::instance.get();
-    auto* bot = BotControllerWidget::instance.get();
-    bool rival = level->multiplayer && bot;
-    result.line["heroine_percentage"] =
-        std::round(Percentage(runner ? runner->characterStructureWidget.get() : nullptr));
-    result.line["bot_percentage"] = rival ? std::round(Percentage(bot->characterStructureWidget.get())) : 0.0;
-    result.line["seconds"] = std::round((world.time().time - started) * 10) / 10;
-    result.line["coins"] = Coins();
-    result.finished = true;
+    result.end = RunResult::End::finished;
     return result;
+}
+
+Json LostAttempt(const FinishReport& r, const char* via) {
+    Json j;
+    j["via"] = via;
+    if (r.contestSeen) {
+        j["heroine"] = Round1(r.contestHeroine);
+        j["bot"] = Round1(r.contestBot);
+    }
+    j["screens"] = r.screens;
+    return j;
+}
+
+struct Totals {
+    int runCoins = 0, coinsPaid = 0, chestCoins = 0, losses = 0, retries = 0;
+    double heroine = 0;
+};
+
+// One level, replayed after each loss until it is won; its line goes to out. False when the run is stuck.
+bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals& totals, std::FILE* out,
+               std::FILE* err) {
+    // The level's objects go with each retry and with the next level: keep what the line needs.
+    auto* level = LevelInstanceManager::instance.get();
+    const std::string name = level->name();
+    const bool multiplayer = level->multiplayer;
+    Json line;
+    line["level"] = LevelInstanceManager::GetLevelNumber();
+    line["level_name"] = name;
+    line["game_mode"] = EnumName(level->gameMode);
+    line["dress_up_mode"] = EnumName(level->dress_up_mode);
+    line["multiplayer"] = level->multiplayer;
+
+    LocalPublisher* publisher = world.services().localPublisher();
+    bool videos = rng.Value() < options.videos.availableChance;
+    if (publisher) {
+        publisher->script.videoAvailable = videos;
+        publisher->script.videoOutcome = VideoOutcome::RewardedThenClosed;
+        publisher->script.videoSeconds = options.videos.videoSeconds;
+    }
+    line["videos_available"] = videos;
+    // Now and then a careless run, so that contests are lost too; after two losses she takes care.
+    bool careless = rng.Value() < options.carelessChance;
+    Json lost = Json::array();
+    Json videoAnswers = Json::array();
+    int runCoins = 0;
+    std::string problem;
+    bool ok = false;
+    FinishReport last;
+    RunResult run;
+    for (int attempt = 1; attempt <= options.maxAttempts; ++attempt) {
+        if (attempt > 1 && !StepUntil(world, options.startUpTimeout, LevelOnScreen)) {
+            problem = "the level did not come back after a retry";
+            break;
+        }
+        double miss = attempt >= 3               ? 0.0
+                      : careless && attempt == 1 ? options.carelessMissChance
+                                                 : options.missChance;
+        ScreenPlayer screens(world, rng, options.videos);
+        FinishReport deaths;
+        int coinsAtStart = Coins();
+        run = RunLevel(world, miss, options.levelTimeout, rng, screens, deaths, err);
+        runCoins += Coins() - coinsAtStart;
+        for (auto& v : deaths.videos) videoAnswers.push_back(v);
+        if (run.end == RunResult::End::restarted) {
+            lost.push_back(LostAttempt(deaths, "continue"));
+            continue;
+        }
+        if (run.end != RunResult::End::finished) {
+            problem = "the run did not reach its finish";
+            break;
+        }
+        auto* runner = LumetteCharacterControllerWidget::instance.get();
+        auto* bot = BotControllerWidget::instance.get();
+        bool rival = multiplayer && bot;
+        line["heroine_percentage"] =
+            std::round(Percentage(runner ? runner->characterStructureWidget.get() : nullptr));
+        line["bot_percentage"] = rival ? std::round(Percentage(bot->characterStructureWidget.get())) : 0.0;
+        line["seconds"] = Round1(run.seconds);
+
+        int coinsAtFinish = Coins();
+        double flowStart = world.time().time;
+        FinishReport r = ScreenPlayer(world, rng, options.videos).Play(attempt, options.flowTimeout);
+        line["flow_seconds"] = Round1(world.time().time - flowStart);
+        last = r;
+        for (auto& v : r.videos) videoAnswers.push_back(v);
+        if (!r.problem.empty()) problem = r.problem;
+        if (r.end == FinishReport::End::retry) {
+            // A lost contest pays nothing; anything credited on the way counts against the flow.
+            runCoins += Coins() - coinsAtFinish;
+            lost.push_back(LostAttempt(r, "retry"));
+            if (!r.problem.empty()) break;
+            continue;
+        }
+        if (r.end != FinishReport::End::next_level) break;
+        int afterFlow = Coins() - coinsAtFinish;
+        if (afterFlow != r.coinsPaid + r.chestCoins)
+            problem = fmt("the flow added {0} coins to the save, but paid {1} and chest prizes of {2}",
+                          afterFlow, r.coinsPaid, r.chestCoins);
+        if (r.coinsShown >= 0 && r.coinsShown != r.coinsPaid)
+            problem = fmt("the collect label showed {0} coins, the flow paid {1}", r.coinsShown, r.coinsPaid);
+        ok = problem.empty();
+        break;
+    }
+
+    line["contest"] = last.contestSeen ? last.outcome : "none";
+    line["contest_heroine_percentage"] = Round1(last.contestHeroine);
+    line["contest_bot_percentage"] = Round1(last.contestBot);
+    line["winner"] = last.outcome == "won" ? "heroine" : "bot";
+    line["ruined_rival_outfit"] = last.ruined;
+    line["stars"] = last.stars;
+    line["run_coins"] = runCoins;
+    line["coins_paid"] = last.coinsPaid;
+    line["coins_shown"] = last.coinsShown;
+    line["chest_coins"] = last.chestCoins;
+    line["chests_opened"] = last.chestsOpened;
+    line["videos"] = videoAnswers;
+    line["screens"] = last.screens;
+    line["retried"] = !lost.empty();
+    line["lost_attempts"] = lost;
+    line["coins"] = Coins();
+    if (!problem.empty()) line["problem"] = problem;
+    std::fprintf(out, "%s\n", line.dump().c_str());
+    std::fflush(out);
+    if (!problem.empty()) std::fprintf(err, "autoplay: %s: %s\n", name.c_str(), problem.c_str());
+
+    totals.runCoins += runCoins;
+    totals.coinsPaid += last.coinsPaid;
+    totals.chestCoins += last.chestCoins;
+    totals.losses += static_cast<int>(lost.size());
+    totals.retries += lost.empty() ? 0 : 1;
+    totals.heroine += line.value("heroine_percentage", 0.0);
+    return ok;
 }
 
 }  // namespace
@@ -218,25 +381,21 @@ LevelResult PlayLevel(World& world, const AutoplayOptions& options, Random& rng,
 int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, std::FILE* err) {
     Random rng(options.seed);
     int finished = 0;
-    double heroineTotal = 0;
+    Totals totals;
+    int startCoins = -1;
     for (int i = 0; i < options.levels; ++i) {
         if (!StepUntil(world, options.startUpTimeout, LevelOnScreen)) {
             std::fprintf(err, "autoplay: level %d did not come on screen\n", i + 1);
             break;
         }
+        if (startCoins < 0) startCoins = Coins();
         Ref<LevelInstanceManager> played(LevelInstanceManager::instance.get());
-        LevelResult r = PlayLevel(world, options, rng, err);
-        if (!r.finished) break;
+        if (!PlayLevel(world, options, rng, totals, out, err)) break;
         ++finished;
-        heroineTotal += r.line["heroine_percentage"].get<double>();
-        std::fprintf(out, "%s\n", r.line.dump().c_str());
-        std::fflush(out);
-        if (i + 1 < options.levels) {
-            AdvanceToNextLevel(world);
-            if (!StepUntil(world, options.startUpTimeout, [&] { return !played; })) {
-                std::fprintf(err, "autoplay: level %d was not left\n", i + 1);
-                break;
-            }
+        // The next level's scene is on its way in; the last one too, so the record is as a player leaves it.
+        if (!StepUntil(world, options.startUpTimeout, [&] { return !played; })) {
+            std::fprintf(err, "autoplay: level %d was not left\n", i + 1);
+            break;
         }
     }
     Json summary;
@@ -244,7 +403,14 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["levels_played"] = finished;
     summary["levels_asked"] = options.levels;
     summary["coins"] = Coins();
-    summary["average_heroine_percentage"] = finished ? std::round(heroineTotal / finished) : 0.0;
+    summary["start_coins"] = std::max(startCoins, 0);
+    summary["run_coins"] = totals.runCoins;
+    summary["coins_paid"] = totals.coinsPaid;
+    summary["chest_coins"] = totals.chestCoins;
+    summary["accounting"] = "coins = start_coins + run_coins + coins_paid + chest_coins";
+    summary["losses"] = totals.losses;
+    summary["levels_retried"] = totals.retries;
+    summary["average_heroine_percentage"] = finished ? std::round(totals.heroine / finished) : 0.0;
     std::fprintf(out, "%s\n", summary.dump().c_str());
     return finished == options.levels ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the character needs of the parts built later: the mounts it rides, the key items it carries and
 // the gates it passes. Those subsystems implement these and the character calls only through them.
+#include <vector>
+
 #include "game/character/BodyPartTypes.h"
 #include "game/keyitems/KeyItemTypes.h"
 #include "game/mounts/MountTypes.h"
@@ -24,6 +26,9 @@ public:
     virtual void TakeMountPart(int mountPartID) = 0;
     virtual void TakeSkinColor(StandardColor color) = 0;
     virtual void ApplySavedLook() {}  // the look the save record keeps for this mount
+    // The look it wears now, in the save record's terms: its parts in order and its skin colour.
+    virtual std::vector<int> ActiveMountPartIDs() const { return {}; }
+    virtual StandardColor SkinColor() const { return StandardColor::none; }
 };
 
 // A built-in key item of the character.

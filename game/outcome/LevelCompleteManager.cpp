@@ -11,10 +11,10 @@
 #include "game/character/BuildRequirementsUI.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/core/GlobalSystemsManager.h"
+#include "game/hub/AssetsManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
-#include "game/outcome/LevelCompleteSteps.h"
 #include "game/outcome/OutcomeLevel.h"
 #include "game/outcome/OutcomeRules.h"
 #include "game/persistence/SaveDataManager.h"
@@ -70,10 +70,6 @@ bool VideoAvailable() {
 
 void LevelCompleteManager::Awake() {
     instance = this;
-    Ref<LevelCompleteManager> self(this);
-    ScenarioLinks::Get().levelComplete = [self](float fraction) {
-        if (self) self->SetUp(fraction);
-    };
     if (coinParticleSystem) {
         // The chest room pays through this screen's coin flight.
         Ref<CoinParticleSystem> flight = coinParticleSystem;
@@ -129,9 +125,9 @@ void LevelCompleteManager::ActuallySetUp(float percentage) {
     if (bonus_mode_) {
         Show(bonus_text, true);
         calculated_reward = static_cast<float>(ScaledReward(percentage, 1000));
-    } else if (normal_reward_text) {
-        normal_reward_text->SetText(fmt("${0}", static_cast<int>(calculated_reward)));
     }
+    // In both modes the panel names what collecting pays.
+    if (normal_reward_text) normal_reward_text->SetText(fmt("${0}", static_cast<int>(calculated_reward)));
 
     SaveData* save = outcome::Save();
     if (save) {
@@ -262,7 +258,9 @@ void LevelCompleteManager::DoNext() {
     const LevelIndexDataSet_SO* set = outcome::ActiveDataSet();
     switch (track_state) {
         case 0:
+            // The follow-up screens draw below this one: it stays away until the next-level button.
             Show(main_canvas, false);
+            Show(my_canvas, false);
             CheckRewards();
             return;
         case 1:
@@ -336,12 +334,24 @@ void LevelCompleteManager::CheckRewards() {
 void LevelCompleteManager::UpdateRewardsSystemProgress(float new_progress) {
     SaveData* save = outcome::Save();
     if (!save) return;
+    save->storeSaveData.active_reward_progress = new_progress;
+    // A fully revealed item that costs a video stays the active reward until the player claims or
+    // declines it: leaving the screen any other way must not lose it.
+    if (new_progress >= 1 && active_reward_meta &&
+        active_reward_meta->rewardType != RewardType::rewarded_video_claim)
+        HandOverReward(*active_reward_meta);
+    // Saved at every step, so progress made on this screen survives the player leaving the game here.
+    outcome::SaveNow();
+}
+
+void LevelCompleteManager::HandOverReward(const RewardItem_SO& reward) {
+    SaveData* save = outcome::Save();
+    if (!save) return;
     StoreSaveData& store = save->storeSaveData;
-    store.active_reward_progress = new_progress;
-    if (new_progress < 1 || !active_reward_meta) return;
-    if (const StoreItemMetaData_SO* item = active_reward_meta->storeItemMetaData_SO.get()) {
+    if (const StoreItemMetaData_SO* item = reward.storeItemMetaData_SO.get()) {
+        if (store.GetRewardSaveData(item->itemID)) return;  // already handed over
         store.AddHandledreward(*item);
-        if (active_reward_meta->rewardType == RewardType::free) store.PurchaseItem(*item, true);
+        if (reward.rewardType == RewardType::free) store.PurchaseItem(*item, true);
     }
     Asset<RewardItem_SO> next =
         rewards_dataset ? rewards_dataset->GetAvailableReward(store) : Asset<RewardItem_SO>();
@@ -349,17 +359,25 @@ void LevelCompleteManager::UpdateRewardsSystemProgress(float new_progress) {
         store.SetActiveReward(next->storeItemMetaData_SO.get());
     else
         store.active_reward_category_id = ItemCategoryID::none;
-    outcome::SaveNow();
 }
 
 void LevelCompleteManager::RevealCallback(const Asset<RewardItem_SO>& reward, RevealStatus revealStatus,
                                           float progress) {
     if (revealStatus == RevealStatus::reward_progress_increased) return UpdateRewardsSystemProgress(progress);
-    if (revealStatus != RevealStatus::reward_claimed || !reward) return;
-    const StoreItemMetaData_SO* item = reward->storeItemMetaData_SO.get();
+    if (!reward) return;
     SaveData* save = outcome::Save();
+    if (revealStatus == RevealStatus::reward_declined) {
+        if (save && progress >= 1) {
+            HandOverReward(*reward);
+            outcome::SaveNow();
+        }
+        return;
+    }
+    if (revealStatus != RevealStatus::reward_claimed) return;
+    const StoreItemMetaData_SO* item = reward->storeItemMetaData_SO.get();
     if (!item || !save) return;
     save->storeSaveData.PurchaseItem(*item, true);
+    HandOverReward(*reward);
     outcome::SaveNow();
     switch (item->itemCategoryID) {
         case ItemCategoryID::dance:
@@ -389,8 +407,10 @@ Routine LevelCompleteManager::RelationshipProgressRountine(float manual_progress
     float progress = save ? save->personal_progress_exp_progress : 0;
     float next =
         RelationshipProgressAfterLevel(progress, manual_progress_increment, outcome::CurrentLevel().level_ID);
-    if (LevelCompleteSteps::showRelationshipBar)
-        LevelCompleteSteps::showRelationshipBar(level, progress, next);
+    if (auto* bar = RelationshipBar()) {
+        bar->gameObject()->SetActive(true);
+        bar->SetUp(level, progress, next);
+    }
     bool new_level = next >= 1;
     if (new_level) {
         level += 1;
@@ -413,33 +433,69 @@ Routine LevelCompleteManager::RelationshipProgressRountine(float manual_progress
         RelationshipProgressCheckComplete();
 }
 
+SkillLevelProgressWidget* LevelCompleteManager::RelationshipBar() const {
+    auto* hub = AssetsManager::MyAssets.get();
+    return hub ? hub->skillLevelProgressWidget.get() : nullptr;
+}
+
+void LevelCompleteManager::CloseRelationshipBar() {
+    auto* bar = RelationshipBar();
+    if (!bar) return;
+    if (bar->my_animator) bar->my_animator->SetTrigger("close");
+    bar->gameObject()->SetActive(false);
+}
+
 void LevelCompleteManager::ReactToRelationshipProgress() {
-    if (relationship_level_ < 0 || !LevelCompleteSteps::relationshipReaction)
-        return RelationshipProgressCheckComplete();
-    if (LevelCompleteSteps::closeRelationshipBar) LevelCompleteSteps::closeRelationshipBar();
+    auto* hub = AssetsManager::MyAssets.get();
+    ConversationWidget* conversation = hub ? hub->main_conversationWidget.get() : nullptr;
+    if (relationship_level_ < 0 || !conversation) return RelationshipProgressCheckComplete();
+    CloseRelationshipBar();
+    auto* scenario = LevelCompleteScenario::instance.get();
+    BoyfriendCharacterStructureWidget* boyfriend =
+        scenario ? scenario->boyfriendCharacterStructureWidget.get() : nullptr;
+    if (boyfriend) {
+        boyfriend->StopAllReactions();
+        boyfriend->SetAnimation(BoyfriendCharacterStructureWidget::kCoupleReaction);
+        boyfriend->transform().SetRotation(math::Euler(Vec3(0, 272.56f, 0)));
+    }
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get())
+        if (auto* heroine = runner->characterStructureWidget.get()) {
+            heroine->SetAnimation(Animator::StringToHash("couple_reaction"));
+            heroine->transform().SetRotation(math::Euler(Vec3(0, 59.384f, 0)));
+            if (boyfriend)
+                runner->transform().SetPosition(boyfriend->transform().position() +
+                                                Vec3(-0.238f, 0, 0.08800125f));
+        }
+    const SkillLevelData& words =
+        RelationshipBar() ? RelationshipBar()->GetSkillLevelData(relationship_level_) : SkillLevelData{};
     Ref<LevelCompleteManager> self(this);
     int step = track_state;
-    bool opened = LevelCompleteSteps::relationshipReaction(
-        relationship_level_, LOVE_BUTTON_TEXT,
+    conversation->SetUp(
+        words.reaction_words, hub->BOY_CONVO_SPRITE, LOVE_BUTTON_TEXT, words.response_to_reaction_words,
         [self, step] {
             if (self && self->track_state == step) self->RelationshipConvoComplete();
         },
         [self, step] {
             if (self && self->track_state == step) self->RelationshipConvoRVSelected();
         });
-    if (!opened) RelationshipProgressCheckComplete();
 }
 
 void LevelCompleteManager::RelationshipConvoRVSelected() {
+    ScenarioLinks::Get().CloseConversation();
+    if (auto* bar = RelationshipBar()) {
+        bar->gameObject()->SetActive(true);
+        if (bar->my_animator) bar->my_animator->SetTrigger("show");
+    }
     StartRoutine(RelationshipProgressRountine(0.3f));
 }
 
 void LevelCompleteManager::RelationshipConvoComplete() {
+    ScenarioLinks::Get().CloseConversation();
     DoNext();
 }
 
 void LevelCompleteManager::RelationshipProgressCheckComplete() {
-    if (LevelCompleteSteps::closeRelationshipBar) LevelCompleteSteps::closeRelationshipBar();
+    CloseRelationshipBar();
     DoNext();
 }
 

@@ -16,6 +16,7 @@
 #include "game/outcome/DynamicCoinMultiplierWidget.h"
 #include "game/rewards/ObjectRevealProgressionUIWidget.h"
 #include "game/rewards/RewardItemsDataSet_SO.h"
+#include "game/ui/SkillLevelProgressWidget.h"
 
 namespace lumette {
 
@@ -130,6 +131,11 @@ private:
     Routine RelationshipProgressRountine(float manual_progress_increment);
     Routine ConversationRoutine();
     void PayPlain(float base_reward);
+    // The level scene's relationship bar (its asset hub); null without one, and the step goes on.
+    SkillLevelProgressWidget* RelationshipBar() const;
+    void CloseRelationshipBar();
+    // Records a fully revealed reward as handled (a free one as owned too) and makes the next one active.
+    void HandOverReward(const RewardItem_SO& reward);
     float PaidBase() const;
 
     LevelIndexData NOTED_NEXT_LEVEL_INDEX_DATA;

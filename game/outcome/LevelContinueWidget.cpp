@@ -12,7 +12,6 @@
 #include "game/core/GameManager.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/outcome/LevelCompleteManager.h"
-#include "game/outcome/LevelCompleteSteps.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/outcome/OutcomeLevel.h"
 #include "game/runners/BotControllerWidget.h"

@@ -22,15 +22,16 @@ std::function<void()> LevelFailManager::ruinOpponentsOutfit;
 
 void LevelFailManager::Awake() {
     instance = this;
-    Ref<LevelFailManager> self(this);
-    ScenarioLinks::Get().levelFail = [self] {
-        if (self) self->SetUp();
-    };
 }
 
 void LevelFailManager::SetUp() {
     OutcomeLevelFacts level = outcome::CurrentLevel();
-    if (!level.multiplayer || failed_) return;
+    if (!level.multiplayer || leaving_) return;
+    if (failed_) {
+        // Lost again after a re-score: the screen comes back; the publisher heard of the loss once.
+        if (!waiting_for_video_ && !shown()) ActuallySetUp();
+        return;
+    }
     failed_ = true;
     RewardableBaseClass::SetUp();
     Ref<LevelFailManager> self(this);

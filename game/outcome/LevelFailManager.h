@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
 
-    // Only in a level with a rival bot; once per level.
+    // Only in a level with a rival bot. A later loss (after a re-score) shows the screen again.
     void SetUp() override;
     void ActuallySetUp();
     void RetryLevel();

@@ -36,4 +36,18 @@ void SaveData::IncrementChestKeysCount(int amount) {
     CHEST_KEYS_COUNT_CHANGED.Invoke();
 }
 
+void SaveData::AddMountData(const MountData& mountData, bool set_active) {
+    auto it = std::find_if(mountCollectionDatas.begin(), mountCollectionDatas.end(),
+                           [&](const MountCollectionData& c) { return c.mountID == mountData.mountID; });
+    if (it == mountCollectionDatas.end()) {
+        mountCollectionDatas.emplace_back(mountData.mountID, mountData, std::vector<MountData>{});
+        it = std::prev(mountCollectionDatas.end());
+    }
+    it->mountDatas.push_back(mountData);
+    if (set_active) {
+        it->ACTIVE_MOUNT_DAT = mountData;
+        MOST_RECENT_mountData = mountData;
+    }
+}
+
 }  // namespace lumette

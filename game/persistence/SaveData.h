@@ -192,6 +192,9 @@ public:
     void SetCoinCount(int count);
     void IncrementCoinCount(int amount);
     void IncrementChestKeysCount(int amount);
+    // Keeps a look of a mount in its collection (made when missing, with this look active). With
+    // set_active the look becomes the collection's active one and the most recent look overall.
+    void AddMountData(const MountData& mountData, bool set_active);
     bool HasAcceptedBonusLevel(int level_index) const { return level_index == bonus_level_accepted; }
 };
 

@@ -161,6 +161,8 @@ void ChestRewardsSystemWidget::CloseSystem() {
     if (!open_) return;
     open_ = false;
     Log::Info("CloseSystem()");
+    // Chests still opening are paid here, once: their routines must not pay them again.
+    StopAllRoutines();
     if (SaveData* record = Record(); record && unpaid_prizes_ > 0) record->IncrementCoinCount(unpaid_prizes_);
     unpaid_prizes_ = 0;
     if (auto* saves = SaveDataManager::saveDataManager) saves->saveGame();

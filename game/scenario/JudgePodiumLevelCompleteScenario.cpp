@@ -134,6 +134,9 @@ void JudgePodiumLevelCompleteScenario::TriggerScenario() {
 
     auto* heroine = Heroine();
     CharacterStructureWidget* character = CharacterOf(heroine);
+    if (character && character->active_mount &&
+        TrackLevel::Get().game_mode == TrackLevelFacts::Mode::dress_your_pet)
+        RecordDressedMount(*character->active_mount);
     if (character && character->active_mount && podium_tip) {
         MountID mount = character->active_mount->GetMountID();
         if (mount == MountID::turtle) podium_tip->localPosition.y += 2.68f;
@@ -148,6 +151,15 @@ void JudgePodiumLevelCompleteScenario::TriggerScenario() {
         character->active_key_item->GetKeyItemID() == KeyItemID::strong_body)
         character->active_key_item->HideKeyItem();
     StartRoutine(ScenarioRoutine());
+}
+
+void JudgePodiumLevelCompleteScenario::RecordDressedMount(const ICharacterMount& mount) {
+    auto* saves = SaveDataManager::saveDataManager;
+    if (!saves) return;
+    std::vector<MountPartID> parts;
+    for (int id : mount.ActiveMountPartIDs()) parts.push_back(static_cast<MountPartID>(id));
+    saves->save_data.AddMountData(MountData(mount.GetMountID(), std::move(parts), mount.SkinColor()), true);
+    saves->saveGame();
 }
 
 void JudgePodiumLevelCompleteScenario::TriggerBotScenario() {

@@ -16,6 +16,7 @@
 namespace lumette {
 
 class CharacterControllerWidget;
+class ICharacterMount;
 class CharacterStructureWidget;
 
 class JudgePodiumLevelCompleteScenario : public LevelCompleteScenario {
@@ -77,6 +78,8 @@ public:
     Routine RescoreAfterRuinRoutine();
 
     void ReadyToTakePicture();
+    // A pet dressed in this level keeps its look: recorded as the mount's active look and saved.
+    static void RecordDressedMount(const ICharacterMount& mount);
 
     // Where the contest is; the autoplayer and tests read it.
     enum class Outcome { running, won, lost };

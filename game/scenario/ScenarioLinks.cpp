@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/hub/AssetsManager.h"
+#include "game/outcome/LevelCompleteManager.h"
+#include "game/outcome/LevelFailManager.h"
 #include "game/runners/CameraController.h"
 #include "game/ui/ConversationWidget.h"
 #include "game/ui/MoneyCountDisplayWidget.h"
@@ -22,6 +24,13 @@ ConversationWidget* HubConversation() {
 void ShowButton(const Ref<Button>& b, bool on) {
     if (b) b->gameObject()->SetActive(on);
 }
+// A screen of the level scene: the one the hub names, else the one the scene published.
+template <class Screen>
+Screen* HubScreen(Ref<GameObject> AssetsManager::*field) {
+    if (auto* hub = Hub(); hub && (hub->*field))
+        if (auto* screen = (hub->*field)->GetComponent<Screen>()) return screen;
+    return Screen::instance.get();
+}
 }  // namespace
 
 ScenarioLinks& ScenarioLinks::Get() {
@@ -36,6 +45,8 @@ void ScenarioLinks::Reset() {
 void ScenarioLinks::LevelComplete(float fraction) const {
     if (levelComplete)
         levelComplete(fraction);
+    else if (auto* screen = HubScreen<LevelCompleteManager>(&AssetsManager::levelCompleteManager))
+        screen->SetUp(fraction);
     else
         Log::Warning(fmt("No level-complete screen in this scene: result {0} not shown", fraction));
 }
@@ -43,6 +54,8 @@ void ScenarioLinks::LevelComplete(float fraction) const {
 void ScenarioLinks::LevelFail() const {
     if (levelFail)
         levelFail();
+    else if (auto* screen = HubScreen<LevelFailManager>(&AssetsManager::levelFailManager))
+        screen->SetUp();
     else
         Log::Warning("No level-failed screen in this scene");
 }

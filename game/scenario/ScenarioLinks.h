@@ -1,8 +1,8 @@
 #pragma once
 // What an end-of-level scenario reaches in the level scene: the won and failed screens, the in-level
-// interface, the main conversation, the photo and the names table. The scene's screens install these
-// when they are created; anything not installed is logged and stepped past, so a level with a missing
-// screen still ends.
+// interface, the main conversation, the photo and the names table. Without a link installed here (tests,
+// tools) the scene's asset hub and published screens serve; a screen the scene lacks is logged and
+// stepped past, so a level with a missing screen still ends.
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,8 +25,8 @@ struct ConversationRequest {
 };
 
 struct ScenarioLinks {
-    std::function<void(float fraction)> levelComplete;  // the won screen's SetUp
-    std::function<void()> levelFail;                    // the failed screen's SetUp
+    std::function<void(float fraction)> levelComplete;  // in place of the won screen's SetUp
+    std::function<void()> levelFail;                    // in place of the failed screen's SetUp
     std::function<void(const LevelUIState&)> levelUI;
     std::function<void(const ConversationRequest&)> openConversation;
     std::function<void()> closeConversation;

@@ -88,7 +88,10 @@ void ConversationWidget::OneAnswerSetUp(const std::string& words, const std::str
     gameObject()->SetActive(true);
     if (my_animator && !my_animator->Play("open")) my_animator->Rebind();
     if (!my_animator) OpenAnimComplete();
-    if (response_canvas_group) response_canvas_group->alpha = 0;
+    if (response_canvas_group) {
+        response_canvas_group->alpha = 0;
+        response_canvas_group->interactable = true;
+    }
     if (response_instructions_text) response_instructions_text->gameObject()->SetActive(false);
 }
 
@@ -162,6 +165,8 @@ void ConversationWidget::RefreshAdVisuals(bool ad_available) {
 }
 
 void ConversationWidget::CloseSystem() {
+    // While the panel animates away its answers take no taps: the caller has its answer already.
+    if (response_canvas_group) response_canvas_group->interactable = false;
     if (my_animator)
         my_animator->SetTrigger("close");
     else

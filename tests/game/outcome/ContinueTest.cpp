@@ -181,6 +181,11 @@ TEST_F(LevelFailed, OnlyARivalLevelFailsAndTheRuinVideoHandsBackToTheContest) {
         Advance(3.5f);
         EXPECT_EQ(ruined, 1);
         EXPECT_FALSE(failed->shown());
+        // The re-scored contest is lost again: the screen offers its way on once more.
+        failed->SetUp();
+        Advance(0.2f);
+        EXPECT_TRUE(failed->shown());
+        EXPECT_EQ(std::count(publisher().log.begin(), publisher().log.end(), "level_failed 2"), 1);
     }
     LevelFailManager::ruinOpponentsOutfit = nullptr;
 }

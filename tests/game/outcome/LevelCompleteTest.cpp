@@ -117,6 +117,13 @@ TEST_F(LevelComplete, MoneyRollLevelIsBonusModeWithAThousandScaledReward) {
     complete->BONUS_dynamicCoinMultiplierWidget->StopNeedleAt(-40);
     EXPECT_EQ(complete->BONUS_dynamicCoinMultiplierWidget->claim_multiply_rv_button->main_text->text,
               "<sprite=0>1600");
+    // Passing the video up pays the amount the panel shows.
+    EXPECT_EQ(complete->normal_reward_text->text, "$800");
+    Advance(1.1f);
+    complete->NormalRewardClicked();
+    Settle();
+    EXPECT_EQ(complete->coinsPaid(), 800);
+    EXPECT_EQ(save().coin_count, 900);
 }
 
 TEST_F(LevelComplete, ChestRoomOpensFromThreeKeysAndTheChainWaitsForIt) {
@@ -227,30 +234,37 @@ TEST_F(LeavingTheLevel, BonusLevelOfferDeclinedSkipsItAcceptedPlaysIt) {
 namespace lumette {
 namespace {
 
-TEST_F(LevelComplete, RewardProgressGrantsAFreeItemAtFullAndMovesToTheNext) {
-    auto item = [](ItemID id) {
-        auto meta = std::make_shared<StoreItemMetaData_SO>();
-        meta->itemID = id;
-        meta->itemCategoryID = ItemCategoryID::dance;
-        auto reward = std::make_shared<RewardItem_SO>();
-        reward->storeItemMetaData_SO = meta;
-        reward->rewardType = RewardType::free;
-        reward->unlock_percentage_increment_per_level = 0.5f;
-        return reward;
-    };
-    auto set = std::make_shared<RewardItemsDataSet_SO>();
-    set->rewards = {item(ItemID::robot_dance), item(ItemID::twist_dance)};
-    publisher().script.videoAvailable = false;
-    StoreSaveData& store = save().storeSaveData;
-    store.SetActiveReward(set->rewards[0]->storeItemMetaData_SO.get());
-    store.active_reward_progress = 0.6f;
-    CompleteScreen();
-    complete->rewards_dataset = set;
-    Step();
-    complete->SetUp(1.0f);
-    Advance(0.2f);
-    complete->NoAdsAvailableNormalRewardClicked();
-    Settle();
+// Two dances to reveal in turn, the first one under way; then a level won and collected.
+class RewardProgress : public LevelComplete {
+protected:
+    std::shared_ptr<RewardItemsDataSet_SO> WinWithDances(RewardType type, float increment, float progress) {
+        auto set = std::make_shared<RewardItemsDataSet_SO>();
+        for (ItemID id : {ItemID::robot_dance, ItemID::twist_dance}) {
+            auto meta = std::make_shared<StoreItemMetaData_SO>();
+            meta->itemID = id;
+            meta->itemCategoryID = ItemCategoryID::dance;
+            auto reward = std::make_shared<RewardItem_SO>();
+            reward->storeItemMetaData_SO = meta;
+            reward->rewardType = type;
+            reward->unlock_percentage_increment_per_level = increment;
+            set->rewards.push_back(reward);
+        }
+        publisher().script.videoAvailable = false;
+        save().storeSaveData.SetActiveReward(set->rewards[0]->storeItemMetaData_SO.get());
+        save().storeSaveData.active_reward_progress = progress;
+        CompleteScreen();
+        complete->rewards_dataset = set;
+        Step();
+        complete->SetUp(1.0f);
+        Advance(0.2f);
+        complete->NoAdsAvailableNormalRewardClicked();
+        Settle();
+        return set;
+    }
+};
+
+TEST_F(RewardProgress, AFreeItemIsGrantedAtFullAndTheNextOneFollows) {
+    WinWithDances(RewardType::free, 0.5f, 0.6f);
     // No reveal screen in this scene: the chain goes on, and the progress still counted.
     EXPECT_EQ(complete->trackState(), 4);
     SaveData stored = Reread();
@@ -258,6 +272,34 @@ TEST_F(LevelComplete, RewardProgressGrantsAFreeItemAtFullAndMovesToTheNext) {
     EXPECT_EQ(stored.storeSaveData.active_reward_id, ItemID::twist_dance);
     EXPECT_FLOAT_EQ(stored.storeSaveData.active_reward_progress, 0);
     ASSERT_EQ(stored.storeSaveData.handled_rewards.size(), 1u);
+}
+
+TEST_F(RewardProgress, AFullVideoClaimItemWaitsForThePlayersChoiceOnDisk) {
+    enum class Choice { none, declined, claimed };
+    for (Choice choice : {Choice::none, Choice::declined, Choice::claimed}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        save() = SaveData{};
+        ItemID dance = save().storeSaveData.GetActiveItemID(ItemCategoryID::dance);
+        auto set = WinWithDances(RewardType::rewarded_video_claim, 0.34f, 0.68f);
+        // Fully revealed and on disk, but still the reward in hand.
+        SaveData stored = Reread();
+        EXPECT_NEAR(stored.storeSaveData.active_reward_progress, 1.02f, 1e-5);
+        EXPECT_EQ(stored.storeSaveData.active_reward_id, ItemID::robot_dance);
+        EXPECT_TRUE(stored.storeSaveData.handled_rewards.empty());
+        if (choice != Choice::none)
+            complete->RevealCallback(
+                set->rewards[0],
+                choice == Choice::claimed ? RevealStatus::reward_claimed : RevealStatus::reward_declined,
+                choice == Choice::claimed ? 1.f : 1.02f);
+        stored = Reread();
+        EXPECT_EQ(stored.storeSaveData.handled_rewards.size(), choice == Choice::none ? 0u : 1u);
+        EXPECT_EQ(stored.storeSaveData.active_reward_id,
+                  choice == Choice::none ? ItemID::robot_dance : ItemID::twist_dance);
+        EXPECT_EQ(stored.storeSaveData.GetActiveItemID(ItemCategoryID::dance),
+                  choice == Choice::claimed ? ItemID::robot_dance : dance);
+        world().Destroy(complete->gameObject());
+        Step();
+    }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/outcome/CoinParticleSystem.h"
 #include "game/outcome/DynamicCoinMultiplierWidget.h"
 #include "game/outcome/LevelCompleteManager.h"
-#include "game/outcome/LevelCompleteSteps.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/rewards/RewardLinks.h"
 #include "game/scenario/ScenarioLinks.h"

@@ -1,4 +1,5 @@
 #include "OutcomeFixture.h"
+#include "game/hub/AssetsManager.h"
 #include "game/outcome/LevelContinueWidget.h"
 #include "game/outcome/LevelFailManager.h"
 
@@ -68,6 +69,38 @@ TEST_F(OutcomeTest, AuthoredScreensAreWiredAndPlayThrough) {
             ++landed;
         }
     EXPECT_EQ(landed, static_cast<int>(flight->poolSize()));
+    EXPECT_TRUE(screen->next_level_button->gameObject()->activeInHierarchy());
+}
+
+// A new relationship level on the won-level chain: the scene's bar shows the step, then the boyfriend's
+// reaction opens in the scene's conversation, and its answer moves the chain on to the next button.
+TEST_F(OutcomeTest, NewRelationshipLevelPlaysOnTheScenesBarAndConversation) {
+    Ads();
+    publisher().script.videoAvailable = false;
+    ASSERT_NE(world().content().InstantiateTemplate("hub/level_hub"), nullptr);
+    ASSERT_NE(world().content().InstantiateTemplate("outcome/level_complete"), nullptr);
+    save().personal_progress_overall_level = 0;
+    save().personal_progress_exp_progress = 0.7f;  // level 1 adds 0.35: a new level
+    Step();
+    auto* hub = AssetsManager::MyAssets.get();
+    auto* screen = LevelCompleteManager::instance.get();
+    ASSERT_TRUE(hub && screen && hub->skillLevelProgressWidget && hub->main_conversationWidget);
+    screen->SetUp(1.0f);
+    Advance(0.2f);
+    ASSERT_TRUE(screen->NOAdsAvailableNormalCollectButton->Click());
+    Advance(3);
+    EXPECT_EQ(screen->trackState(), 1);
+    EXPECT_TRUE(hub->skillLevelProgressWidget->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Reread().personal_progress_overall_level, 1);  // on disk before the wait
+    Advance(3);
+    ConversationWidget* talk = hub->main_conversationWidget.get();
+    ASSERT_TRUE(talk->gameObject()->activeInHierarchy());
+    EXPECT_EQ(talk->words(), hub->skillLevelProgressWidget->GetSkillLevelData(1).reaction_words);
+    EXPECT_FALSE(hub->skillLevelProgressWidget->gameObject()->activeInHierarchy());
+    Advance(5);  // the words type out, the answer fades in
+    ASSERT_TRUE(talk->response_button->Click());
+    Advance(1);
+    EXPECT_EQ(screen->trackState(), 4);
     EXPECT_TRUE(screen->next_level_button->gameObject()->activeInHierarchy());
 }
 

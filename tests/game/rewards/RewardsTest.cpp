@@ -339,6 +339,25 @@ TEST_F(ChestRoomTest, LeavingBeforeAPrizeFliesStillPaysIt) {
     EXPECT_TRUE(log.Contains("CloseSystem()"));
 }
 
+TEST_F(ChestRoomTest, APrizeWaitingForItsFlightIsPaidOnceWhenTheRoomCloses) {
+    // As in the scene: the room hides its panel and its own object stays, routines and all.
+    room->room_panel = Make("Panel", room->gameObject());
+    record().chest_keys_count = 2;
+    int coins = record().coin_count;
+    room->SetUp([this] { ++closed; });
+    Chest(0).my_button->Click();
+    Chest(1).my_button->Click();
+    Advance(1);  // both prizes shown; the second waits for the first flight to land
+    ASSERT_EQ(flights.size(), 1u);
+    int second = std::stoi(Chest(1).main_text->text.substr(1));
+    room->NoThanksButtonClicked();
+    land();
+    Advance(2);
+    EXPECT_EQ(flights.size(), 1u);
+    EXPECT_EQ(record().coin_count, coins + flights[0].first + second);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RewardsWorld, KeyOnTheTrackIsTakenOnceAndOnlyByTheHeroine) {
     GameObject* go = Make("ChestKey");
     auto* key = go->AddComponent<ChestKeyItemWidget>();

@@ -9,6 +9,7 @@
 #include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/outcome/LevelCompleteTrigger.h"
+#include "game/persistence/SaveDataManager.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
@@ -314,6 +315,67 @@ TEST_F(JudgedContestTest, SoloLevelJudgesTheBotWhereItStandsAndNamesSafely) {
     EXPECT_NEAR(glm::length(bot->transform().position() - botStart), 0, 1e-4f);
     EXPECT_GT(scenario->NOTED_BOT_SCORE, 0);  // judged all the same
     EXPECT_EQ(completed.size(), 1u);
+}
+
+// A pet the heroine rides, with the look it wears.
+class PetMount : public Component, public ICharacterMount {
+    LUMETTE_COMPONENT(PetMount)
+public:
+    MountID GetMountID() const override { return MountID::alpaca; }
+    Transform* RiderPoint() override { return &transform(); }
+    void ShowMount() override {}
+    void HideMount() override {}
+    void SetSpeedBlend(float) override {}
+    void TakeMountPart(int) override {}
+    void TakeSkinColor(StandardColor) override {}
+    std::vector<int> ActiveMountPartIDs() const override { return {7, 3}; }
+    StandardColor SkinColor() const override { return StandardColor::pink; }
+};
+
+TEST(MountLooks, EachMountKeepsItsLooksAndTheActiveOneIsACopy) {
+    SaveData save;
+    MountData first(MountID::alpaca, {static_cast<MountPartID>(1)}, StandardColor::pink);
+    MountData second(MountID::alpaca, {static_cast<MountPartID>(2)}, StandardColor::blue);
+    MountData other(MountID::turtle, {}, StandardColor::none);
+    // A new collection takes its first look as active even unasked, but it is not the latest look then.
+    save.AddMountData(first, false);
+    ASSERT_EQ(save.mountCollectionDatas.size(), 1u);
+    EXPECT_EQ(save.mountCollectionDatas[0].ACTIVE_MOUNT_DAT, first);
+    EXPECT_EQ(save.mountCollectionDatas[0].mountDatas, std::vector<MountData>{first});
+    EXPECT_EQ(save.MOST_RECENT_mountData, MountData{});
+    save.AddMountData(second, true);
+    save.AddMountData(other, false);
+    ASSERT_EQ(save.mountCollectionDatas.size(), 2u);
+    EXPECT_EQ(save.mountCollectionDatas[0].ACTIVE_MOUNT_DAT, second);
+    EXPECT_EQ(save.mountCollectionDatas[0].mountDatas.size(), 2u);
+    EXPECT_EQ(save.MOST_RECENT_mountData, second);
+    EXPECT_EQ(save.mountCollectionDatas[1].ACTIVE_MOUNT_DAT, other);
+}
+
+TEST_F(JudgedContestTest, APetDressedInItsLevelIsSavedAsItsActiveLookOnlyThere) {
+    for (auto mode : {TrackLevelFacts::Mode::quillomar, TrackLevelFacts::Mode::dress_your_pet}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TearDown();
+        SetUp();
+        SaveDataManager saves(SaveCipherSettings::Load(world().content()));
+        facts.game_mode = mode;
+        Stage();
+        auto* pet = Make("Alpaca", heroineCharacter->gameObject())->AddComponent<PetMount>();
+        heroineCharacter->active_mount = static_cast<ICharacterMount*>(pet);
+        trigger->RunnerEntered("Player");
+        SaveDataManager reader(SaveCipherSettings::Load(world().content()));
+        reader.loadGame();
+        SaveDataManager::saveDataManager = &saves;
+        if (mode != TrackLevelFacts::Mode::dress_your_pet) {
+            EXPECT_TRUE(saves.save_data.mountCollectionDatas.empty());
+            continue;
+        }
+        MountData look(MountID::alpaca, {static_cast<MountPartID>(7), static_cast<MountPartID>(3)},
+                       StandardColor::pink);
+        EXPECT_EQ(saves.save_data.MOST_RECENT_mountData, look);
+        ASSERT_EQ(reader.save_data.mountCollectionDatas.size(), 1u);
+        EXPECT_EQ(reader.save_data.mountCollectionDatas[0].ACTIVE_MOUNT_DAT, look);
+    }
 }
 
 }  // namespace

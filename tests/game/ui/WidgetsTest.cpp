@@ -149,6 +149,7 @@ TEST_F(Conversation, SixtyCharactersTypeInAboutOnePointTwoSecondsThenTheAnswerFa
     Advance(1.5f);
     EXPECT_EQ(c.main_chatBubbleUIWidget->main_text->text, "second");
     c.CloseSystem();
+    EXPECT_FALSE(c.response_button->IsInteractable());  // animating away, it takes no second answer
     Advance(0.5f);
     EXPECT_FALSE(c.gameObject()->activeSelf());
 }

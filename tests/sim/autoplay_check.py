@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Plays levels with lumette-sim --autoplay in a fresh save folder and checks the run as a player's
+record would show it: every level won through its screens, the coins in the save file equal the start
+coins plus what the lines report (run coins, the level-complete payments, chest prizes), each payment
+matches the label the player collected by, and at least one lost contest went through Retry."""
+import argparse
+import json
+import subprocess
+import sys
+import tempfile
+
+
+def fail(message):
+    print("autoplay check: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--sim", required=True)
+    ap.add_argument("--save-tool", required=True)
+    ap.add_argument("--levels", type=int, default=12)
+    ap.add_argument("--seed", default="7")
+    args = ap.parse_args()
+
+    with tempfile.TemporaryDirectory() as data:
+        run = subprocess.run([args.sim, "--autoplay", "--levels", str(args.levels), "--seed", args.seed,
+                              "--data-dir", data], capture_output=True, text=True)
+        sys.stdout.write(run.stdout)
+        if run.returncode != 0:
+            sys.stderr.write(run.stderr[-4000:])
+            fail(f"lumette-sim exited {run.returncode}")
+        dump = subprocess.run([args.save_tool, "dump", "--data-dir", data], capture_output=True, text=True)
+        if dump.returncode != 0:
+            fail("lumette-save could not read the save file: " + dump.stderr.strip())
+        saved = json.loads(dump.stdout)
+
+    lines = [json.loads(l) for l in run.stdout.splitlines() if l.strip().startswith("{")]
+    if not lines or not lines[-1].get("summary"):
+        fail("no summary line")
+    summary, levels = lines[-1], lines[:-1]
+    if len(levels) != args.levels or summary["levels_played"] != args.levels:
+        fail(f"{len(levels)} level lines, {summary['levels_played']} levels played, {args.levels} asked")
+
+    problems = []
+    for line in levels:
+        name = line["level_name"]
+        if line.get("problem"):
+            problems.append(f"{name}: {line['problem']}")
+        if line["contest"] != "won" or line["winner"] != "heroine":
+            problems.append(f"{name}: ended {line['contest']} / {line['winner']}")
+        if not 1 <= line["stars"] <= 3:
+            problems.append(f"{name}: {line['stars']} stars")
+        if line["coins_paid"] <= 0 or line["coins_shown"] != line["coins_paid"]:
+            problems.append(f"{name}: shown {line['coins_shown']} coins, paid {line['coins_paid']}")
+        if line["screens"][-1:] != ["next_level"] and "conversation" not in line["screens"]:
+            problems.append(f"{name}: left without the next-level button: {line['screens']}")
+    for key in ("run_coins", "coins_paid", "chest_coins"):
+        total = sum(l[key] for l in levels)
+        if total != summary[key]:
+            problems.append(f"summary {key} {summary[key]} is not the levels' {total}")
+    expected = summary["start_coins"] + summary["run_coins"] + summary["coins_paid"] + summary["chest_coins"]
+    if saved.get("coin_count") != expected:
+        problems.append(f"the save file holds {saved.get('coin_count')} coins; the run accounts for {expected} "
+                        f"({summary['accounting']})")
+    if summary["coins"] != saved.get("coin_count"):
+        problems.append(f"the run ended with {summary['coins']} coins, the save file holds {saved.get('coin_count')}")
+    retried = [l for l in levels
+               if any(a["via"] == "retry" and a["screens"][-2:] == ["failed", "retry"] for a in l["lost_attempts"])]
+    if not retried:
+        problems.append("no lost contest reached the failed screen's Retry")
+    if saved.get("fake_current_level_index", 0) < args.levels:
+        problems.append(f"the save file counts {saved.get('fake_current_level_index')} levels won")
+
+    for p in problems:
+        print("autoplay check: " + p, file=sys.stderr)
+    print(f"{len(levels)} levels, {len(retried)} retried, save file {saved.get('coin_count')} coins")
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()
