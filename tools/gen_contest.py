@@ -97,9 +97,9 @@ def contest():
                             {"type": "Image", "color": [1, 1, 1, 0.6]}]},
         ],
     }
-    # The boyfriend judges from the back of the stage, in the gap between the two runners' spots; the
-    # celebration camera then looks at him and the heroine from the side, so the rival left on her spot
-    # stays out of its way.
+    # The boyfriend judges from the back of the stage, in the gap between the two runners' spots. The won
+    # heroine hugs him on the podium straight behind her own spot: the camera following her there keeps
+    # looking down her empty spot, with the rival left on hers off to the side, out of its way.
     boyfriend = {"template": "boyfriend", "name": "Boyfriend", "position": [0.05, 0, 6.6], "rotation": [0, 180, 0]}
     write(os.path.join(TEMPLATES, "contest", "judge_podium.json"), {
         "name": "Contest",
@@ -117,13 +117,13 @@ def contest():
              "children": [prim("Mat", "cylinder", "#ffb3dc", (0, -0.02, 0), (0.9, 0.04, 0.9))]},
             {"name": "JudgeSpotRival", "position": [0.7, 0, 3],
              "children": [prim("Mat", "cylinder", "#c9c0ff", (0, -0.02, 0), (0.9, 0.04, 0.9))]},
-            {"name": "PodiumTip", "position": [-0.3, 0, 6.4],
+            {"name": "PodiumTip", "position": [-0.7, 0, 5.4],
              "children": [prim("Podium", "cylinder", "#ffe08a", (0, -0.02, 0), (1.6, 0.04, 1.6))]},
             boyfriend,
             {"name": "FrameGroup", "components": [{"type": "TargetGroup"}]},
             {"name": "FrameCam", "position": [0, 2, -1],
              "components": [{"type": "VirtualCamera", "priority": 30, "follow": "FrameGroup", "lookAt": "FrameGroup",
-                             "followOffset": [-1.9, 1.1, -2.4], "followSpace": "world", "followDamping": 0.3,
+                             "followOffset": [0, 0.9, -3.6], "followSpace": "world", "followDamping": 0.3,
                              "fieldOfView": 45, "frameGroup": True}]},
             {"name": "Confetti", "position": [0, 4, 3.5],
              "components": [{"type": "ParticleSystem", "duration": 2.5, "emissionRate": 60, "startLifetime": [2.5, 2.5],
