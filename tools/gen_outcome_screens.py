@@ -62,7 +62,7 @@ def button(name, text, calls, color=PINK, size=(560, 150), text_size=64, active=
                 [text_node("Label", text, text_size, CREAM, stretch=True)], active=active, size=size, **rt)
 
 
-def video_button(name, root, path, title, text, calls, color=MINT, size=(620, 190), **rt):
+def video_button(name, root, path, title, text, calls, color=MINT, size=(620, 190), title_font=58, **rt):
     """A rewarded-video button (RVButtonWidget) at path below root."""
     p = join(path, name)
     on_click = [{"target": t, "call": c} for t, c in calls]
@@ -74,8 +74,8 @@ def video_button(name, root, path, title, text, calls, color=MINT, size=(620, 19
          "main_text": join(p, "Text"), "my_canvas_group": p},
     ], [
         node("Icon", [image("video", CREAM)], anchor=(0, 0.5), pos=(95, 0), size=(110, 110)),
-        text_node("Title", title, 58, CREAM, anchor=(0.5, 0.5), pos=(50, 35), size=(460, 80)),
-        text_node("Text", text, 50, CREAM, anchor=(0.5, 0.5), pos=(50, -40), size=(460, 70)),
+        text_node("Title", title, title_font, CREAM, anchor=(0.5, 0.5), pos=(50, 35), size=(size[0] - 160, 80)),
+        text_node("Text", text, 50, CREAM, anchor=(0.5, 0.5), pos=(50, -40), size=(size[0] - 160, 70)),
     ], size=size, **rt)
 
 
@@ -248,9 +248,9 @@ def level_continue():
                 text_node("Title", "OOPS!", 110, PINK, pos=(0, 430), size=(800, 150)),
                 text_node("Hint", "Keep going?", 60, GREY, pos=(0, 300), size=(800, 100)),
                 video_button("Revive", root, join(s, "Panel"), "REVIVE", "Carry on from here",
-                             [(root, "LevelContinueWidget.ReviveClicked")], MINT, pos=(0, 100)),
+                             [(root, "LevelContinueWidget.ReviveClicked")], MINT, size=(720, 190), pos=(0, 100)),
                 video_button("Skip", root, join(s, "Panel"), "SKIP LEVEL", "Win this level",
-                             [(root, "LevelContinueWidget.SkipClicked")], LILAC, pos=(0, -130)),
+                             [(root, "LevelContinueWidget.SkipClicked")], LILAC, size=(720, 190), pos=(0, -130)),
                 button("NoThanks", "No, thanks", [(root, "LevelContinueWidget.NoThanksClicked")], GREY,
                        size=(420, 110), text_size=50, active=False, pos=(0, -380)),
             ], size=(880, 1100)),
@@ -278,7 +278,8 @@ def level_failed():
                     text_node("Title", "SO CLOSE!", 100, PINK, pos=(0, 400), size=(800, 150)),
                     text_node("Hint", "Your rival won this time.", 56, GREY, pos=(0, 270), size=(800, 100)),
                     video_button("Ruin", root, join(c, "Panel"), "MUDDY HER OUTFIT", "and win!",
-                                 [(root, "LevelFailManager.RuinOpponentsOutfitClicked")], LILAC, pos=(0, 40)),
+                                 [(root, "LevelFailManager.RuinOpponentsOutfitClicked")], LILAC, size=(720, 190),
+                                 title_font=52, pos=(0, 40)),
                     button("Retry", "TRY AGAIN", [(root, "LevelFailManager.RetryLevel")], PINK, pos=(0, -250)),
                 ], size=(880, 1000)),
             ],
