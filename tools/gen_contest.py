@@ -97,7 +97,10 @@ def contest():
                             {"type": "Image", "color": [1, 1, 1, 0.6]}]},
         ],
     }
-    boyfriend = {"template": "boyfriend", "name": "Boyfriend", "position": [0.9, 0, 6.3], "rotation": [0, 180, 0]}
+    # The boyfriend judges from the back of the stage, in the gap between the two runners' spots. The won
+    # heroine hugs him on the podium straight behind her own spot: the camera following her there keeps
+    # looking down her empty spot, with the rival left on hers off to the side, out of its way.
+    boyfriend = {"template": "boyfriend", "name": "Boyfriend", "position": [0.05, 0, 6.6], "rotation": [0, 180, 0]}
     write(os.path.join(TEMPLATES, "contest", "judge_podium.json"), {
         "name": "Contest",
         "components": [{"type": "JudgePodiumLevelCompleteScenario",
@@ -114,7 +117,7 @@ def contest():
              "children": [prim("Mat", "cylinder", "#ffb3dc", (0, -0.02, 0), (0.9, 0.04, 0.9))]},
             {"name": "JudgeSpotRival", "position": [0.7, 0, 3],
              "children": [prim("Mat", "cylinder", "#c9c0ff", (0, -0.02, 0), (0.9, 0.04, 0.9))]},
-            {"name": "PodiumTip", "position": [0.55, 0, 6.1],
+            {"name": "PodiumTip", "position": [-0.7, 0, 5.4],
              "children": [prim("Podium", "cylinder", "#ffe08a", (0, -0.02, 0), (1.6, 0.04, 1.6))]},
             boyfriend,
             {"name": "FrameGroup", "components": [{"type": "TargetGroup"}]},

@@ -62,7 +62,7 @@ def button(name, text, calls, color=PINK, size=(560, 150), text_size=64, active=
                 [text_node("Label", text, text_size, CREAM, stretch=True)], active=active, size=size, **rt)
 
 
-def video_button(name, root, path, title, text, calls, color=MINT, size=(620, 190), **rt):
+def video_button(name, root, path, title, text, calls, color=MINT, size=(620, 190), title_font=58, **rt):
     """A rewarded-video button (RVButtonWidget) at path below root."""
     p = join(path, name)
     on_click = [{"target": t, "call": c} for t, c in calls]
@@ -74,13 +74,15 @@ def video_button(name, root, path, title, text, calls, color=MINT, size=(620, 19
          "main_text": join(p, "Text"), "my_canvas_group": p},
     ], [
         node("Icon", [image("video", CREAM)], anchor=(0, 0.5), pos=(95, 0), size=(110, 110)),
-        text_node("Title", title, 58, CREAM, anchor=(0.5, 0.5), pos=(50, 35), size=(460, 80)),
-        text_node("Text", text, 50, CREAM, anchor=(0.5, 0.5), pos=(50, -40), size=(460, 70)),
+        text_node("Title", title, title_font, CREAM, anchor=(0.5, 0.5), pos=(50, 35), size=(size[0] - 160, 80)),
+        text_node("Text", text, 50, CREAM, anchor=(0.5, 0.5), pos=(50, -40), size=(size[0] - 160, 70)),
     ], size=size, **rt)
 
 
 def canvas(order):
-    return {"type": "Canvas", "sortingOrder": order}
+    # Scaled by the screen's height: a panel made for the tall reference then fits a landscape window too,
+    # and the panels stay narrow enough (at most 900 wide) for the tallest phones.
+    return {"type": "Canvas", "sortingOrder": order, "matchWidthOrHeight": 1}
 
 
 def dial(root, path, name):
@@ -97,18 +99,29 @@ def dial(root, path, name):
              "display_text": join(p, f"Dial/Section{i}/Label")},
         ], [text_node("Label", f"X{mult}", 54, CREAM, stretch=True)], anchor=(0.5, 0), pos=(round(x, 1), round(y, 1)),
             size=(150, 150)))
+    # The needle is a row of dots from the hub out to a bigger tip, each placed by the widget along the
+    # needle's angle (it starts pointing left, at 0 degrees).
+    length = 205
+    dots = [("Hub", 0, 0)] + [(f"Dot{k}", 38, length * k / 7) for k in range(1, 7)] + [("Tip", 62, length)]
+    marks = [node(n, [image("circle", PINK)], pos=(-round(r, 1), 0), size=(d, d))
+             for n, d, r in dots[1:]]
+    hub = node("Hub", [image("circle", [0.35, 0.15, 0.4, 1])], [
+        node("Cap", [image("circle", PINK)], size=(50, 50)),
+    ], size=(90, 90))
     return node(name, [{
         "type": "DynamicCoinMultiplierWidget",
         "claim_multiply_rv_button": join(p, "Claim"),
         "multiplierSectionWidgets": [join(p, f"Dial/Section{i}") for i in range(5)],
         "rotating_section": join(p, "Dial/Needle"),
+        "needle_marks": [join(p, "Dial/Needle", n) for n, _, _ in dots],
+        "needle_length": length,
     }], [
         node("Dial", [image("rounded_panel", [1, 1, 1, 0.0])], sections + [
-            node("Needle", [image("arrow", PINK)], anchor=(0.5, 0), pos=(0, 0), size=(60, 300)),
+            node("Needle", [], marks + [hub], anchor=(0.5, 0), pos=(0, 0), size=(10, 10)),
         ], anchor=(0.5, 0.5), pos=(0, 160), size=(760, 400)),
         video_button("Claim", root, p, "GET <size=70%>X</size>1", "<sprite=0>100",
                      [(p, "DynamicCoinMultiplierWidget.MultiplyClicked")], MINT, pos=(0, -160)),
-    ], active=False, anchor=(0.5, 0.5), pos=(0, -120), size=(900, 720))
+    ], active=False, anchor=(0.5, 0.5), pos=(0, -190), size=(900, 720))
 
 
 def level_complete():
@@ -147,19 +160,19 @@ def level_complete():
             "active": False,
             "components": [canvas(30), rect(stretch=True)],
             "children": [
-                node("Dim", [image("rounded_panel", DIM)], stretch=True),
+                node("Dim", [{"type": "Image", "color": DIM}], stretch=True),
                 node("Panel", [image("rounded_panel", CREAM)], [
-                    text_node("Title", "LEVEL COMPLETE!", 92, PINK, anchor=(0.5, 1), pos=(0, -110), size=(900, 140)),
+                    text_node("Title", "LEVEL COMPLETE!", 78, PINK, pos=(0, 690), size=(860, 140)),
                     node("Stars", [], [
                         node(f"Star{i}", [image("star", GOLD)], pos=((i - 1) * 190, 0), size=(160, 160))
                         for i in range(3)
-                    ], anchor=(0.5, 1), pos=(0, -280), size=(600, 180)),
+                    ], pos=(0, 520), size=(600, 180)),
                     node("YouWin", [{"type": "Animator"}], [text_node("Label", "YOU WIN!", 70, LILAC, stretch=True)],
-                         active=False, anchor=(0.5, 1), pos=(0, -420), size=(700, 110)),
+                         active=False, pos=(0, 370), size=(700, 100)),
                     node("Rewards", [], [
-                        node("CoinIcon", [image("coin", GOLD)], pos=(-170, 330), size=(130, 130)),
-                        text_node("Reward", "$100", 96, GOLD, pos=(60, 330), size=(420, 140)),
-                        text_node("Bonus", "BONUS ROLL!", 64, LILAC, active=False, pos=(0, 430), size=(700, 100)),
+                        node("CoinIcon", [image("coin", GOLD)], pos=(-170, 235), size=(120, 120)),
+                        text_node("Reward", "$100", 96, GOLD, pos=(60, 235), size=(420, 130)),
+                        text_node("Bonus", "BONUS ROLL!", 64, LILAC, active=False, pos=(0, 370), size=(700, 100)),
                         dial(root, rewards, "Multiplier"),
                         dial(root, rewards, "BonusMultiplier"),
                         button("NoThanks", "No, thanks", me, GREY, size=(460, 110), text_size=50, active=False,
@@ -171,7 +184,7 @@ def level_complete():
                     ], stretch=True),
                     button("Next", "NEXT LEVEL", [(root, "LevelCompleteManager.DoNext")], PINK, active=False,
                            pos=(0, -640)),
-                ], anchor=(0.5, 0.5), pos=(0, -40), size=(1000, 1560)),
+                ], anchor=(0.5, 0.5), pos=(0, 0), size=(900, 1760)),
                 coin_flight(coins),
                 bonus_offer(join(c, "BonusLevelOffer")),
             ],
@@ -230,17 +243,17 @@ def level_continue():
             "no_thanks_button": join(s, "Panel/NoThanks"),
             "screen": s,
         }],
-        "children": [node("Screen", [image("rounded_panel", DIM)], [
+        "children": [node("Screen", [{"type": "Image", "color": DIM}], [
             node("Panel", [image("rounded_panel", CREAM)], [
                 text_node("Title", "OOPS!", 110, PINK, pos=(0, 430), size=(800, 150)),
                 text_node("Hint", "Keep going?", 60, GREY, pos=(0, 300), size=(800, 100)),
                 video_button("Revive", root, join(s, "Panel"), "REVIVE", "Carry on from here",
-                             [(root, "LevelContinueWidget.ReviveClicked")], MINT, pos=(0, 100)),
+                             [(root, "LevelContinueWidget.ReviveClicked")], MINT, size=(720, 190), pos=(0, 100)),
                 video_button("Skip", root, join(s, "Panel"), "SKIP LEVEL", "Win this level",
-                             [(root, "LevelContinueWidget.SkipClicked")], LILAC, pos=(0, -130)),
+                             [(root, "LevelContinueWidget.SkipClicked")], LILAC, size=(720, 190), pos=(0, -130)),
                 button("NoThanks", "No, thanks", [(root, "LevelContinueWidget.NoThanksClicked")], GREY,
                        size=(420, 110), text_size=50, active=False, pos=(0, -380)),
-            ], size=(920, 1100)),
+            ], size=(880, 1100)),
         ], active=False, stretch=True)],
     }
 
@@ -260,14 +273,15 @@ def level_failed():
             "active": False,
             "components": [canvas(30), rect(stretch=True)],
             "children": [
-                node("Dim", [image("rounded_panel", DIM)], stretch=True),
+                node("Dim", [{"type": "Image", "color": DIM}], stretch=True),
                 node("Panel", [image("rounded_panel", CREAM)], [
                     text_node("Title", "SO CLOSE!", 100, PINK, pos=(0, 400), size=(800, 150)),
                     text_node("Hint", "Your rival won this time.", 56, GREY, pos=(0, 270), size=(800, 100)),
                     video_button("Ruin", root, join(c, "Panel"), "MUDDY HER OUTFIT", "and win!",
-                                 [(root, "LevelFailManager.RuinOpponentsOutfitClicked")], LILAC, pos=(0, 40)),
+                                 [(root, "LevelFailManager.RuinOpponentsOutfitClicked")], LILAC, size=(720, 190),
+                                 title_font=52, pos=(0, 40)),
                     button("Retry", "TRY AGAIN", [(root, "LevelFailManager.RetryLevel")], PINK, pos=(0, -250)),
-                ], size=(920, 1000)),
+                ], size=(880, 1000)),
             ],
         }],
     }

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots under docs/ with the headless runner, offscreen, at phone size:
-#   tools/make_screenshots.sh [SECONDS_RUN] [SECONDS_FINISH]
+#   tools/make_screenshots.sh [SECONDS_RUN] [SECONDS_FINISH] [SECONDS_CONTEST]
 # The touch scripts beside them (docs/screenshots/*.jsonl) say what the player does.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 run_at="${1:-8}"
-finish_at="${2:-60}"
+finish_at="${2:-48.5}"
+contest_at="${3:-40}"
 
 cmake --preset native >/dev/null
 cmake --build build/native --parallel 3 --target lumette-sim >/dev/null
 sim=build/native/apps/lumette-sim
 export SDL_VIDEODRIVER=offscreen
+# Each shot starts from a new player's save, in a folder of its own.
+saves="$(mktemp -d)"
+trap 'rm -rf "$saves"' EXIT
+shot() {
+    local name="$1"
+    shift
+    "$sim" --data-dir "$saves/$name" --screenshot "docs/screenshot-$name.png" --size 720x1280 "$@"
+}
 
 # The start screen once the loading curtain has lifted (it is still half-way up at 2.5 s).
-"$sim" --screenshot docs/screenshot-start.png --seconds 3.5 --size 720x1280
-"$sim" --screenshot docs/screenshot-run.png --seconds "$run_at" --size 720x1280 \
-    --touch-script docs/screenshots/run.jsonl
-"$sim" --screenshot docs/screenshot-finish.png --seconds "$finish_at" --size 720x1280 \
-    --touch-script docs/screenshots/finish.jsonl
+shot start --seconds 3.5
+shot run --seconds "$run_at" --touch-script docs/screenshots/run.jsonl
+# The same run seen while the judges score it, then on the won-level screen with the dial's needle sweeping.
+shot contest --seconds "$contest_at" --touch-script docs/screenshots/finish.jsonl
+shot finish --seconds "$finish_at" --touch-script docs/screenshots/finish.jsonl

@@ -12,6 +12,9 @@ LUMETTE_REGISTER_COMPONENT(RunStride);
 
 namespace {
 constexpr float kBlendRate = 8;  // how fast the pose follows the move blend, per second
+// Below this ground speed (m/s) the body counts as standing: a runner halted by a script keeps its
+// animator's move blend, and would otherwise stride on the spot.
+constexpr float kStandingSpeed = 0.25f;
 
 Quat Pitch(float degrees) {
     return math::Euler(Vec3(degrees, 0, 0));
@@ -28,12 +31,23 @@ RunStride::Pose RunStride::PoseAt(float phase, float weight, float swing) {
 void RunStride::Start() {
     if (left_arm) arm_rest_[0] = left_arm->localRotation;
     if (right_arm) arm_rest_[1] = right_arm->localRotation;
+    last_position_ = transform().position();
+}
+
+bool RunStride::Moving(float dt) {
+    Vec3 now = transform().position();
+    Vec3 step = now - last_position_;
+    last_position_ = now;
+    // A paused frame says nothing about motion: keep the last verdict.
+    if (dt > 0) moving_ = std::hypot(step.x, step.z) > kStandingSpeed * dt;
+    return moving_;
 }
 
 void RunStride::LateUpdate() {
     float dt = world().time().deltaTime;
     float blend = 0;
-    if (Animator* a = animator.get()) {
+    bool moving = Moving(dt);
+    if (Animator* a = animator.get(); a && moving) {
         bool walking = a->GetInteger("state") == 0;
         blend = walking ? math::Clamp01(a->GetFloat("move_blend")) : 0.0f;
     }

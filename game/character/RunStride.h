@@ -1,7 +1,8 @@
 #pragma once
 // The running pose of a character's body: legs and arms swing in opposition while the body's animator
-// says it moves ("move_blend" above 0, movement state "walk"), knees bend on the way back, and all of it
-// eases back to standing when the move blend drops. Arms keep the rest angle content gives them.
+// says it moves ("move_blend" above 0, movement state "walk") and it does cover ground, knees bend on the
+// way back, and all of it eases back to standing when either stops. Arms keep the rest angle content
+// gives them.
 #include <array>
 
 #include "engine/animation/Animator.h"
@@ -42,6 +43,10 @@ public:
     static Pose PoseAt(float phase, float weight, float swing);
 
 private:
+    bool Moving(float dt);
+
+    Vec3 last_position_{0, 0, 0};
+    bool moving_ = false;
     float phase_ = 0;
     float weight_ = 0;
     std::array<Quat, 2> arm_rest_{Quat(1, 0, 0, 0), Quat(1, 0, 0, 0)};

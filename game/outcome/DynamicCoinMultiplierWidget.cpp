@@ -24,9 +24,17 @@ void DynamicCoinMultiplierWidget::SetUp(float the_base_reward, DynamicCoinMultip
             s->display_text->SetText(fmt("<SIZE=70%>X</size>{0}", s->multiplier_amount));
     if (claim_multiply_rv_button) claim_multiply_rv_button->SetUp(IsRewardedVideoAvailable());
     RewardableBaseClass::SetUp();
-    gameObject()->SetActive(true);
+    set_up_ = true;
     animate = true;
     move_forward = true;
+    gameObject()->SetActive(true);
+    StopRoutine(rotation_routine);
+    rotation_routine = StartRoutine(RotationRoutine());
+}
+
+void DynamicCoinMultiplierWidget::OnEnable() {
+    // Hiding the screen (or a parent of it) ends the sweep's routine: shown again, the needle goes on.
+    if (!set_up_ || !animate) return;
     StopRoutine(rotation_routine);
     rotation_routine = StartRoutine(RotationRoutine());
 }
@@ -47,6 +55,7 @@ Routine DynamicCoinMultiplierWidget::RotationRoutine() {
 void DynamicCoinMultiplierWidget::PlaceNeedle(float z) {
     adjusted_vector.z = z;
     if (rotating_section) rotating_section->SetLocalEulerAngles(adjusted_vector);
+    PlaceNeedleMarks(z);
     if (CURRENT_SECTION) CURRENT_SECTION->UnHighlight();
     DetermineCurrentSection(z);
     if (CURRENT_SECTION) CURRENT_SECTION->Highlight();
@@ -57,6 +66,17 @@ void DynamicCoinMultiplierWidget::PlaceNeedle(float z) {
             b->main_text->SetText(
                 fmt("<sprite=0>{0}", static_cast<long long>(base_reward * calc_multiplier)));
     }
+}
+
+void DynamicCoinMultiplierWidget::PlaceNeedleMarks(float z) {
+    if (needle_marks.empty()) return;
+    // z turns clockwise from the left: at -90 the needle points straight up.
+    float a = std::fabs(z) * math::kPi / 180.f;
+    Vec2 direction(-std::cos(a), std::sin(a));
+    float step = needle_marks.size() > 1 ? needle_length / static_cast<float>(needle_marks.size() - 1) : 0.f;
+    for (size_t i = 0; i < needle_marks.size(); ++i)
+        if (auto* mark = needle_marks[i].get())
+            mark->anchoredPosition = direction * (step * static_cast<float>(i));
 }
 
 void DynamicCoinMultiplierWidget::StopNeedleAt(float angle) {

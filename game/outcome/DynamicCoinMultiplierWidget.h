@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "game/monetisation/RVButtonWidget.h"
 #include "game/monetisation/RewardableBaseClass.h"
 #include "game/outcome/MultiplierSectionWidget.h"
@@ -18,6 +19,10 @@ public:
     Ref<RVButtonWidget> claim_multiply_rv_button;
     std::vector<Ref<MultiplierSectionWidget>> multiplierSectionWidgets;  // by increasing angle
     Ref<Transform> rotating_section;                                     // the needle
+    // What the player sees of the needle: UI rectangles do not turn, so marks laid out from the dial's
+    // hub (the first) to its tip (the last) follow the needle's angle, 0 pointing left.
+    std::vector<Ref<RectTransform>> needle_marks;
+    float needle_length = 200;
     bool multiply_reward_was_granted = false;
 
     template <class V>
@@ -25,11 +30,14 @@ public:
         v("claim_multiply_rv_button", claim_multiply_rv_button);
         v("multiplierSectionWidgets", multiplierSectionWidgets);
         v("rotating_section", rotating_section);
+        v("needle_marks", needle_marks);
+        v("needle_length", needle_length);
     }
 
     using RewardableBaseClass::SetUp;
     void SetUp(float the_base_reward, DynamicCoinMultiplierCallback action_complete_callback);
     void MultiplyClicked();
+    void OnEnable() override;
     void VideoAdRewardedListener(const AdResponseData& response_data) override;
     void RefreshAdVisuals(bool ad_available) override;
     void CloseSystem() override;
@@ -49,6 +57,7 @@ public:
 private:
     Routine RotationRoutine();
     void PlaceNeedle(float z);
+    void PlaceNeedleMarks(float z);
     int SectionIndex(float angle) const;
 
     float base_reward = 100;
@@ -58,6 +67,7 @@ private:
     bool move_forward = true;
     float calc_multiplier = 1;
     bool animate = true;
+    bool set_up_ = false;
     Ref<MultiplierSectionWidget> CURRENT_SECTION;
     bool waiting_for_video_ = false;
     bool paid_ = false;

@@ -474,6 +474,7 @@ Routine JudgePodiumLevelCompleteScenario::ScoringCompleteRoutine(float player_pe
     JudgePanelWidget* panel = judgePanel ? judgePanel.get() : JudgePanelWidget::instance.get();
     const auto mode = TrackLevel::Get().game_mode;
     if (!won) {
+        ScenarioLinks::Get().LevelUI(ExtraUIState(true, retry_locked_, true));
         BoyfriendTrigger(BoyfriendCharacterStructureWidget::kCry);
         ShowBoyfriendParticles(false);
         BodyTrigger(heroine, cry_anim);

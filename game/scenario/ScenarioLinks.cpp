@@ -109,12 +109,14 @@ void ScenarioLinks::TakePhoto(const std::string& file_name, std::function<void(b
     if (done) done(false);
 }
 
-LevelUIState ExtraUIState(bool hide, bool retry_locked) {
+LevelUIState ExtraUIState(bool hide, bool retry_locked, bool lost) {
     LevelUIState s;
     s.level_number_shown = !hide;
     s.retry_shown = !hide && !retry_locked;
     s.money_hidden = hide;
-    s.retry_top_shown = hide && !retry_locked;
+    // Nothing restarts a contest while it is judged; a lost one is left by the top retry, the only way on
+    // where a level has no failed screen.
+    s.retry_top_shown = hide && !retry_locked && lost;
     return s;
 }
 

@@ -50,6 +50,6 @@ struct ScenarioLinks {
 
 // The interface state for HideExtraUIStuff(hide); a won contest keeps retry hidden until it hands over,
 // so a tap cannot restart a level that is already won.
-LevelUIState ExtraUIState(bool hide, bool retry_locked);
+LevelUIState ExtraUIState(bool hide, bool retry_locked, bool lost = false);
 
 }  // namespace lumette

@@ -29,11 +29,30 @@ TEST_F(OutcomeTest, AuthoredScreensAreWiredAndPlayThrough) {
         ASSERT_EQ(dial->multiplierSectionWidgets.size(), 5u);
         EXPECT_TRUE(dial->claim_multiply_rv_button && dial->claim_multiply_rv_button->main_text);
         EXPECT_FLOAT_EQ(dial->multiplierSectionWidgets.back()->max_angle, 175);
+        // UI rectangles do not turn: the needle the player sees is its marks, which must follow the angle.
+        ASSERT_GE(dial->needle_marks.size(), 2u);
+        ASSERT_TRUE(dial->needle_marks.front() && dial->needle_marks.back());
+        for (auto [angle, tip] :
+             {std::pair{0.f, Vec2(-1, 0)}, {-90.f, Vec2(0, 1)}, {-175.f, Vec2(0.996f, 0.087f)}}) {
+            dial->StopNeedleAt(angle);
+            Vec2 seen = dial->needle_marks.back()->anchoredPosition;
+            EXPECT_NEAR(seen.x, tip.x * dial->needle_length, 1) << angle;
+            EXPECT_NEAR(seen.y, tip.y * dial->needle_length, 1) << angle;
+            EXPECT_EQ(dial->needle_marks.front()->anchoredPosition, Vec2(0, 0));
+        }
     }
     ASSERT_TRUE(screen->coinParticleSystem && screen->bonusLevelOfferUIWidget && screen->next_level_button);
 
     screen->SetUp(0.9f);
-    Advance(1.3f);
+    // The needle sweeps on its own, and what the player sees of it goes along.
+    auto* dial = screen->dynamicCoinMultiplierWidget.get();
+    Advance(0.5f);
+    float angle = dial->needleAngle();
+    Vec2 tip = dial->needle_marks.back()->anchoredPosition;
+    Advance(0.3f);
+    EXPECT_NE(dial->needleAngle(), angle);
+    EXPECT_NE(dial->needle_marks.back()->anchoredPosition, tip);
+    Advance(0.5f);
     ASSERT_TRUE(screen->normal_reward_button->gameObject()->activeInHierarchy());
     EXPECT_EQ(screen->normal_reward_text->text, "$90");
     EXPECT_TRUE(screen->normal_reward_button->Click());

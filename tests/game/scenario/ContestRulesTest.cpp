@@ -171,7 +171,8 @@ TEST(ContestRules, DisplayedValuesAreDefinedForEveryInput) {
 TEST(ContestRules, RetryStaysHiddenWhileAWonContestHandsOver) {
     LevelUIState during = ExtraUIState(true, false);
     EXPECT_FALSE(during.retry_shown);
-    EXPECT_TRUE(during.retry_top_shown);
+    EXPECT_FALSE(during.retry_top_shown);  // no restart while the judges are at work
+    EXPECT_TRUE(ExtraUIState(true, false, true).retry_top_shown);
     EXPECT_TRUE(during.money_hidden);
     LevelUIState won = ExtraUIState(false, true);
     EXPECT_TRUE(won.level_number_shown);

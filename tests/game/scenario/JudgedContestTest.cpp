@@ -208,6 +208,10 @@ TEST_F(JudgedContestTest, TieAndBotAheadBothLose) {
         EXPECT_EQ(failed, 1);
         EXPECT_TRUE(completed.empty());
         EXPECT_EQ(panel->failed_text->text, "FAILED");
+        // Hidden while judged, the top retry is the way on once the contest is lost.
+        ASSERT_GE(ui.size(), 2u);
+        EXPECT_FALSE(ui.front().retry_top_shown);
+        EXPECT_TRUE(ui.back().retry_top_shown);
         EXPECT_TRUE(BodyOf(heroineCharacter).IsTriggerSet("cry"));
         EXPECT_TRUE(scenario->BoyfriendAnimator()->IsTriggerSet("cry"));
         EXPECT_TRUE(boyfriend->sad_particles->isPlaying());
@@ -394,7 +398,7 @@ TEST_F(HubLinksTest, WithoutInstalledLinksTheHubShowsTheInterface) {
     hub->retry_button_TOP = Make("RetryTop", go)->AddComponent<Button>();
     hub->level_number_text = Make("Level", go)->AddComponent<TextLabel>();
     Step();
-    ScenarioLinks::Get().LevelUI(ExtraUIState(true, false));
+    ScenarioLinks::Get().LevelUI(ExtraUIState(true, false, true));
     EXPECT_FALSE(hub->retry_button->gameObject()->activeSelf());
     EXPECT_TRUE(hub->retry_button_TOP->gameObject()->activeSelf());
     EXPECT_FALSE(hub->level_number_text->gameObject()->activeSelf());
