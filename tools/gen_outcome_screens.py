@@ -154,6 +154,8 @@ def level_complete():
             "NOAdsAvailableNormalCollectButton": join(rewards, "Collect"),
             "NOAdsAvailableNormalCollectButton_text": join(rewards, "Collect/Label"),
             "bonusLevelOfferUIWidget": join(c, "BonusLevelOffer"),
+            "star_images": [join(panel, f"Stars/Star{i}") for i in range(3)],
+            "lit_star_color": GOLD,
         }],
         "children": [{
             "name": "Canvas",

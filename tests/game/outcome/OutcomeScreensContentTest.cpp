@@ -55,6 +55,13 @@ TEST_F(OutcomeTest, AuthoredScreensAreWiredAndPlayThrough) {
     Advance(0.5f);
     ASSERT_TRUE(screen->normal_reward_button->gameObject()->activeInHierarchy());
     EXPECT_EQ(screen->normal_reward_text->text, "$90");
+    // 0.9 earns two stars: the panel lights two and greys the third.
+    ASSERT_EQ(screen->star_images.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(screen->star_images[i]);
+        EXPECT_EQ(screen->star_images[i]->color, i < 2 ? screen->lit_star_color : screen->unlit_star_color)
+            << i;
+    }
     EXPECT_TRUE(screen->normal_reward_button->Click());
     Settle();
     EXPECT_EQ(save().coin_count, 190);
