@@ -82,7 +82,7 @@ def contest():
                         "judgement_sticker_template": "JudgeCanvas/Sticker",
                         "judge_performance_panel": "JudgeCanvas/Judging",
                         "judge_correct_sound": "positive_gate_sound", "judge_wrong_sound": "negative_gate_sound",
-                        "correct_answer_icon": "icon_correct", "wrong_answer_icon": "icon_wrong",
+                        "correct_answer_icon": "check", "wrong_answer_icon": "cross",
                         "failed_text": "JudgeCanvas/Failed", "extra_message_text": "JudgeCanvas/Extra"}],
         "children": [
             {"name": "Judging", "active": False, "children": [

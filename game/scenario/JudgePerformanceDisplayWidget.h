@@ -45,8 +45,8 @@ public:
     Ref<GameObject> judge_performance_panel;
     std::string judge_correct_sound = "positive_gate_sound";
     std::string judge_wrong_sound = "negative_gate_sound";
-    std::string correct_answer_icon = "icon_correct";
-    std::string wrong_answer_icon = "icon_wrong";
+    std::string correct_answer_icon = "check";  // names in the interface sprite sheet
+    std::string wrong_answer_icon = "cross";
     Ref<TextLabel> percentage_mtch_text;
     Ref<TextLabel> failed_text;
     Ref<TextLabel> extra_message_text;
