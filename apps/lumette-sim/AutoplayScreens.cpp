@@ -78,6 +78,11 @@ std::string NameOf(const Button* b) {
     return b ? PathOf(b->gameObject()) : std::string("none");
 }
 
+// Notes a problem on the report, once.
+void AddProblem(FinishReport& r, const std::string& note) {
+    if (r.problem.find(note) == std::string::npos) r.problem += (r.problem.empty() ? "" : "; ") + note;
+}
+
 }  // namespace
 
 Button* FindButtonCalling(GameObject* root, const std::string& call) {
@@ -116,7 +121,7 @@ bool ScreenPlayer::Tap(Button* button, FinishReport& r, const char* what) {
                            (hit.button    ? NameOf(hit.button)
                             : hit.graphic ? hit.graphic->gameObject()->name
                                           : std::string("nothing"));
-        if (r.problem.find(note) == std::string::npos) r.problem += (r.problem.empty() ? "" : "; ") + note;
+        AddProblem(r, note);
         return false;
     }
     bool clicked = ui.Tap(point);
@@ -343,13 +348,12 @@ FinishReport ScreenPlayer::Play(int attempt, float timeoutSeconds) {
             retryTapped_ || (LevelCompleteManager::instance && LevelCompleteManager::instance->leaving());
         if (!leaving && (now - lastMove > kStallSeconds || now - start > timeoutSeconds)) {
             std::string where = r.screens.empty() ? std::string("the finish") : r.screens.back();
-            std::string note = "nothing to tap after " + where;
-            r.problem += (r.problem.empty() ? "" : "; ") + note;
+            AddProblem(r, "nothing to tap after " + where);
             r.end = FinishReport::End::stuck;
             return r;
         }
         if (now - start > timeoutSeconds + kStallSeconds) {
-            r.problem += (r.problem.empty() ? "" : "; ") + std::string("the level was not left");
+            AddProblem(r, "the level was not left");
             r.end = FinishReport::End::stuck;
             return r;
         }

@@ -125,19 +125,22 @@ void GateSign::Refresh() {
     facts.title_text = g->title_text;
     facts.body_text = g->body_text;
     facts.visibility = g->visibility;
-    const GateSignContent c = DescribeGateSign(facts);
-    if (auto* t = title.get(); t && t->text != c.title) t->SetText(c.title);
-    if (auto* b = big.get()) {
-        // A colour disc takes the middle; the colour's name then sits small under it.
-        const std::string text = c.colorDisc ? "<size=60%>" + c.big : c.big;
-        if (b->text != text) b->SetText(text);
-        b->alignment = c.colorDisc ? TextAlignment::bottom : TextAlignment::center;
+    // The gate's display changes at set-up and on rare swaps; the sign's words need no rework each frame.
+    if (shown_ != facts) {
+        shown_ = facts;
+        const GateSignContent c = DescribeGateSign(facts);
+        if (auto* t = title.get(); t && t->text != c.title) t->SetText(c.title);
+        if (auto* b = big.get()) {
+            // A colour disc takes the middle; the colour's name then sits small under it.
+            const std::string text = c.colorDisc ? "<size=60%>" + c.big : c.big;
+            if (b->text != text) b->SetText(text);
+            b->alignment = c.colorDisc ? TextAlignment::bottom : TextAlignment::center;
+        }
+        if (auto* d = disc.get(); d && d->gameObject()->activeSelf() != c.colorDisc)
+            d->gameObject()->SetActive(c.colorDisc);
     }
-    if (auto* d = disc.get()) {
-        if (d->gameObject()->activeSelf() != c.colorDisc) d->gameObject()->SetActive(c.colorDisc);
-        if (c.colorDisc)
-            d->color = Color(g->main_sprite_tint.r, g->main_sprite_tint.g, g->main_sprite_tint.b, 1);
-    }
+    if (auto* d = disc.get(); d && d->gameObject()->activeSelf())
+        d->color = Color(g->main_sprite_tint.r, g->main_sprite_tint.g, g->main_sprite_tint.b, 1);
 }
 
 void PickupSign::LateUpdate() {

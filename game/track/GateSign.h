@@ -2,6 +2,7 @@
 // The sign on a gate's panel, readable at a glance from the runner camera: a small title (what kind of
 // change) over one big line (the part, the amount, the coins), or a colour disc for a skin gate.
 // It follows the gate's display as the gate changes it.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,7 @@ struct GateSignFacts {
     std::string title_text;  // the gate's own title and amount texts, used where they say more
     std::string body_text;
     GatePanelVisibility visibility;
+    bool operator==(const GateSignFacts&) const = default;
 };
 
 struct GateSignContent {
@@ -78,7 +80,11 @@ public:
 
     void LateUpdate() override { Refresh(); }
     void Start() override { Refresh(); }
+    // Fades the sign; rewrites it only when the gate's display changed since the last time.
     void Refresh();
+
+private:
+    std::optional<GateSignFacts> shown_;
 };
 
 // The label over a floating pick-up naming the part it gives, and its pad coloured good or bad where the
