@@ -9,6 +9,7 @@ set -euo pipefail
 # Every Debian package the project needs, in one place: add new ones here.
 PACKAGES=(
     build-essential cmake ninja-build g++ clang
+    ccache                  # shares compiled objects between builds
     libclang-rt-14-dev      # libFuzzer and the sanitizers with clang
     clang-format
     nlohmann-json3-dev libmbedtls-dev libsdl2-dev libglm-dev libstb-dev libgles-dev libegl-dev

@@ -154,7 +154,9 @@ const Json* Content::TemplateJson(const std::string& name) {
     return it->second ? &*it->second : nullptr;
 }
 
-bool Content::TemplateExists(const std::string& name) { return TemplateJson(name) != nullptr; }
+bool Content::TemplateExists(const std::string& name) {
+    return TemplateJson(name) != nullptr;
+}
 
 GameObject* Content::InstantiateTemplate(const std::string& name, GameObject* parent) {
     const Json* json = TemplateJson(name);
@@ -200,18 +202,21 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
         Report(file + ": object under '" + parentPath + "': expected an object");
         return nullptr;
     }
-    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    std::string name =
+        node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
     GameObject* go = nullptr;
     if (node.contains("template")) {
         if (!node["template"].is_string()) {
-            Report(file + ": object '" + parentPath + "/" + name + "': field 'template': expected a template name");
+            Report(file + ": object '" + parentPath + "/" + name +
+                   "': field 'template': expected a template name");
             return nullptr;
         }
         std::string tname = node["template"].get<std::string>();
         const Json* tjson = depth < kMaxTemplateDepth ? TemplateJson(tname) : nullptr;
         if (!tjson) {
-            Report(file + ": object '" + parentPath + "/" + name + "': field 'template': no template named \"" +
-                   tname + "\"" + (depth >= kMaxTemplateDepth ? " (templates nest too deep)" : ""));
+            Report(file + ": object '" + parentPath + "/" + name +
+                   "': field 'template': no template named \"" + tname + "\"" +
+                   (depth >= kMaxTemplateDepth ? " (templates nest too deep)" : ""));
             return nullptr;
         }
         std::vector<Pending> inner;
@@ -262,7 +267,8 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
     if (node.contains("overrides")) {
         const Json& ov = node["overrides"];
         if (!ov.is_object()) {
-            Report(file + ": object '" + path + "': field 'overrides': expected an object of component types");
+            Report(file + ": object '" + path +
+                   "': field 'overrides': expected an object of component types");
         } else {
             for (auto it = ov.begin(); it != ov.end(); ++it) {
                 Component* target = nullptr;
@@ -290,14 +296,15 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
                 const Json& cnode = list[i];
                 std::string where = "components[" + std::to_string(i) + "]";
                 if (!cnode.is_object() || !cnode.contains("type") || !cnode["type"].is_string()) {
-                    Report(file + ": object '" + path + "': field '" + where + ".type': expected a component type");
+                    Report(file + ": object '" + path + "': field '" + where +
+                           ".type': expected a component type");
                     continue;
                 }
                 std::string type = cnode["type"].get<std::string>();
                 auto comp = Registry::Get().MakeComponent(type);
                 if (!comp) {
-                    Report(file + ": object '" + path + "': field '" + where + ".type': unknown component \"" + type +
-                           "\"");
+                    Report(file + ": object '" + path + "': field '" + where +
+                           ".type': unknown component \"" + type + "\"");
                     continue;
                 }
                 Component* c = go->AddComponent(std::move(comp));
@@ -378,7 +385,8 @@ std::vector<std::string> Content::CheckAll() {
     }
     for (auto& path : BuildList()) {
         std::string name = path.substr(path.rfind('/') + 1);
-        if (!SceneFileExists(name)) Report("build.json: scene \"" + path + "\" has no file scenes/" + name + ".json");
+        if (!SceneFileExists(name))
+            Report("build.json: scene \"" + path + "\" has no file scenes/" + name + ".json");
     }
     for (auto& n : list("scenes")) {
         world_.BeginBuild();

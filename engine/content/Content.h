@@ -66,8 +66,8 @@ private:
         std::function<void(GameObject*)> assign;
     };
     ReadContext MakeContext(const std::string& file, bool strict, std::vector<Pending>* pending = nullptr);
-    GameObject* BuildObject(const Json& node, GameObject* parent, const std::string& file, const std::string& path,
-                            std::vector<Pending>& pending, int depth);
+    GameObject* BuildObject(const Json& node, GameObject* parent, const std::string& file,
+                            const std::string& path, std::vector<Pending>& pending, int depth);
     void ResolvePending(std::vector<Pending>& pending, const std::vector<GameObject*>& roots,
                         GameObject* templateRoot);
     const Json* TemplateJson(const std::string& name);

@@ -25,17 +25,25 @@ public:
     virtual std::vector<std::string> Problems() const { return {}; }
 };
 
-#define LUMETTE_DATA_ASSET(Type)                                                           \
-public:                                                                                    \
-    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                       \
-    const char* TypeName() const override { return #Type; }                                \
-    void VisitFields(::lumette::FieldReader& v) override { Fields(v); }                    \
-    void VisitFields(::lumette::FieldWriter& v) override { Fields(v); }                    \
-    std::shared_ptr<::lumette::DataAsset> CloneAsset() const override {                    \
-        return std::make_shared<Type>(*this);                                              \
-    }                                                                                      \
-    std::shared_ptr<Type> Copy() const { return std::make_shared<Type>(*this); }           \
-                                                                                           \
+#define LUMETTE_DATA_ASSET(Type)                                        \
+public:                                                                 \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;    \
+    const char* TypeName() const override {                             \
+        return #Type;                                                   \
+    }                                                                   \
+    void VisitFields(::lumette::FieldReader& v) override {              \
+        Fields(v);                                                      \
+    }                                                                   \
+    void VisitFields(::lumette::FieldWriter& v) override {              \
+        Fields(v);                                                      \
+    }                                                                   \
+    std::shared_ptr<::lumette::DataAsset> CloneAsset() const override { \
+        return std::make_shared<Type>(*this);                           \
+    }                                                                   \
+    std::shared_ptr<Type> Copy() const {                                \
+        return std::make_shared<Type>(*this);                           \
+    }                                                                   \
+                                                                        \
 private:
 
 }  // namespace lumette

@@ -226,7 +226,8 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
     } else if constexpr (IsMap<F>::value) {
         if (!j.is_object()) return ctx_.Error(path, "expected an object of named values");
         field.clear();
-        for (auto it = j.begin(); it != j.end(); ++it) Read(it.value(), field[it.key()], path + "." + it.key());
+        for (auto it = j.begin(); it != j.end(); ++it)
+            Read(it.value(), field[it.key()], path + "." + it.key());
     } else if constexpr (HasFields<F>) {
         // A record that is a list at heart (an authored event list) may be written as the bare list.
         if constexpr (requires { F::kReadsFromList; }) {

@@ -6,9 +6,15 @@
 
 namespace lumette {
 
-void SceneManager::LoadScene(const std::string& name) { pending_.push_back({Request::Kind::Load, name}); }
-void SceneManager::LoadSceneAdditive(const std::string& name) { pending_.push_back({Request::Kind::Add, name}); }
-void SceneManager::UnloadScene(const std::string& name) { pending_.push_back({Request::Kind::Unload, name}); }
+void SceneManager::LoadScene(const std::string& name) {
+    pending_.push_back({Request::Kind::Load, name});
+}
+void SceneManager::LoadSceneAdditive(const std::string& name) {
+    pending_.push_back({Request::Kind::Add, name});
+}
+void SceneManager::UnloadScene(const std::string& name) {
+    pending_.push_back({Request::Kind::Unload, name});
+}
 
 void SceneManager::ProcessPending() {
     // Loads requested by hooks of a load run after it, in order.
@@ -70,7 +76,9 @@ bool SceneManager::IsInBuild(const std::string& pathOrName) {
     return false;
 }
 
-int SceneManager::SceneCountInBuild() { return static_cast<int>(world_.content().BuildList().size()); }
+int SceneManager::SceneCountInBuild() {
+    return static_cast<int>(world_.content().BuildList().size());
+}
 
 const SceneInfo* SceneManager::GetActiveScene() const {
     for (auto& s : loaded_)
@@ -83,7 +91,9 @@ std::string SceneManager::ActiveSceneName() const {
     return s ? s->name : std::string();
 }
 
-bool SceneManager::IsLoaded(const std::string& name) const { return Find(name) != nullptr; }
+bool SceneManager::IsLoaded(const std::string& name) const {
+    return Find(name) != nullptr;
+}
 
 const SceneInfo* SceneManager::Find(const std::string& name) const {
     for (auto& s : loaded_)

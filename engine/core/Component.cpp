@@ -8,11 +8,21 @@ Component::~Component() {
     for (auto& s : subscriptions_) s.Remove();
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag; }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->tag == t; }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag;
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->tag == t;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -21,15 +31,21 @@ void Component::SetEnabled(bool value) {
         gameObject_->world().SetLive(this, enabled_ && gameObject_->activeInHierarchy());
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return world().StartRoutine(this, std::move(routine));
+}
 
 void Component::StopRoutine(RoutineHandle& handle) {
     if (handle) world().StopRoutine(handle);
     handle = {};
 }
 
-void Component::StopAllRoutines() { world().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    world().StopRoutinesOf(this);
+}
 
-bool Component::IsRunning(const RoutineHandle& handle) const { return world().IsRoutineRunning(handle); }
+bool Component::IsRunning(const RoutineHandle& handle) const {
+    return world().IsRoutineRunning(handle);
+}
 
 }  // namespace lumette

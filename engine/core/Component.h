@@ -93,19 +93,27 @@ private:
 };
 
 // Declares a component type: its name, reflection and cloning. Put it first in the class body.
-#define LUMETTE_COMPONENT(Type)                                                             \
-public:                                                                                     \
-    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                        \
-    const char* TypeName() const override { return #Type; }                                 \
-    void VisitFields(::lumette::FieldReader& v) override { Fields(v); }                     \
-    void VisitFields(::lumette::FieldWriter& v) override { Fields(v); }                     \
-    void VisitFields(::lumette::RefRemapper& v) override { Fields(v); }                     \
-    std::unique_ptr<::lumette::Component> CloneComponent() const override {                 \
-        auto copy = std::make_unique<Type>();                                               \
-        ::lumette::FieldCopier::Copy(const_cast<Type&>(*this), *copy);                      \
-        return copy;                                                                        \
-    }                                                                                       \
-                                                                                            \
+#define LUMETTE_COMPONENT(Type)                                             \
+public:                                                                     \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;        \
+    const char* TypeName() const override {                                 \
+        return #Type;                                                       \
+    }                                                                       \
+    void VisitFields(::lumette::FieldReader& v) override {                  \
+        Fields(v);                                                          \
+    }                                                                       \
+    void VisitFields(::lumette::FieldWriter& v) override {                  \
+        Fields(v);                                                          \
+    }                                                                       \
+    void VisitFields(::lumette::RefRemapper& v) override {                  \
+        Fields(v);                                                          \
+    }                                                                       \
+    std::unique_ptr<::lumette::Component> CloneComponent() const override { \
+        auto copy = std::make_unique<Type>();                               \
+        ::lumette::FieldCopier::Copy(const_cast<Type&>(*this), *copy);      \
+        return copy;                                                        \
+    }                                                                       \
+                                                                            \
 private:
 
 }  // namespace lumette

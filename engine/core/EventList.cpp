@@ -27,7 +27,8 @@ void EventList::Invoke() {
         GameObject* go = c.target.get();
         size_t dot = c.call.find('.');
         if (!go || dot == std::string::npos) {
-            Log::Warning("Event call \"" + c.call + "\" skipped: " + (go ? "expected Type.Method" : "its target is gone"));
+            Log::Warning("Event call \"" + c.call +
+                         "\" skipped: " + (go ? "expected Type.Method" : "its target is gone"));
             continue;
         }
         std::string type = c.call.substr(0, dot);
@@ -49,8 +50,8 @@ void EventList::Invoke() {
                 }
             const Methods::Invoker* invoker = Methods::Get().Find(type, method);
             if (!target || !invoker) {
-                Log::Warning("Event call \"" + c.call + "\" on \"" + go->name + "\" skipped: " +
-                             (!target ? "no such component" : "unknown method"));
+                Log::Warning("Event call \"" + c.call + "\" on \"" + go->name +
+                             "\" skipped: " + (!target ? "no such component" : "unknown method"));
                 continue;
             }
             (*invoker)(*target, c.arg);

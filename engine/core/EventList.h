@@ -7,8 +7,8 @@
 // Code may add handlers of its own (runtime) beside the authored calls.
 #include <functional>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -86,8 +86,8 @@ private:
 
 #define LUMETTE_METHOD_CAT2(a, b) a##b
 #define LUMETTE_METHOD_CAT(a, b) LUMETTE_METHOD_CAT2(a, b)
-#define LUMETTE_REGISTER_METHOD(Type, Method)                                                  \
-    static const bool LUMETTE_METHOD_CAT(lumette_method_, __LINE__) =                          \
+#define LUMETTE_REGISTER_METHOD(Type, Method)                         \
+    static const bool LUMETTE_METHOD_CAT(lumette_method_, __LINE__) = \
         ::lumette::Methods::Get().Add(#Type, #Method, ::lumette::Methods::Make(&Type::Method))
 
 }  // namespace lumette

@@ -14,7 +14,10 @@ std::string FormatIndexed(std::string_view pattern, const std::vector<std::strin
                 size_t index = 0;
                 bool digits = !inner.empty();
                 for (char d : inner) {
-                    if (d < '0' || d > '9') { digits = false; break; }
+                    if (d < '0' || d > '9') {
+                        digits = false;
+                        break;
+                    }
                     index = index * 10 + static_cast<size_t>(d - '0');
                 }
                 if (digits && index < args.size()) {

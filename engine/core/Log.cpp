@@ -17,10 +17,14 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -47,12 +51,18 @@ void Log::RemoveSink(int token) {
                 sinks.end());
 }
 
-void Log::SetEchoLevel(LogLevel level) { State().echo = level; }
+void Log::SetEchoLevel(LogLevel level) {
+    State().echo = level;
+}
 
 LogCapture::LogCapture() : token_(Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); })) {}
-LogCapture::~LogCapture() { Log::RemoveSink(token_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(token_);
+}
 
-bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+bool LogCapture::Contains(const std::string& text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::ContainsPart(const std::string& part) const {
     return std::any_of(entries_.begin(), entries_.end(),

@@ -37,8 +37,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<LogEntry>& entries() const { return entries_; }
-    bool Contains(const std::string& text) const;         // an entry exactly equal to text
-    bool ContainsPart(const std::string& part) const;     // an entry with part inside it
+    bool Contains(const std::string& text) const;      // an entry exactly equal to text
+    bool ContainsPart(const std::string& part) const;  // an entry with part inside it
     int Count(const std::string& text) const;
     std::vector<std::string> Texts(LogLevel atLeast = LogLevel::Debug) const;
     void Clear() { entries_.clear(); }

@@ -25,14 +25,18 @@ struct Color {
 
 namespace math {
 constexpr float kPi = 3.14159265358979f;
-inline float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float SmoothStep01(float t) {
     t = Clamp01(t);
     return t * t * (3 - 2 * t);
 }
-Quat Euler(const Vec3& degrees);          // Y (yaw), X (pitch), Z (roll) order, degrees
-Vec3 EulerAngles(const Quat& q);          // degrees
+Quat Euler(const Vec3& degrees);  // Y (yaw), X (pitch), Z (roll) order, degrees
+Vec3 EulerAngles(const Quat& q);  // degrees
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 }  // namespace math
 

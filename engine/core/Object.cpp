@@ -8,6 +8,8 @@ uint64_t g_nextId = 1;
 
 Object::Object() : cell_(std::make_shared<Object*>(this)), id_(g_nextId++) {}
 
-Object::~Object() { Kill(); }
+Object::~Object() {
+    Kill();
+}
 
 }  // namespace lumette

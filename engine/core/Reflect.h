@@ -22,7 +22,9 @@ struct NullFieldVisitor {
 };
 
 template <class T>
-concept HasFields = requires(T& t, NullFieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, NullFieldVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -69,14 +71,14 @@ struct EnumNames {
     static constexpr bool available = false;
 };
 
-#define LUMETTE_ENUM_NAMES(E, ...)                                                         \
-    template <>                                                                            \
-    struct lumette::EnumNames<E> {                                                         \
-        static constexpr bool available = true;                                            \
-        static const std::vector<std::pair<E, std::string_view>>& Table() {                \
+#define LUMETTE_ENUM_NAMES(E, ...)                                                        \
+    template <>                                                                           \
+    struct lumette::EnumNames<E> {                                                        \
+        static constexpr bool available = true;                                           \
+        static const std::vector<std::pair<E, std::string_view>>& Table() {               \
             static const std::vector<std::pair<E, std::string_view>> table = __VA_ARGS__; \
-            return table;                                                                  \
-        }                                                                                  \
+            return table;                                                                 \
+        }                                                                                 \
     }
 
 // The name of an enumeration value for logs, or its number when there is no name for it.

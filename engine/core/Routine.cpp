@@ -18,7 +18,9 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void WaitAwaiter::await_suspend(co::coroutine_handle<> h) { World::SuspendCurrent(h, std::move(condition)); }
+void WaitAwaiter::await_suspend(co::coroutine_handle<> h) {
+    World::SuspendCurrent(h, std::move(condition));
+}
 
 namespace {
 WaitAwaiter Make(WaitCondition::Kind kind, double amount = 0, int frames = 0) {
@@ -30,12 +32,24 @@ WaitAwaiter Make(WaitCondition::Kind kind, double amount = 0, int frames = 0) {
 }
 }  // namespace
 
-WaitAwaiter WaitSeconds(float seconds) { return Make(WaitCondition::Kind::GameSeconds, seconds); }
-WaitAwaiter WaitRealSeconds(float seconds) { return Make(WaitCondition::Kind::RealSeconds, seconds); }
-WaitAwaiter WaitFrames(int frames) { return Make(WaitCondition::Kind::Frames, 0, frames); }
-WaitAwaiter NextFrame() { return Make(WaitCondition::Kind::NextFrame); }
-WaitAwaiter WaitEndOfFrame() { return Make(WaitCondition::Kind::EndOfFrame); }
-WaitAwaiter WaitPhysicsStep() { return Make(WaitCondition::Kind::PhysicsStep); }
+WaitAwaiter WaitSeconds(float seconds) {
+    return Make(WaitCondition::Kind::GameSeconds, seconds);
+}
+WaitAwaiter WaitRealSeconds(float seconds) {
+    return Make(WaitCondition::Kind::RealSeconds, seconds);
+}
+WaitAwaiter WaitFrames(int frames) {
+    return Make(WaitCondition::Kind::Frames, 0, frames);
+}
+WaitAwaiter NextFrame() {
+    return Make(WaitCondition::Kind::NextFrame);
+}
+WaitAwaiter WaitEndOfFrame() {
+    return Make(WaitCondition::Kind::EndOfFrame);
+}
+WaitAwaiter WaitPhysicsStep() {
+    return Make(WaitCondition::Kind::PhysicsStep);
+}
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     WaitAwaiter w = Make(WaitCondition::Kind::Until);
     w.condition.predicate = std::move(predicate);

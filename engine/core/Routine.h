@@ -19,7 +19,9 @@ class Routine {
 public:
     struct promise_type {
         co::coroutine_handle<> continuation;
-        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
+        }
         co::suspend_always initial_suspend() noexcept { return {}; }
         // Control passes between nested routines through the scheduler rather than by symmetric
         // transfer, so no tail calls are needed (older phone browsers' wasm lacks them).
@@ -87,12 +89,12 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-WaitAwaiter WaitSeconds(float seconds);       // game time: scaled by the time scale
-WaitAwaiter WaitRealSeconds(float seconds);   // real time: ignores the time scale
-WaitAwaiter WaitFrames(int frames);           // n frames; 0 or 1 resumes next frame
+WaitAwaiter WaitSeconds(float seconds);      // game time: scaled by the time scale
+WaitAwaiter WaitRealSeconds(float seconds);  // real time: ignores the time scale
+WaitAwaiter WaitFrames(int frames);          // n frames; 0 or 1 resumes next frame
 WaitAwaiter NextFrame();
-WaitAwaiter WaitEndOfFrame();                 // after LateUpdate of this frame
-WaitAwaiter WaitPhysicsStep();                // after the next physics step
+WaitAwaiter WaitEndOfFrame();                            // after LateUpdate of this frame
+WaitAwaiter WaitPhysicsStep();                           // after the next physics step
 WaitAwaiter WaitUntil(std::function<bool()> predicate);  // checked once a frame after Update
 
 // Identifies one started routine so its owner can stop it.

@@ -26,7 +26,9 @@ StorageState& S() {
     static StorageState s;
     return s;
 }
-std::string PathOf(const std::string& name) { return S().dir + "/" + name; }
+std::string PathOf(const std::string& name) {
+    return S().dir + "/" + name;
+}
 
 bool Refuse(const std::string& op, const std::string& name, std::string* error) {
     std::string why;
@@ -52,7 +54,9 @@ void Storage::SetDataDir(const std::string& dir) {
     fs::create_directories(S().dir, ec);
 }
 
-const std::string& Storage::DataDir() { return S().dir; }
+const std::string& Storage::DataDir() {
+    return S().dir;
+}
 
 bool Storage::IsBareName(std::string_view name, std::string* why) {
     auto fail = [&](const char* text) {
@@ -164,7 +168,11 @@ bool Storage::Rename(const std::string& from, const std::string& to, std::string
     return true;
 }
 
-void Storage::SetWriteFaultHook(std::function<bool(const std::string&)> hook) { S().fault = std::move(hook); }
-void Storage::SetAfterWriteHook(std::function<void()> hook) { S().afterWrite = std::move(hook); }
+void Storage::SetWriteFaultHook(std::function<bool(const std::string&)> hook) {
+    S().fault = std::move(hook);
+}
+void Storage::SetAfterWriteHook(std::function<void()> hook) {
+    S().afterWrite = std::move(hook);
+}
 
 }  // namespace lumette

@@ -4,10 +4,10 @@
 namespace lumette {
 
 struct TimeState {
-    double time = 0;            // game time: scaled
-    double unscaledTime = 0;    // real time since start
-    double fixedTime = 0;       // game time of the last physics step
-    float deltaTime = 0;        // scaled frame time (the physics step inside FixedUpdate)
+    double time = 0;          // game time: scaled
+    double unscaledTime = 0;  // real time since start
+    double fixedTime = 0;     // game time of the last physics step
+    float deltaTime = 0;      // scaled frame time (the physics step inside FixedUpdate)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;

@@ -48,8 +48,12 @@ World::~World() {
     g_current = (saved == this) ? previous_ : saved;
 }
 
-World& World::Current() { return *g_current; }
-World* World::CurrentOrNull() { return g_current; }
+World& World::Current() {
+    return *g_current;
+}
+World* World::CurrentOrNull() {
+    return g_current;
+}
 
 // ---- objects ------------------------------------------------------------------------------------------
 
@@ -137,7 +141,9 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     for (auto* c : go->children_) CollectSubtree(c, out);
 }
 
-void World::DestroyNow(GameObject* go) { DestroyNow(std::vector<GameObject*>{go}); }
+void World::DestroyNow(GameObject* go) {
+    DestroyNow(std::vector<GameObject*>{go});
+}
 
 void World::DestroyNow(const std::vector<GameObject*>& roots) {
     // All OnDisable first, then all OnDestroy, each in tree order: a fixed order for a scene unload.
@@ -200,7 +206,8 @@ GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
     std::map<const Object*, Object*> map;
     std::vector<Component*> clones;
     BeginBuild();
-    std::function<GameObject*(GameObject*, GameObject*)> cloneTree = [&](GameObject* src, GameObject* dstParent) {
+    std::function<GameObject*(GameObject*, GameObject*)> cloneTree = [&](GameObject* src,
+                                                                         GameObject* dstParent) {
         GameObject* copy = CreateGameObject(src->name, dstParent);
         copy->tag = src->tag;
         copy->layer = src->layer;
@@ -341,7 +348,8 @@ void World::DeliverPosted() {
     if (posted_.empty()) return;
     std::vector<Posted> due;
     std::vector<Posted> later;
-    for (auto& p : posted_) (p.due <= time_.unscaledTime + kTimeEpsilon ? due : later).push_back(std::move(p));
+    for (auto& p : posted_)
+        (p.due <= time_.unscaledTime + kTimeEpsilon ? due : later).push_back(std::move(p));
     posted_ = std::move(later);
     std::sort(due.begin(), due.end(), [](const Posted& a, const Posted& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
@@ -436,10 +444,15 @@ void World::RunRoutines(WaitCondition::Kind phase) {
             case K::PhysicsStep:
                 ready = phase == K::PhysicsStep && time_.physicsStepCount > task.suspendPhysicsStep;
                 break;
-            case K::EndOfFrame: ready = phase == K::EndOfFrame; break;
-            case K::NextFrame: ready = phase == K::NextFrame && later; break;
+            case K::EndOfFrame:
+                ready = phase == K::EndOfFrame;
+                break;
+            case K::NextFrame:
+                ready = phase == K::NextFrame && later;
+                break;
             case K::Frames:
-                ready = phase == K::NextFrame && time_.frameCount >= task.suspendFrame + std::max(1, c.frames);
+                ready =
+                    phase == K::NextFrame && time_.frameCount >= task.suspendFrame + std::max(1, c.frames);
                 break;
             case K::GameSeconds:
                 ready = phase == K::NextFrame && later && time_.time + kTimeEpsilon >= c.until;
@@ -447,7 +460,9 @@ void World::RunRoutines(WaitCondition::Kind phase) {
             case K::RealSeconds:
                 ready = phase == K::NextFrame && later && time_.unscaledTime + kTimeEpsilon >= c.until;
                 break;
-            case K::Until: ready = phase == K::NextFrame && later && c.predicate && c.predicate(); break;
+            case K::Until:
+                ready = phase == K::NextFrame && later && c.predicate && c.predicate();
+                break;
         }
         if (ready) ResumeTask(task);
     }

@@ -53,7 +53,7 @@ public:
 
     // ---- objects
     GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
-    void Destroy(GameObject* go);               // at the end of the frame
+    void Destroy(GameObject* go);  // at the end of the frame
     void Destroy(Component* c);
     void DestroyImmediate(GameObject* go);
     // Unloads whole trees now, with every OnDisable before every OnDestroy.

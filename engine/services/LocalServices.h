@@ -21,9 +21,9 @@ struct PublisherScript {
     std::optional<float> readyDelay = 0.1f;  // real seconds after Initialize; nullopt: never ready
     bool videoAvailable = true;
     VideoOutcome videoOutcome = VideoOutcome::RewardedThenClosed;
-    float videoSeconds = 3;          // how long the placeholder "video" plays
-    bool rewardDetails = true;       // whether the rewarded event carries placement details
-    float notificationDelay = 0.05f; // level notifications answer after this many real seconds
+    float videoSeconds = 3;           // how long the placeholder "video" plays
+    bool rewardDetails = true;        // whether the rewarded event carries placement details
+    float notificationDelay = 0.05f;  // level notifications answer after this many real seconds
     bool notificationsAnswer = true;
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/content/Registry.h"
 #include "engine/content/SceneManager.h"
-#include "engine/core/Format.h"
 #include "engine/core/EventList.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/ChestKeysLabel.h"

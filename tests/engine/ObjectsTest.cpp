@@ -78,9 +78,9 @@ TEST_F(Objects, InstantiateRemapsReferencesInsideTheSubtree) {
     auto* a = root->AddComponent<HookProbe>();
     auto* b = child->AddComponent<HookProbe>();
     a->label = "a";
-    a->target = child;   // inside: must follow the copy
-    a->peer = b;         // inside, a component
-    b->target = outside; // outside: must stay
+    a->target = child;    // inside: must follow the copy
+    a->peer = b;          // inside, a component
+    b->target = outside;  // outside: must stay
     b->peer = a;
 
     GameObject* copy = world().Instantiate(root);

@@ -36,8 +36,8 @@ public:
 LUMETTE_REGISTER_COMPONENT(SceneProbe);
 
 std::string ProbeObject(const std::string& name, const std::string& extra = "") {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "SceneProbe", "label": ")" + name + "\"" + extra +
-           "}]}";
+    return R"({"name": ")" + name + R"(", "components": [{"type": "SceneProbe", "label": ")" + name + "\"" +
+           extra + "}]}";
 }
 
 class Scenes : public TestWorld {
@@ -46,8 +46,8 @@ protected:
         TestWorld::SetUp();
         g_hooks = &hooks;
         WriteFile("build.json", R"({"scenes": ["scenes/first", "scenes/second", "scenes/extra"]})");
-        WriteFile("scenes/first.json", "{\"objects\": [" + ProbeObject("keeper", ", \"survive\": true") + ", " +
-                                           ProbeObject("a") + ", " + ProbeObject("b") + "]}");
+        WriteFile("scenes/first.json", "{\"objects\": [" + ProbeObject("keeper", ", \"survive\": true") +
+                                           ", " + ProbeObject("a") + ", " + ProbeObject("b") + "]}");
         WriteFile("scenes/second.json", "{\"objects\": [" + ProbeObject("c") + "]}");
         WriteFile("scenes/extra.json", "{\"objects\": [" + ProbeObject("x") + "]}");
         UseContent(tempDir());
@@ -62,8 +62,9 @@ protected:
 TEST_F(Scenes, HookOrderAcrossALoadAndAnAdditiveLoad) {
     ASSERT_TRUE(LoadScene("first"));
     Step();
-    EXPECT_EQ(hooks, (std::vector<std::string>{"keeper.Awake", "keeper.OnEnable", "a.Awake", "a.OnEnable", "b.Awake",
-                                               "b.OnEnable", "keeper.Start", "a.Start", "b.Start"}));
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"keeper.Awake", "keeper.OnEnable", "a.Awake", "a.OnEnable", "b.Awake",
+                                        "b.OnEnable", "keeper.Start", "a.Start", "b.Start"}));
     hooks.clear();
 
     // A replacing load takes effect at the end of the frame: the old scene goes (every OnDisable before every
@@ -71,8 +72,8 @@ TEST_F(Scenes, HookOrderAcrossALoadAndAnAdditiveLoad) {
     world().scenes().LoadScene("second");
     EXPECT_TRUE(hooks.empty());
     Step();
-    EXPECT_EQ(hooks, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy", "c.Awake",
-                                               "c.OnEnable"}));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy",
+                                               "c.Awake", "c.OnEnable"}));
     EXPECT_NE(world().FindByName("keeper"), nullptr);
     EXPECT_EQ(world().scenes().ActiveSceneName(), "second");
     hooks.clear();
@@ -124,7 +125,8 @@ TEST_F(Scenes, BadContentNamesTheFileTheObjectAndTheField) {
         {"scenes/unknownfield.json",
          R"({"objects": [{"name": "Gate", "components": [{"type": "SceneProbe", "amuont": 3}]}]})",
          "scenes/unknownfield.json: object 'Gate': field 'SceneProbe.amuont': unknown field"},
-        {"scenes/unknowncomp.json", R"({"objects": [{"name": "P", "children": [{"name": "Q", "components": [{"type": "Nope"}]}]}]})",
+        {"scenes/unknowncomp.json",
+         R"({"objects": [{"name": "P", "children": [{"name": "Q", "components": [{"type": "Nope"}]}]}]})",
          "scenes/unknowncomp.json: object 'P/Q': field 'components[0].type': unknown component \"Nope\""},
         {"scenes/dangling.json",
          R"({"objects": [{"name": "U", "components": [{"type": "SceneProbe", "target": "Missing/Thing"}]}]})",
@@ -138,23 +140,27 @@ TEST_F(Scenes, BadContentNamesTheFileTheObjectAndTheField) {
         name = name.substr(0, name.size() - 5);
         world().scenes().LoadSceneNow(name);  // must not crash
         ASSERT_EQ(world().content().errors().size(), 1u);
-        EXPECT_NE(world().content().errors()[0].find(c.expected), std::string::npos) << world().content().errors()[0];
+        EXPECT_NE(world().content().errors()[0].find(c.expected), std::string::npos)
+            << world().content().errors()[0];
     }
 }
 
 TEST_F(Scenes, ContentCheckReportsEveryBrokenFile) {
-    WriteFile("templates/gate.json", R"({"name": "Gate", "components": [{"type": "SceneProbe", "amount": true}]})");
+    WriteFile("templates/gate.json",
+              R"({"name": "Gate", "components": [{"type": "SceneProbe", "amount": true}]})");
     WriteFile("data/colours.json", R"({"type": "NoSuchAsset"})");
     auto errors = world().content().CheckAll();
     std::string all;
     for (auto& e : errors) all += e + "\n";
-    EXPECT_NE(all.find("templates/gate.json: object 'Gate': field 'SceneProbe.amount'"), std::string::npos) << all;
+    EXPECT_NE(all.find("templates/gate.json: object 'Gate': field 'SceneProbe.amount'"), std::string::npos)
+        << all;
     EXPECT_NE(all.find("data/colours.json: field 'type': unknown data asset type"), std::string::npos) << all;
     EXPECT_TRUE(hooks.empty()) << "checking content must not run any hook";
 }
 
 TEST_F(Scenes, TemplatesInstantiateWithOverrides) {
-    WriteFile("templates/coin.json", R"({"name": "Coin", "components": [{"type": "SceneProbe", "label": "coin", "amount": 1}],
+    WriteFile("templates/coin.json",
+              R"({"name": "Coin", "components": [{"type": "SceneProbe", "label": "coin", "amount": 1}],
         "children": [{"name": "Sparkle"}]})");
     WriteFile("scenes/track.json", R"({"objects": [{"name": "Track", "children": [
         {"template": "coin", "name": "Coin1", "position": [0, 0, 5], "overrides": {"SceneProbe": {"amount": 5}}}]}]})");

@@ -63,7 +63,8 @@ TEST_F(ServicesTest, ScriptedVideoOutcomes) {
     struct Case {
         VideoOutcome outcome;
         int rewarded, closed;
-    } cases[] = {{VideoOutcome::RewardedThenClosed, 1, 1}, {VideoOutcome::ClosedEarly, 0, 1},
+    } cases[] = {{VideoOutcome::RewardedThenClosed, 1, 1},
+                 {VideoOutcome::ClosedEarly, 0, 1},
                  {VideoOutcome::NeverAnswers, 0, 0}};
     for (auto& c : cases) {
         int rewarded = 0, closed = 0;
