@@ -9,9 +9,10 @@
 #include "engine/Engine.h"
 
 #ifdef LUMETTE_SIM_CAN_DRAW
+#include "apps/common/PlaySession.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/TouchScript.h"
 #include "platform/desktop/DesktopApp.h"
-#include "platform/desktop/TouchScript.h"
 #endif
 
 namespace lumette::sim {
@@ -29,50 +30,12 @@ int RunScreenshot(const ScreenshotOptions&) {
 
 #else
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// A save folder of its own, so a picture of the start screen is the same on every machine.
-struct FreshFolder {
-    fs::path path;
-    FreshFolder() {
-        std::error_code ec;
-        fs::path base = fs::temp_directory_path(ec);
-        if (ec) base = ".";
-        std::string pattern = (base / "lumette-shot-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~FreshFolder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
-void Apply(World& world, const desktop::TouchStep& step, int width, int height) {
-    auto& input = world.System<InputSystem>();
-    Vec2 at = desktop::TouchPixels(step, width, height);
-    switch (step.kind) {
-        case desktop::TouchStep::Kind::down:
-            input.BeginTouch(step.finger, at);
-            break;
-        case desktop::TouchStep::Kind::move:
-            input.MoveTouch(step.finger, at);
-            break;
-        case desktop::TouchStep::Kind::up:
-            input.EndTouch(step.finger, at);
-            break;
-    }
-}
-
-}  // namespace
-
 bool ScreenshotAvailable() {
     return true;
 }
 
 int RunScreenshot(const ScreenshotOptions& options) {
-    std::vector<desktop::TouchStep> steps;
+    std::vector<TouchStep> steps;
     if (!options.touchScript.empty()) {
         std::ifstream file(options.touchScript, std::ios::binary);
         if (!file) {
@@ -83,7 +46,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
         std::stringstream text;
         text << file.rdbuf();
         std::vector<std::string> errors;
-        steps = desktop::ParseTouchScript(text.str(), errors);
+        steps = ParseTouchScript(text.str(), errors);
         for (const auto& e : errors) std::fprintf(stderr, "%s: %s\n", options.touchScript.c_str(), e.c_str());
         if (!errors.empty()) return 2;
     }
@@ -100,7 +63,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return 1;
     }
 
-    FreshFolder fresh;
+    FreshFolder fresh("lumette-shot");
     World world;
     world.content().SetRoot(options.contentDir);
     Random::Global().Seed(options.seed);
@@ -121,7 +84,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
             break;
         }
         while (next < steps.size() && static_cast<double>(steps[next].time) <= world.time().time)
-            Apply(world, steps[next++], options.width, options.height);
+            ApplyTouchStep(world.System<InputSystem>(), steps[next++]);
         world.Step(kFrame);
         app.PumpAudio(world);
     }

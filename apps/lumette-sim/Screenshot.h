@@ -1,7 +1,7 @@
 #pragma once
 // lumette-sim --screenshot: the game run offscreen for a stretch of game time, with scripted touches,
 // and the last frame written as a PNG. The touch script format is described in
-// platform/desktop/TouchScript.h.
+// engine/input/TouchScript.h.
 #include <string>
 
 namespace lumette::sim {

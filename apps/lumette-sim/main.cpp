@@ -3,6 +3,8 @@
 //   lumette-sim --check-content [--content DIR]
 //   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]
 //   lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a PNG)
+//   lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]   (a play written as data; Scenario.h)
+//   lumette-sim --replay FILE        (plays a recorded play headless and checks it went as recorded)
 // With --data-dir it runs the start-up road on that save folder and, once the loading curtain is lifted,
 // prints one JSON line (level scene, level instance, level number, coins) and exits 0.
 // --autoplay plays N levels in a row from the save state and prints one JSON line per level.
@@ -12,6 +14,7 @@
 
 #include "apps/common/CommandLine.h"
 #include "apps/lumette-sim/Autoplay.h"
+#include "apps/lumette-sim/Scenario.h"
 #include "apps/lumette-sim/Screenshot.h"
 #include "engine/Engine.h"
 #include "game/core/GlobalSystemsManager.h"
@@ -28,7 +31,9 @@ void Usage() {
                  "usage: lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]\n"
                  "       lumette-sim --check-content [--content DIR]\n"
                  "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]\n"
-                 "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]\n");
+                 "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]\n"
+                 "       lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]\n"
+                 "       lumette-sim --replay FILE\n");
 }
 }  // namespace
 
@@ -43,6 +48,8 @@ int main(int argc, char** argv) {
     int levels = 1;
     sim::ScreenshotOptions shot;
     std::string dataDirGiven;
+    sim::ScenarioOptions scenario;
+    std::string replay;
     for (CommandLine args(argc, argv, Usage); args.Next();) {
         const std::string& a = args.flag();
         if (a == "--content")
@@ -64,6 +71,14 @@ int main(int argc, char** argv) {
             shot.path = args.Value();
         else if (a == "--seconds")
             shot.seconds = static_cast<float>(std::atof(args.Value().c_str()));
+        else if (a == "--scenario")
+            scenario.path = args.Value();
+        else if (a == "--record")
+            scenario.record = args.Value();
+        else if (a == "--remake")
+            scenario.remake = args.Value();
+        else if (a == "--replay")
+            replay = args.Value();
         else if (a == "--touch-script")
             shot.touchScript = args.Value();
         else if (a == "--size") {
@@ -79,6 +94,15 @@ int main(int argc, char** argv) {
     }
 
     Log::SetEchoLevel(LogLevel::Warning);
+    if (!scenario.path.empty()) {
+        scenario.contentDir = contentDir;
+        return sim::RunScenario(scenario, stdout, stderr);
+    }
+    if (!replay.empty()) return sim::RunReplay(replay, contentDir, stdout, stderr);
+    if (!scenario.record.empty()) {
+        std::fprintf(stderr, "lumette-sim: --record goes with --scenario\n");
+        return 2;
+    }
     if (!shot.path.empty()) {
         if (!(shot.seconds >= 0 && shot.seconds <= 3600)) {
             std::fprintf(stderr, "lumette-sim: --seconds takes a game time from 0 to 3600\n");

@@ -74,7 +74,23 @@ std::optional<std::string> Content::ReadText(const std::string& relativePath, bo
     }
     std::ostringstream ss;
     ss << in.rdbuf();
-    return ss.str();
+    std::string text = ss.str();
+    if (trackReads_) reads_[relativePath] = Hash(text);
+    return text;
+}
+
+void Content::TrackReads(bool on) {
+    trackReads_ = on;
+    if (on) reads_.clear();
+}
+
+uint64_t Content::Hash(std::string_view bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : bytes) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 std::optional<Json> Content::ReadJson(const std::string& relativePath) {

@@ -2,10 +2,12 @@
 // The content loader: data assets (content/data), templates (content/templates), scenes (content/scenes)
 // and the build list (content/build.json). Bad content is reported with the file, the object path and the
 // field; the loader keeps defaults for what it could not read and never crashes.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/DataAsset.h"
@@ -25,6 +27,12 @@ public:
 
     // A file under the content folder, or nothing (logged) when it cannot be read.
     std::optional<std::string> ReadText(const std::string& relativePath, bool logMissing = true);
+    // While on, every file read is remembered with a hash of its bytes, so that a recorded play can say
+    // which content it depended on. Turning it on forgets what was remembered before.
+    void TrackReads(bool on);
+    const std::map<std::string, uint64_t>& reads() const { return reads_; }
+    // The hash kept of a file's bytes (64-bit FNV-1a).
+    static uint64_t Hash(std::string_view bytes);
     // Parses a JSON file; on failure logs "FILE: ..." and returns nothing.
     std::optional<Json> ReadJson(const std::string& relativePath);
 
@@ -80,6 +88,8 @@ private:
     std::map<std::string, std::optional<Json>> templates_;
     std::optional<std::vector<std::string>> buildList_;
     std::vector<std::string> errors_;
+    bool trackReads_ = false;
+    std::map<std::string, uint64_t> reads_;
 };
 
 }  // namespace lumette

@@ -23,6 +23,12 @@ void InputSystem::Queue(Event e) {
     // get through, so no finger is left held.
     if (queue_.size() >= kMaxQueuedEvents && e.kind == Kind::move) return;
     queue_.push_back(e);
+    if (onEvent_) onEvent_(e);
+}
+
+void InputSystem::Listen(std::function<void(const Event&)> onEvent, std::function<void(int, int)> onScreen) {
+    onEvent_ = std::move(onEvent);
+    onScreen_ = std::move(onScreen);
 }
 
 void InputSystem::BeginTouch(int fingerId, Vec2 position) {
@@ -53,6 +59,7 @@ void InputSystem::SetScreenSize(int width, int height) {
     if (width > 0 && height > 0) {
         width_ = width;
         height_ = height;
+        if (onScreen_) onScreen_(width, height);
         // One screen for touches, the UI's hit tests and the cameras.
         world_.System<RenderWorld>().SetScreenSize(
             Vec2(static_cast<float>(width), static_cast<float>(height)));

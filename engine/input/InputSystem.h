@@ -6,6 +6,7 @@
 //   - a finger that comes down and goes up before a frame has seen it still shows "began" one frame and
 //     "ended" the next, so no tap is lost.
 // The desktop maps the mouse to one touch (finger kMouseFingerId).
+#include <functional>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -32,6 +33,19 @@ public:
     void MouseUp(Vec2 position) { EndTouch(kMouseFingerId, position); }
     void SetScreenSize(int width, int height);
 
+    // What the platform reported, as it was queued; a recording of a play listens to these and a replay
+    // queues them again with Queue().
+    enum class Kind { begin, move, end, cancel };
+    struct Event {
+        Kind kind;
+        int fingerId;
+        Vec2 position;
+        bool hasPosition;
+    };
+    void Queue(Event e);
+    // Hears every event that is queued and every change of screen size; empty stops listening.
+    void Listen(std::function<void(const Event&)> onEvent, std::function<void(int, int)> onScreen);
+
     // ---- read by the game
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // Out of range gives a touch with finger -1 that reads as cancelled.
@@ -50,14 +64,6 @@ public:
     int Order() const override { return -1000; }  // before anything reads the frame's touches
 
 private:
-    enum class Kind { begin, move, end, cancel };
-    struct Event {
-        Kind kind;
-        int fingerId;
-        Vec2 position;
-        bool hasPosition;
-    };
-    void Queue(Event e);
     Touch* Find(int fingerId);
 
     std::vector<Touch> touches_;
@@ -66,6 +72,8 @@ private:
     int width_ = 1080;
     int height_ = 1920;
     Vec2 lastPosition_{0, 0};
+    std::function<void(const Event&)> onEvent_;
+    std::function<void(int, int)> onScreen_;
 };
 
 }  // namespace lumette

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/desktop/TouchScript.h"
+#include "engine/input/TouchScript.h"
 
-namespace lumette::desktop {
+namespace lumette {
 namespace {
 
 using Kind = TouchStep::Kind;
@@ -65,4 +65,4 @@ TEST(TouchScript, BadLinesAreReportedByNumberAndSkipped) {
 }
 
 }  // namespace
-}  // namespace lumette::desktop
+}  // namespace lumette

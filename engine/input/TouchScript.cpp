@@ -1,4 +1,4 @@
-#include "platform/desktop/TouchScript.h"
+#include "engine/input/TouchScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,9 @@
 
 #include "engine/content/FieldVisitors.h"
 #include "engine/core/Format.h"
+#include "engine/input/InputSystem.h"
 
-namespace lumette::desktop {
+namespace lumette {
 
 namespace {
 
@@ -98,4 +99,19 @@ Vec2 TouchPixels(const TouchStep& step, int width, int height) {
     return {step.share.x * static_cast<float>(width), (1.0f - step.share.y) * static_cast<float>(height)};
 }
 
-}  // namespace lumette::desktop
+void ApplyTouchStep(InputSystem& input, const TouchStep& step) {
+    Vec2 at = TouchPixels(step, input.screenWidth(), input.screenHeight());
+    switch (step.kind) {
+        case TouchStep::Kind::down:
+            input.BeginTouch(step.finger, at);
+            break;
+        case TouchStep::Kind::move:
+            input.MoveTouch(step.finger, at);
+            break;
+        case TouchStep::Kind::up:
+            input.EndTouch(step.finger, at);
+            break;
+    }
+}
+
+}  // namespace lumette

@@ -13,7 +13,9 @@
 
 #include "engine/core/Math.h"
 
-namespace lumette::desktop {
+namespace lumette {
+
+class InputSystem;
 
 struct TouchStep {
     enum class Kind { down, move, up };
@@ -29,4 +31,7 @@ std::vector<TouchStep> ParseTouchScript(const std::string& text, std::vector<std
 // A share of the screen to pixels from the bottom-left, as the input system takes them.
 Vec2 TouchPixels(const TouchStep& step, int width, int height);
 
-}  // namespace lumette::desktop
+// Queues the step as the platform would report it, on the input system's screen.
+void ApplyTouchStep(InputSystem& input, const TouchStep& step);
+
+}  // namespace lumette

@@ -1,0 +1,77 @@
+#pragma once
+// Recording a play and playing it back, frame for frame. Both count the frames they have seen end since
+// they started; a touch is kept with the count at the moment it was queued and is queued again at the
+// start of that same frame, before the input system reads it. Both ask the game for one digest of its
+// state at each frame's end: the replayer compares them and remembers the first frame that differs.
+// A play replays exactly only when its frames are of one fixed length (the front ends step 1/60 s while
+// they record or replay) and it starts from the same save folder and seed.
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/input/Replay.h"
+
+namespace lumette {
+
+using StateDigest = std::function<uint32_t()>;
+
+class PlayRecorder : public WorldSystem {
+public:
+    explicit PlayRecorder(World& world) : world_(world) {}
+    ~PlayRecorder() override;
+
+    // Keeps the save folder's files as they are now and starts listening to touches and content reads.
+    // Call it before the first scene loads.
+    void Start(unsigned long long seed, StateDigest digest);
+    bool recording() const { return recording_; }
+    int frames() const { return static_cast<int>(replay_.digests.size()); }
+    // Ends the recording; the facts are what the play is checked against at its end.
+    Replay Stop(Json facts);
+
+    void EndFrame() override;
+    int Order() const override { return 1000000; }  // after every other system's end of frame
+
+private:
+    World& world_;
+    bool recording_ = false;
+    StateDigest digest_;
+    Replay replay_;
+    std::map<int, Vec2> lastPlace_;  // by finger
+};
+
+class PlayReplayer : public WorldSystem {
+public:
+    explicit PlayReplayer(World& world) : world_(world) {}
+
+    // The save folder must already hold the replay's files (WriteReplayFiles) and the random generator
+    // its seed; call it before the first scene loads.
+    void Start(Replay replay, StateDigest digest);
+    bool playing() const { return playing_; }
+    bool finished() const { return frame_ >= replay_.frames; }
+    int frame() const { return frame_; }
+    // The first frame whose digest was not the recorded one.
+    std::optional<int> firstDifference() const { return firstDifference_; }
+    const Replay& replay() const { return replay_; }
+
+    void BeginFrame() override;
+    void EndFrame() override;
+    int Order() const override { return -2000; }  // before the input system takes the frame's touches
+
+private:
+    World& world_;
+    bool playing_ = false;
+    StateDigest digest_;
+    Replay replay_;
+    size_t nextTouch_ = 0;
+    size_t nextScreen_ = 0;
+    int frame_ = 0;
+    std::optional<int> firstDifference_;
+};
+
+// Writes a replay's save files into the current save folder; false (with why) if one could not be written.
+bool WriteReplayFiles(const Replay& replay, std::string& why);
+// The content files the replay read that now differ or are gone, as "path (changed)" / "path (gone)".
+std::vector<std::string> ChangedContent(const Replay& replay, Content& content);
+
+}  // namespace lumette
