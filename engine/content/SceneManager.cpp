@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Storage.h"
 #include "engine/core/World.h"
 
 namespace lumette {
@@ -33,6 +34,8 @@ void SceneManager::ProcessPending() {
                 std::erase_if(loaded_, [&](const SceneInfo& s) { return s.handle == handle; });
                 sceneUnloaded.Invoke(r.name);
             } else {
+                // A level starts with every save of the last one on disk.
+                Storage::Flush();
                 LoadSceneNow(r.name, r.kind == Request::Kind::Add);
             }
         }

@@ -3,12 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -17,10 +25,211 @@ namespace lumette {
 namespace fs = std::filesystem;
 
 namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreaded = false;
+#else
+constexpr bool kThreaded = true;
+#endif
+
+using FaultHook = std::function<bool(const std::string&)>;
+
+struct Job {
+    std::string dir, name, bytes;
+    uint64_t ticket = 0;
+    Storage::WriteDone done;
+    FaultHook fault;  // the hook set when the write was queued (setting one flushes first)
+};
+struct Finished {
+    std::string name;
+    WriteOutcome outcome;
+    Storage::WriteDone done;
+};
+
+bool SyncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    ::fsync(fd);
+    ::close(fd);
+    return true;
+}
+
+// The atomic write itself. It logs nothing, so that it may run on the writer thread; why says what failed.
+bool WriteFile(const std::string& dir, const std::string& name, std::string_view bytes,
+               const FaultHook& fault, std::string& why) {
+    std::string path = dir + "/" + name;
+    std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        why = std::string("cannot create the temporary file: ") + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::string("write failed: ") + std::strerror(errno);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOSYS) {
+        why = std::string("flush failed: ") + std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    ::close(fd);
+    if (fault && !fault("temp-written")) {
+        why = "interrupted after the temporary file";
+        return false;
+    }
+
+    // The current good file becomes the backup before the new one takes its place.
+    std::error_code ec;
+    const bool existed = fs::is_regular_file(path, ec);
+    if (existed) {
+        std::string bak = dir + "/" + Storage::BackupName(name);
+        fs::remove(bak, ec);
+        ec.clear();
+        fs::create_hard_link(path, bak, ec);
+        if (ec) {
+            ec.clear();
+            fs::copy_file(path, bak, fs::copy_options::overwrite_existing, ec);
+        }
+    }
+    if (fault && !fault("before-rename")) {
+        why = "interrupted before the rename";
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        why = std::string("rename failed: ") + std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // A replaced file is readable under one name or the other after a power cut; only a new name needs
+    // the folder itself on disk.
+    if (!existed) SyncFolder(dir);
+    return true;
+}
+
+// The queue of writes off the frame, and the thread that empties it.
+class Writer {
+public:
+    ~Writer() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    uint64_t Queue(Job job) {
+        std::unique_lock lock(m_);
+        job.ticket = nextTicket_++;
+        uint64_t ticket = job.ticket;
+        auto same = std::find_if(queue_.begin(), queue_.end(),
+                                 [&](const Job& j) { return j.dir == job.dir && j.name == job.name; });
+        if (same != queue_.end())
+            *same = std::move(job);  // the newest record replaces one not yet started
+        else
+            queue_.push_back(std::move(job));
+        if (kThreaded && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        lock.unlock();
+        wake_.notify_one();
+        return ticket;
+    }
+
+    // Without a thread, the caller writes the queue.
+    void WriteQueued() {
+        if (kThreaded) return;
+        for (;;) {
+            std::unique_lock lock(m_);
+            if (queue_.empty()) return;
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            Run(job);
+        }
+    }
+
+    void WaitIdle() {
+        WriteQueued();
+        std::unique_lock lock(m_);
+        idle_.wait(lock, [&] { return queue_.empty() && !writing_; });
+    }
+
+    bool Pending(const std::string& dir, const std::string& name) {
+        std::lock_guard lock(m_);
+        if (writing_ && writingDir_ == dir && writingName_ == name) return true;
+        return std::any_of(queue_.begin(), queue_.end(),
+                           [&](const Job& j) { return j.dir == dir && j.name == name; });
+    }
+    bool AnyPending() {
+        std::lock_guard lock(m_);
+        return writing_ || !queue_.empty();
+    }
+
+    std::vector<Finished> TakeFinished() {
+        std::lock_guard lock(m_);
+        return std::exchange(finished_, {});
+    }
+
+    std::optional<WriteOutcome> Last(const std::string& dir, const std::string& name) {
+        std::lock_guard lock(m_);
+        auto it = last_.find(dir + "/" + name);
+        if (it == last_.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    void Loop() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, with nothing left to write
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            writing_ = true;
+            writingDir_ = job.dir;
+            writingName_ = job.name;
+            lock.unlock();
+            Run(job);
+            lock.lock();
+            writing_ = false;
+            if (queue_.empty()) idle_.notify_all();
+        }
+    }
+
+    void Run(Job& job) {
+        WriteOutcome outcome;
+        outcome.ticket = job.ticket;
+        outcome.ok = WriteFile(job.dir, job.name, job.bytes, job.fault, outcome.error);
+        std::lock_guard lock(m_);
+        last_[job.dir + "/" + job.name] = outcome;
+        finished_.push_back({job.name, std::move(outcome), std::move(job.done)});
+    }
+
+    std::mutex m_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    bool writing_ = false;
+    std::string writingDir_, writingName_;
+    bool stop_ = false;
+    std::vector<Finished> finished_;
+    std::map<std::string, WriteOutcome> last_;
+    uint64_t nextTicket_ = 1;
+    std::thread thread_;  // last: it starts after everything it uses and is joined first
+};
+
 struct StorageState {
     std::string dir = ".";
-    std::function<bool(const std::string&)> fault;
+    FaultHook fault;
     std::function<void()> afterWrite;
+    Writer writer;  // last: destroyed (and joined) before the rest
 };
 StorageState& S() {
     static StorageState s;
@@ -39,16 +248,30 @@ bool Refuse(const std::string& op, const std::string& name, std::string* error) 
     return true;
 }
 
-bool SyncFolder(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    ::fsync(fd);
-    ::close(fd);
-    return true;
+// Reads and moves see the newest bytes: whatever is queued is written first.
+void SettleWrites() {
+    if (S().writer.AnyPending()) Storage::Flush();
+}
+
+// Logs failures and runs completion handlers on the reporting thread; true when every write succeeded.
+bool Report() {
+    bool allOk = true, anyOk = false;
+    for (auto& f : S().writer.TakeFinished()) {
+        if (f.outcome.ok)
+            anyOk = true;
+        else {
+            allOk = false;
+            Log::Error("Write \"" + f.name + "\": " + f.outcome.error);
+        }
+        if (f.done) f.done(f.outcome);
+    }
+    if (anyOk && S().afterWrite) S().afterWrite();
+    return allOk;
 }
 }  // namespace
 
 void Storage::SetDataDir(const std::string& dir) {
+    SettleWrites();
     S().dir = dir.empty() ? "." : dir;
     std::error_code ec;
     fs::create_directories(S().dir, ec);
@@ -73,12 +296,14 @@ bool Storage::IsBareName(std::string_view name, std::string* why) {
 
 bool Storage::Exists(const std::string& name) {
     if (!IsBareName(name)) return false;
+    SettleWrites();
     std::error_code ec;
     return fs::is_regular_file(PathOf(name), ec);
 }
 
 std::optional<std::string> Storage::Read(const std::string& name) {
     if (Refuse("Read", name, nullptr)) return std::nullopt;
+    SettleWrites();
     std::ifstream in(PathOf(name), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -92,67 +317,54 @@ std::optional<std::string> Storage::Read(const std::string& name) {
 
 bool Storage::WriteAtomic(const std::string& name, std::string_view bytes, std::string* error) {
     if (Refuse("Write", name, error)) return false;
-    auto failWith = [&](const std::string& text) {
-        Log::Error("Write \"" + name + "\": " + text);
-        if (error) *error = text;
+    SettleWrites();
+    std::string why;
+    if (!WriteFile(S().dir, name, bytes, S().fault, why)) {
+        Log::Error("Write \"" + name + "\": " + why);
+        if (error) *error = why;
         return false;
-    };
-    std::string path = PathOf(name);
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return failWith(std::string("cannot create the temporary file: ") + std::strerror(errno));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return failWith("write failed: " + why);
-        }
-        done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOSYS) {
-        std::string why = std::strerror(errno);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failWith("flush failed: " + why);
-    }
-    ::close(fd);
-    if (S().fault && !S().fault("temp-written")) return failWith("interrupted after the temporary file");
-
-    // The current good file becomes the backup before the new one takes its place.
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec)) {
-        std::string bak = PathOf(BackupName(name));
-        fs::remove(bak, ec);
-        ec.clear();
-        fs::create_hard_link(path, bak, ec);
-        if (ec) {
-            ec.clear();
-            fs::copy_file(path, bak, fs::copy_options::overwrite_existing, ec);
-        }
-    }
-    if (S().fault && !S().fault("before-rename")) return failWith("interrupted before the rename");
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return failWith("rename failed: " + why);
-    }
-    SyncFolder(S().dir);
     if (S().afterWrite) S().afterWrite();
     return true;
 }
 
+uint64_t Storage::WriteLater(const std::string& name, std::string bytes, WriteDone done) {
+    if (Refuse("Write", name, nullptr)) return 0;
+    return S().writer.Queue({S().dir, name, std::move(bytes), 0, std::move(done), S().fault});
+}
+
+bool Storage::Flush() {
+    S().writer.WaitIdle();
+    return Report();
+}
+
+void Storage::Pump() {
+    S().writer.WriteQueued();
+    Report();
+}
+
+std::optional<WriteOutcome> Storage::LastWrite(const std::string& name) {
+    return S().writer.Last(S().dir, name);
+}
+
+bool Storage::WritesOnAThread() {
+    return kThreaded;
+}
+
+bool Storage::WritePending(const std::string& name) {
+    return S().writer.Pending(S().dir, name);
+}
+
 bool Storage::Remove(const std::string& name) {
     if (Refuse("Remove", name, nullptr)) return false;
+    SettleWrites();
     std::error_code ec;
     return fs::remove(PathOf(name), ec);
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to, std::string* error) {
     if (Refuse("Rename", from, error) || Refuse("Rename", to, error)) return false;
+    SettleWrites();
     std::error_code ec;
     if (fs::exists(PathOf(to), ec)) {
         if (error) *error = "\"" + to + "\" exists already";
@@ -169,6 +381,7 @@ bool Storage::Rename(const std::string& from, const std::string& to, std::string
 }
 
 void Storage::SetWriteFaultHook(std::function<bool(const std::string&)> hook) {
+    SettleWrites();
     S().fault = std::move(hook);
 }
 void Storage::SetAfterWriteHook(std::function<void()> hook) {

@@ -1,12 +1,29 @@
 #pragma once
-// The persistent data folder. Writes are atomic (temp file, flush, rename, folder sync) and keep the
-// previous good copy as NAME.bak. File names from outside are bare names: separators and ".." are refused.
+// The persistent data folder. Writes are atomic (temp file, flush, rename; the folder is synced when a
+// file is first created) and keep the previous good copy as NAME.bak. File names from outside are bare
+// names: separators and ".." are refused.
+//
+// Writes made during play go through WriteLater: the caller hands over finished bytes and returns at
+// once; a writer owned by storage writes them, and a burst of writes to one file before the writer gets
+// to it becomes one write of the newest bytes. The frame never waits for a disk. Flush waits until every
+// queued write is on disk (scene loads, pause and exit call it); reads, renames and removals flush
+// first, so a reader always sees the newest bytes. Outcomes are reported on the calling thread: in Pump
+// (once a frame), or in Flush. Desktop builds write on a thread; builds without threads (the web) write
+// in Pump, and the browser storage sync then runs once for the whole burst.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace lumette {
+
+// What became of one queued write.
+struct WriteOutcome {
+    uint64_t ticket = 0;  // the ticket WriteLater gave; a later ticket means a newer write
+    bool ok = true;
+    std::string error;  // why it failed, when it did
+};
 
 class Storage {
 public:
@@ -18,17 +35,35 @@ public:
 
     static bool Exists(const std::string& name);
     static std::optional<std::string> Read(const std::string& name);
-    // Atomic write; on failure the old file is untouched and error says why.
+    // Atomic write now, on this thread; on failure the old file is untouched and error says why.
     static bool WriteAtomic(const std::string& name, std::string_view bytes, std::string* error = nullptr);
     static bool Remove(const std::string& name);
     // Moves a file aside under a new name (never overwriting one that exists).
     static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
     static std::string BackupName(const std::string& name) { return name + ".bak"; }
 
+    // ---- writes off the frame
+    // Queues an atomic write of bytes to name and returns its ticket (0 when the name is refused, which
+    // is logged). done, if given, runs on the thread that reports (Pump or Flush) once the write has
+    // finished; a write replaced by a newer one to the same file before it started never runs, and its
+    // done is not called (the newer one's is).
+    using WriteDone = std::function<void(const WriteOutcome&)>;
+    static uint64_t WriteLater(const std::string& name, std::string bytes, WriteDone done = {});
+    // Waits until every queued write has finished and reports them; true when all of them succeeded.
+    static bool Flush();
+    // Reports the writes finished since the last report; in builds without threads, writes the queue first.
+    static void Pump();
+    // The newest finished write to name in the current folder, if any since the folder was set.
+    static std::optional<WriteOutcome> LastWrite(const std::string& name);
+    // True while a write to name is queued or being written.
+    static bool WritePending(const std::string& name);
+    // False in builds without threads, where Pump and Flush do the writing.
+    static bool WritesOnAThread();
+
     // Test seam: called at each stage of a write; returning false aborts the write there, as a power
-    // cut would. Stages: "temp-written", "before-rename".
+    // cut would. Stages: "temp-written", "before-rename". Setting it flushes first.
     static void SetWriteFaultHook(std::function<bool(const std::string& stage)> hook);
-    // The web build syncs the browser's file system after each write.
+    // The web build syncs the browser's file system after writes (once per report for a burst).
     static void SetAfterWriteHook(std::function<void()> hook);
 };
 

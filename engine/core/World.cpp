@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Storage.h"
 #include "engine/services/Services.h"
 
 namespace lumette {
@@ -337,6 +338,7 @@ void World::Step(float frameSeconds) {
     FinishDestroy();
     scenes_->ProcessPending();
     PruneTasks();
+    Storage::Pump();  // outcomes of writes finished off the frame are reported here
     g_current = saved ? saved : this;
 }
 

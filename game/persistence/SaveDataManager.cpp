@@ -18,6 +18,7 @@ SaveDataManager::SaveDataManager(std::optional<SaveCipherSettings> settings)
 }
 
 SaveDataManager::~SaveDataManager() {
+    flushSaves();
     if (saveDataManager == this) saveDataManager = nullptr;
 }
 
@@ -112,13 +113,22 @@ bool SaveDataManager::saveGame() {
         Log::Error("saveGame: not saved: the record could not be encrypted");
         return false;
     }
-    std::string error;
-    if (!Storage::WriteAtomic(SAVE_GAME_DATA_FILE_NAME, *bytes, &error)) {
-        Log::Error(fmt("saveGame: not saved: {0}", error));
-        return false;
-    }
+    // The frame only builds the bytes; storage writes them off the frame, the newest of a burst once.
+    Storage::WriteLater(SAVE_GAME_DATA_FILE_NAME, std::move(*bytes), [](const WriteOutcome& outcome) {
+        if (!outcome.ok) Log::Error(fmt("saveGame: not saved: {0}", outcome.error));
+    });
     save_data.hash_of_contents = generateHash(text);
     return true;
+}
+
+bool SaveDataManager::flushSaves() {
+    Storage::Flush();
+    auto last = lastSave();
+    return !last || last->ok;
+}
+
+std::optional<WriteOutcome> SaveDataManager::lastSave() const {
+    return Storage::LastWrite(SAVE_GAME_DATA_FILE_NAME);
 }
 
 std::string SaveDataManager::generateHash(const std::string& save_state_string) {
@@ -132,13 +142,10 @@ bool SaveDataManager::SaveImage(const RawImage& texture, const std::string& file
                        texture.pixels.size()));
         return false;
     }
-    std::string_view bytes(reinterpret_cast<const char*>(texture.pixels.data()), texture.pixels.size());
-    std::string error;
-    if (!Storage::WriteAtomic(file_name, bytes, &error)) {
-        Log::Error(fmt("SaveImage {0}: {1}", file_name, error));
-        return false;
-    }
-    return true;
+    std::string bytes(reinterpret_cast<const char*>(texture.pixels.data()), texture.pixels.size());
+    return Storage::WriteLater(file_name, std::move(bytes), [file_name](const WriteOutcome& outcome) {
+               if (!outcome.ok) Log::Error(fmt("SaveImage {0}: {1}", file_name, outcome.error));
+           }) != 0;
 }
 
 std::optional<RawImage> SaveDataManager::LoadImage(const std::string& file_name) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Storage.h"
 #include "game/persistence/SaveCipherSettings.h"
 #include "game/persistence/SaveData.h"
 
@@ -37,11 +38,18 @@ public:
     // Builds save_data: the stored record, else the previous good copy, else a new record. A file that
     // cannot be read is kept aside under a new name before anything can write over it.
     LoadSource loadGame();
-    // Writes save_data atomically; false (logged) when nothing was written. The previous file stays.
+    // Builds the record's bytes and hands them to storage, which writes them atomically off the frame
+    // (the previous file stays); false (logged) when nothing could be queued. A write that fails later
+    // is logged when storage reports it, and lastSave() tells.
     bool saveGame();
+    // Waits until the queued saves are on disk; false when the newest one could not be written.
+    bool flushSaves();
+    // The newest finished write of the save file, if any since the data folder was set.
+    std::optional<WriteOutcome> lastSave() const;
 
     static std::string generateHash(const std::string& save_state_string);
 
+    // Queues the picture's write like a save; false (logged) for a bad picture or file name.
     bool SaveImage(const RawImage& texture, const std::string& file_name);
     std::optional<RawImage> LoadImage(const std::string& file_name);
 

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Storage.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderBackend.h"
@@ -71,6 +72,8 @@ void DesktopApp::SetPaused(World& world, bool paused) {
         std::vector<PointerEvent> cancelled;
         pointers_.CancelAll(cancelled);
         Feed(world, cancelled);
+        // A phone may end a game in the background without warning: its saves go to disk now.
+        Storage::Flush();
     }
     audio_.SetPaused(paused);
     Log::Info(paused ? "Paused: the window lost focus" : "Resumed");
@@ -143,6 +146,7 @@ void DesktopApp::Run(World& world) {
         if (paused_) spent = 0;
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
+    Storage::Flush();
 }
 
 void DesktopApp::PrepareOffscreen(World& world, int width, int height) {

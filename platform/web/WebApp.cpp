@@ -164,6 +164,8 @@ void WebApp::SetPaused(bool paused) {
         std::vector<PointerEvent> cancelled;
         pointers_.CancelAll(cancelled);
         Feed(cancelled);
+        // A hidden tab may be closed without warning: its saves go to the browser storage now.
+        Storage::Flush();
     }
     paused_ = paused;
     audio_.SetPaused(paused);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -38,6 +43,83 @@ TEST_F(StorageTest, RenameNeverOverwrites) {
     EXPECT_EQ(Storage::Read("b.dat").value_or(""), "b");
     EXPECT_TRUE(Storage::Rename("a.dat", "c.dat"));
     EXPECT_FALSE(Storage::Exists("a.dat"));
+}
+
+// What is on disk now, without the flush a Storage::Read does first.
+std::string OnDisk(const std::string& name) {
+    std::ifstream in(Storage::DataDir() + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(StorageTest, QueuedWritesCoalesceIntoTheNewestAndAreOnDiskAfterAFlush) {
+    // The writer is held inside the first write, so the two that follow wait in the queue together.
+    std::mutex m;
+    std::condition_variable cv;
+    bool inFirst = false, release = !Storage::WritesOnAThread();
+    std::vector<std::string> stages;
+    Storage::SetWriteFaultHook([&](const std::string& stage) {
+        std::unique_lock lock(m);
+        stages.push_back(stage);
+        if (stages.size() == 1) {
+            inFirst = true;
+            cv.notify_all();
+            cv.wait(lock, [&] { return release; });
+        }
+        return true;
+    });
+    Storage::WriteLater("game_data.dat", "first");
+    if (Storage::WritesOnAThread()) {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return inFirst; });
+    }
+    Storage::WriteLater("game_data.dat", "second");
+    uint64_t newest = Storage::WriteLater("game_data.dat", "third");
+    EXPECT_TRUE(Storage::WritePending("game_data.dat"));
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    EXPECT_TRUE(Storage::Flush());
+    EXPECT_FALSE(Storage::WritePending("game_data.dat"));
+    EXPECT_EQ(OnDisk("game_data.dat"), "third");
+    ASSERT_TRUE(Storage::LastWrite("game_data.dat"));
+    EXPECT_EQ(Storage::LastWrite("game_data.dat")->ticket, newest);
+    // "second" was never written: the backup is the write before "third", if the writer made one.
+    size_t writes = Storage::WritesOnAThread() ? 2 : 1;
+    EXPECT_EQ(stages.size(), 2 * writes);
+    EXPECT_EQ(OnDisk(Storage::BackupName("game_data.dat")), writes == 2 ? "first" : "");
+    Storage::SetWriteFaultHook({});
+}
+
+TEST_F(StorageTest, ReadsSeeQueuedBytesAndFailuresAreReportedOnTheFrame) {
+    ASSERT_TRUE(Storage::WriteAtomic("game_data.dat", "good"));
+    Storage::WriteLater("game_data.dat", "newer");
+    EXPECT_EQ(Storage::Read("game_data.dat").value_or(""), "newer");
+
+    for (const char* cut : {"temp-written", "before-rename"}) {
+        SCOPED_TRACE(cut);
+        std::string stage = cut;
+        Storage::SetWriteFaultHook([stage](const std::string& s) { return s != stage; });
+        std::vector<WriteOutcome> seen;
+        log.Clear();
+        Storage::WriteLater("game_data.dat", "lost", [&](const WriteOutcome& o) { seen.push_back(o); });
+        EXPECT_TRUE(seen.empty());  // never inside the call
+        EXPECT_FALSE(Storage::Flush());
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FALSE(seen[0].ok);
+        EXPECT_NE(seen[0].error.find("interrupted"), std::string::npos);
+        EXPECT_FALSE(Storage::LastWrite("game_data.dat")->ok);
+        EXPECT_TRUE(log.ContainsPart("Write \"game_data.dat\": interrupted"));
+        EXPECT_EQ(OnDisk("game_data.dat"), "newer");
+    }
+    Storage::SetWriteFaultHook({});
+    EXPECT_EQ(Storage::WriteLater("../escape", "x"), 0u);
+    Storage::WriteLater("game_data.dat", "again");
+    Step(1);  // the frame reports what the writer finished, without waiting for it
+    EXPECT_TRUE(Storage::Flush());
+    EXPECT_TRUE(Storage::LastWrite("game_data.dat")->ok);
+    EXPECT_EQ(OnDisk("game_data.dat"), "again");
 }
 
 using ServicesTest = TestWorld;

@@ -26,12 +26,14 @@ void TestWorld::SetUp() {
 
 void TestWorld::TearDown() {
     world_.reset();
+    Storage::Flush();
     Storage::SetWriteFaultHook({});
     std::error_code ec;
     fs::remove_all(tempDir_, ec);
 }
 
 void TestWorld::WriteFile(const std::string& relativePath, const std::string& text) {
+    Storage::Flush();  // a queued save must not land over the file written here
     fs::path p = fs::path(tempDir_) / relativePath;
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;

@@ -181,7 +181,10 @@ TEST_F(SaveFile, FailedSaveIsReportedAndLeavesTheGoodFile) {
         std::string cut = stage;
         Storage::SetWriteFaultHook([cut](const std::string& s) { return s != cut; });
         log.Clear();
-        EXPECT_FALSE(manager.saveGame());
+        EXPECT_TRUE(manager.saveGame());  // queued: the write fails off the frame
+        EXPECT_FALSE(manager.flushSaves());
+        ASSERT_TRUE(manager.lastSave());
+        EXPECT_FALSE(manager.lastSave()->ok);
         EXPECT_TRUE(log.ContainsPart("saveGame: not saved"));
         EXPECT_EQ(Storage::Read(SaveDataManager::SAVE_GAME_DATA_FILE_NAME), good);
     }
