@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchScript.h"
+#include "engine/services/VideoPlaceholder.h"
 #include "game/persistence/SaveCipherSettings.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/persistence/SaveFile.h"
@@ -184,6 +185,7 @@ int RunReplay(const std::string& path, const std::string& contentDir, std::FILE*
     World world;
     world.content().SetRoot(contentDir);
     Random::Global().Seed(replay->seed);
+    if (replay->videoStandIn) VideoPlaceholder::Install(world);
     PlayFacts facts(world);
     auto& player = world.System<PlayReplayer>();
     player.Start(std::move(*replay), [&facts] { return facts.Digest(); });

@@ -12,6 +12,9 @@
 #include "apps/common/PlaySession.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchScript.h"
+#include "game/devtools/DeveloperControls.h"
+#include "game/devtools/DeveloperPanel.h"
+#include "game/levels/LevelInstanceManager.h"
 #include "platform/desktop/DesktopApp.h"
 #endif
 
@@ -78,7 +81,33 @@ int RunScreenshot(const ScreenshotOptions& options) {
     constexpr float kFrame = 1.0f / 60.0f;
     const double realLimit = static_cast<double>(options.seconds) + 30.0;
     size_t next = 0;
+    int pictures = 0;
+    double nextPicture = options.every;
+    auto numbered = [&](int n) {
+        std::string path = options.path;
+        char number[16];
+        std::snprintf(number, sizeof number, "%04d", n);
+        if (auto at = path.find("%d"); at != std::string::npos) return path.replace(at, 2, number);
+        auto dot = path.rfind(".png");
+        return dot == std::string::npos ? path + number : path.insert(dot, std::string("-") + number);
+    };
+    bool panelAsked = !options.developer;
     while (world.time().time < static_cast<double>(options.seconds)) {
+        if (!panelAsked && LevelInstanceManager::instance && developer::SetSwitch(true)) {
+            panelAsked = true;
+            DeveloperPanel::Of(world).frameStats = [&app] {
+                return fmt("{0} draw calls", app.renderer().stats().drawCalls);
+            };
+            DeveloperPanel::Of(world).Toggle();
+        }
+        if (options.every > 0 && world.time().time >= nextPicture) {
+            nextPicture += options.every;
+            if (!app.WritePicture(world, numbered(++pictures), options.width, options.height)) {
+                std::fprintf(stderr, "lumette-sim: a frame could not be written to %s\n",
+                             numbered(pictures).c_str());
+                return 1;
+            }
+        }
         if (world.time().unscaledTime > realLimit) {
             std::fprintf(stderr, "lumette-sim: game time stood still; the picture is of the last frame\n");
             break;
@@ -88,15 +117,16 @@ int RunScreenshot(const ScreenshotOptions& options) {
         world.Step(kFrame);
         app.PumpAudio(world);
     }
-    if (!app.WritePicture(world, options.path, options.width, options.height)) {
+    const std::string last = options.every > 0 ? numbered(++pictures) : options.path;
+    if (!app.WritePicture(world, last, options.width, options.height)) {
         std::fprintf(stderr, "lumette-sim: the screenshot could not be written to %s\n",
                      options.path.c_str());
         return 1;
     }
     const auto& stats = app.renderer().stats();
-    std::printf("%s: %dx%d after %.2f s of game time; %d cameras, %d meshes, %d draw calls\n",
-                options.path.c_str(), options.width, options.height, world.time().time, stats.cameras,
-                stats.meshInstances, stats.drawCalls);
+    std::printf("%s: %dx%d after %.2f s of game time; %d cameras, %d meshes, %d draw calls\n", last.c_str(),
+                options.width, options.height, world.time().time, stats.cameras, stats.meshInstances,
+                stats.drawCalls);
     return 0;
 }
 

@@ -15,6 +15,10 @@ struct ScreenshotOptions {
     std::string contentDir;
     std::string dataDir;  // empty: a fresh save folder, removed afterwards
     unsigned long long seed = 12345;
+    // Above 0: a picture every this many seconds of game time, the path's "%d" (or a number before
+    // ".png") counting them from 1; the last frame is written too.
+    float every = 0;
+    bool developer = false;  // the developer switch on and its panel open once the level is up
 };
 
 // Whether this build can draw (it has the renderer and SDL).

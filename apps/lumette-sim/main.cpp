@@ -3,6 +3,7 @@
 //   lumette-sim --check-content [--content DIR]
 //   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]
 //   lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a PNG)
+//       with --every S, a numbered picture every S seconds of game time (frames for a demo)
 //   lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]   (a play written as data; Scenario.h)
 //   lumette-sim --replay FILE        (plays a recorded play headless and checks it went as recorded)
 // With --data-dir it runs the start-up road on that save folder and, once the loading curtain is lifted,
@@ -27,13 +28,15 @@ using namespace lumette;
 
 namespace {
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]\n"
-                 "       lumette-sim --check-content [--content DIR]\n"
-                 "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]\n"
-                 "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]\n"
-                 "       lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]\n"
-                 "       lumette-sim --replay FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]\n"
+        "       lumette-sim --check-content [--content DIR]\n"
+        "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]\n"
+        "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH] [--every S]\n"
+        "                  [--developer]   (the developer panel open)\n"
+        "       lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]\n"
+        "       lumette-sim --replay FILE\n");
 }
 }  // namespace
 
@@ -79,6 +82,10 @@ int main(int argc, char** argv) {
             scenario.remake = args.Value();
         else if (a == "--replay")
             replay = args.Value();
+        else if (a == "--developer")
+            shot.developer = true;
+        else if (a == "--every")
+            shot.every = static_cast<float>(std::atof(args.Value().c_str()));
         else if (a == "--touch-script")
             shot.touchScript = args.Value();
         else if (a == "--size") {

@@ -11,6 +11,7 @@
 
 #include "apps/lumette-web/StateQuery.h"
 #include "engine/Engine.h"
+#include "game/devtools/DeveloperGesture.h"
 #include "platform/web/WebApp.h"
 
 using namespace lumette;
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         lumette_page_failed("the game's content could not be loaded");
         return 1;
     }
+    // Two fingers held in the top corners for three seconds: the developer switch, then its panel.
+    DeveloperGesture::Install(*g_world);
     g_app->Run(*g_world);
     return 0;
 }

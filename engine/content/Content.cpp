@@ -79,6 +79,12 @@ std::optional<std::string> Content::ReadText(const std::string& relativePath, bo
     return text;
 }
 
+void Content::ForgetLoaded() {
+    assets_.clear();
+    templates_.clear();
+    buildList_.reset();
+}
+
 void Content::TrackReads(bool on) {
     trackReads_ = on;
     if (on) reads_.clear();

@@ -27,6 +27,9 @@ public:
 
     // A file under the content folder, or nothing (logged) when it cannot be read.
     std::optional<std::string> ReadText(const std::string& relativePath, bool logMissing = true);
+    // Forgets the data assets, templates and build list read so far, so the next use reads the files
+    // again (a developer's reload); what the world holds already stays as it is.
+    void ForgetLoaded();
     // While on, every file read is remembered with a hash of its bytes, so that a recorded play can say
     // which content it depended on. Turning it on forgets what was remembered before.
     void TrackReads(bool on);

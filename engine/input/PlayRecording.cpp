@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
+#include "engine/services/VideoPlaceholder.h"
 
 namespace lumette {
 
@@ -21,6 +22,7 @@ void PlayRecorder::Start(unsigned long long seed, StateDigest digest) {
     replay_ = Replay{};
     lastPlace_.clear();
     replay_.seed = seed;
+    replay_.videoStandIn = world_.FindSystem<VideoPlaceholder>() != nullptr;
     auto& input = world_.System<InputSystem>();
     replay_.width = input.screenWidth();
     replay_.height = input.screenHeight();

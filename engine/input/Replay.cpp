@@ -107,6 +107,7 @@ std::string WriteReplay(const Replay& r) {
     out << "screen " << r.width << " " << r.height << "\n";
     out << "frames " << r.frames << "\n";
     if (!r.remake.empty()) out << "remake " << r.remake << "\n";
+    if (r.videoStandIn) out << "video-stand-in on\n";
     for (const auto& [name, bytes] : r.files) out << "file " << name << " " << Base64(bytes) << "\n";
     for (const auto& [path, hash] : r.content) out << "content " << path << " " << Hex(hash, 16) << "\n";
     for (const auto& t : r.touches) {
@@ -163,6 +164,11 @@ std::optional<Replay> ReadReplay(const std::string& text, std::string& why) {
             r.frames = static_cast<int>(f);
         } else if (key == "remake") {
             std::getline(line >> std::ws, r.remake);
+        } else if (key == "video-stand-in") {
+            std::string on;
+            line >> on;
+            if (on != "on" && on != "off") return fail("video-stand-in takes on or off");
+            r.videoStandIn = on == "on";
         } else if (key == "file") {
             std::string name, data;
             line >> name >> data;

@@ -7,6 +7,7 @@
 //   screen 1080 1920
 //   frames 3600
 //   remake bash tools/record_replays.sh level_won     (how to record it anew)
+//   video-stand-in on                                 (the rewarded video's stand-in was on screen)
 //   file game_data.dat <base64 bytes>
 //   content data/levels/level_1.json 9f3c0a71d2e4b5c6
 //   touch 12 begin 0 540 600                          (frame, kind, finger, pixels from the bottom-left)
@@ -41,6 +42,7 @@ struct Replay {
     int height = 1920;
     int frames = 0;
     std::string remake;
+    bool videoStandIn = false;  // the play saw the local video stand-in's screen (and tapped its Close)
     std::vector<std::pair<std::string, std::string>> files;  // bare name, bytes
     std::vector<std::pair<std::string, uint64_t>> content;   // path under the content folder, hash
     std::vector<ReplayTouch> touches;                        // in frame order

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placing.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
@@ -16,18 +17,10 @@ namespace lumette {
 
 namespace {
 
-RectTransform* Place(GameObject* go, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return rt;
-}
-
 TextLabel* Label(World& world, GameObject* parent, const std::string& name, const std::string& text,
                  Vec2 position, float size, Color color, float width = 800) {
     GameObject* go = world.CreateGameObject(name, parent);
-    Place(go, Vec2(0.5f), position, Vec2(width, size * 1.6f));
+    PlaceRect(go, Vec2(0.5f), position, Vec2(width, size * 1.6f));
     auto* label = go->AddComponent<TextLabel>();
     label->text = text;
     label->fontSize = size;
@@ -38,7 +31,7 @@ TextLabel* Label(World& world, GameObject* parent, const std::string& name, cons
 Image* Panel(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
              Color color) {
     GameObject* go = world.CreateGameObject(name, parent);
-    Place(go, Vec2(0.5f), position, size);
+    PlaceRect(go, Vec2(0.5f), position, size);
     auto* image = go->AddComponent<Image>();
     image->sprite = "rounded_panel";
     image->color = color;
@@ -75,7 +68,7 @@ void VideoPlaceholder::Build() {
     Panel(world_, backdrop, "Card", Vec2(0, -10), Vec2(860, 980), kCard)->raycastTarget = false;
 
     GameObject* icon = world_.CreateGameObject("PlayIcon", backdrop);
-    Place(icon, Vec2(0.5f), Vec2(0, 300), Vec2(240, 240));
+    PlaceRect(icon, Vec2(0.5f), Vec2(0, 300), Vec2(240, 240));
     auto* play = icon->AddComponent<Image>();
     play->sprite = "video";
     play->preserveAspect = true;
@@ -86,7 +79,7 @@ void VideoPlaceholder::Build() {
     countdown_ = Label(world_, backdrop, "Countdown", CountdownText(1), Vec2(0, -60), 62, kInk, 560);
 
     GameObject* close = world_.CreateGameObject("CloseButton", backdrop);
-    Place(close, Vec2(0.5f), Vec2(0, -330), Vec2(460, 150));
+    PlaceRect(close, Vec2(0.5f), Vec2(0, -330), Vec2(460, 150));
     auto* panel = close->AddComponent<Image>();
     panel->sprite = "rounded_panel";
     panel->color = kClose;

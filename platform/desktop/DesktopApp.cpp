@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Format.h"
@@ -56,6 +57,7 @@ void DesktopApp::SyncSizes(World& world) {
     window_.WindowSize(ww, wh);
     window_.DrawableSize(dw, dh);
     pointers_.SetSizes(ww, wh, dw, dh);
+    if (!screenFromWindow_) return;
     world.System<InputSystem>().SetScreenSize(dw, dh);
     RenderWorld::Of(world).SetScreenSize(Vec2(static_cast<float>(dw), static_cast<float>(dh)));
 }
@@ -110,6 +112,9 @@ void DesktopApp::HandleEvents(World& world, bool& quit) {
                         break;
                 }
                 break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) HandleKey(world, e);
+                break;
             default:
                 pointers_.Translate(e, events);
                 break;
@@ -118,20 +123,72 @@ void DesktopApp::HandleEvents(World& world, bool& quit) {
     if (!paused_) Feed(world, events);
 }
 
+void DesktopApp::HandleKey(World& world, const SDL_Event& e) {
+    const SDL_Keycode key = e.key.keysym.sym;
+    const Uint16 mod = e.key.keysym.mod;
+    auto send = [&](Shortcut s) {
+        if (onShortcut_) onShortcut_(s);
+    };
+    if ((mod & KMOD_CTRL) && (mod & KMOD_SHIFT)) {
+        if (key == SDLK_d) send(Shortcut::developer_switch);
+        return;
+    }
+    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return;
+    switch (key) {
+        case SDLK_F1:
+            send(Shortcut::panel);
+            break;
+        case SDLK_p:
+            heldByKey_ = !heldByKey_;
+            Log::Info(heldByKey_ ? "Paused by the keyboard (P again resumes, . steps one frame)" : "Resumed");
+            break;
+        case SDLK_PERIOD:
+            if (heldByKey_) stepOnce_ = true;
+            break;
+        case SDLK_F12:
+            SaveScreenshot(world);
+            break;
+        case SDLK_r:
+            send(Shortcut::restart_level);
+            break;
+        case SDLK_n:
+            send(Shortcut::next_level);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopApp::SaveScreenshot(World& world) {
+    // Numbered in the working folder, never over an earlier one.
+    std::string path;
+    std::error_code ec;
+    do {
+        path = fmt("lumette-shot-{0}.png", ++shots_);
+    } while (std::filesystem::exists(path, ec) && shots_ < 100000);
+    int w = 0, h = 0;
+    window_.DrawableSize(w, h);
+    if (!WritePicture(world, path, w, h)) Log::Warning(fmt("The screenshot {0} could not be written", path));
+}
+
 void DesktopApp::Run(World& world) {
+    quit_ = false;
     VideoPlaceholder::Install(world);
     SyncSizes(world);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool quit = false;
-    while (!quit) {
+    while (!quit && !quit_) {
         HandleEvents(world, quit);
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
-        if (!paused_) {
+        if (fixedFrame_ > 0) elapsed = fixedFrame_;
+        if (!paused_ && (!heldByKey_ || stepOnce_)) {
             // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
             world.Step(static_cast<float>(std::min(elapsed, 0.1)));
+            stepOnce_ = false;
+            if (stopWhen_ && stopWhen_()) quit_ = true;
         }
         audio_.Pump(world.System<AudioSystem>());
         int w = 0, h = 0;
@@ -143,6 +200,7 @@ void DesktopApp::Run(World& world) {
         int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : 60;
         double frame = 1.0 / fps;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        frameMs_ = spent * 1000.0;
         if (paused_) spent = 0;
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The window front end's frame loop: SDL events become touches, the world steps at the real frame time
 // (not while the window is in the background), sounds play and the renderer draws, about 60 times a second.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,12 @@ class World;
 }
 
 namespace lumette::desktop {
+
+// The window's keyboard shortcuts. Pause, one-frame step and screenshot are the window's own; the others
+// go to the front end's handler.
+//   F1 panel · P pause · . one frame (while paused) · F12 screenshot · R restart level · N next level
+//   Ctrl+Shift+D the developer switch (a chord no player presses by chance)
+enum class Shortcut { panel, restart_level, next_level, developer_switch };
 
 class DesktopApp {
 public:
@@ -40,18 +47,43 @@ public:
     void PumpAudio(World& world);
 
     bool paused() const { return paused_; }
+    // Frames of this many seconds whatever the clock says (recording and replaying a play need them);
+    // 0 steps the real frame time.
+    void SetFixedFrame(float seconds) { fixedFrame_ = seconds; }
+    void SetShortcutHandler(std::function<void(Shortcut)> handler) { onShortcut_ = std::move(handler); }
+    // Whether the window's size is the game's screen (off while a recording plays back on its own screen).
+    void SetScreenFromWindow(bool on) { screenFromWindow_ = on; }
+    // Run ends after the first frame that makes this true.
+    void SetStopWhen(std::function<bool()> stop) { stopWhen_ = std::move(stop); }
+    // The real time the last frame took to step and draw, in milliseconds.
+    double frameMilliseconds() const { return frameMs_; }
+    // Ends Run after the frame being stepped.
+    void Quit() { quit_ = true; }
+    // The keyboard's pause (not the background's): the world stands still until P again.
+    bool heldByKey() const { return heldByKey_; }
 
 private:
     void HandleEvents(World& world, bool& quit);
     void SetPaused(World& world, bool paused);
     void SyncSizes(World& world);
     void Feed(World& world, const std::vector<PointerEvent>& events);
+    void HandleKey(World& world, const SDL_Event& e);
+    void SaveScreenshot(World& world);
 
     GlWindow window_;
     render::WorldRenderer renderer_;
     SdlAudio audio_;
     PointerEvents pointers_;
     bool paused_ = false;
+    bool heldByKey_ = false;
+    bool stepOnce_ = false;
+    bool quit_ = false;
+    int shots_ = 0;
+    float fixedFrame_ = 0;
+    double frameMs_ = 0;
+    bool screenFromWindow_ = true;
+    std::function<bool()> stopWhen_;
+    std::function<void(Shortcut)> onShortcut_;
     std::string error_;
 };
 

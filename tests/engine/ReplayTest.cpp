@@ -16,6 +16,7 @@ Replay Sample() {
     r.height = 1280;
     r.frames = 40;
     r.remake = "bash tools/record_replays.sh sample";
+    r.videoStandIn = true;
     std::string all;
     for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
     // Every byte, and lengths that end base64 with two, one and no padding characters.
@@ -40,6 +41,7 @@ TEST(Replay, WrittenTextReadsBackTheSamePlay) {
     EXPECT_EQ(back->height, 1280);
     EXPECT_EQ(back->frames, 40);
     EXPECT_EQ(back->remake, r.remake);
+    EXPECT_TRUE(back->videoStandIn);
     EXPECT_EQ(back->files, r.files);
     EXPECT_EQ(back->content, r.content);
     ASSERT_EQ(back->touches.size(), r.touches.size());

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GlobalSystemsManager.h"
+#include "game/devtools/DeveloperControls.h"
+#include "game/devtools/DeveloperGesture.h"
+#include "game/devtools/DeveloperPanel.h"
+#include "game/levels/LevelInstanceManager.h"
+#include "game/outcome/OutcomeRules.h"
+#include "game/persistence/SaveCipherSettings.h"
+#include "game/persistence/SaveDataManager.h"
+#include "game/persistence/SaveFile.h"
+#include "support/TestWorld.h"
+
+namespace lumette {
+namespace {
+
+class DeveloperControls : public TestWorld {
+protected:
+    void StartGame() {
+        ASSERT_TRUE(LoadScene("_index"));
+        Advance(5);
+        ASSERT_TRUE(SaveDataManager::saveDataManager);
+        ASSERT_TRUE(LevelInstanceManager::instance);
+    }
+    // The record as the file on disk holds it, read the way the game reads it.
+    SaveData OnDisk() {
+        SaveData record;
+        auto settings = SaveCipherSettings::Load(world().content());
+        auto bytes = Storage::Read(SaveDataManager::SAVE_GAME_DATA_FILE_NAME);
+        EXPECT_TRUE(settings && bytes);
+        if (!settings || !bytes) return record;
+        auto text = save_file::Decode(*bytes, *settings);
+        EXPECT_TRUE(text);
+        std::string why;
+        if (text) {
+            EXPECT_TRUE(save_file::FromJsonText(*text, record, &why)) << why;
+        }
+        return record;
+    }
+    // Presses the panel's button that reads text.
+    bool Press(const std::string& text) {
+        for (auto* label : world().FindObjectsOfType<TextLabel>())
+            if (GameObject* parent = label->gameObject()->parent(); parent && label->text == text)
+                if (auto* button = parent->GetComponent<Button>()) return button->Click();
+        return false;
+    }
+};
+
+TEST_F(DeveloperControls, CoinsAndKeysAreSavedAsTheGameSavesThem) {
+    StartGame();
+    const int coins = OnDisk().coin_count;
+    EXPECT_TRUE(developer::AddCoins(1000));
+    EXPECT_EQ(SaveDataManager::saveDataManager->save_data.coin_count, coins + 1000);
+    EXPECT_EQ(OnDisk().coin_count, coins + 1000);
+    EXPECT_TRUE(developer::AddKeys(5));
+    EXPECT_EQ(OnDisk().chest_keys_count, 5);
+    // Taking more keys than there are leaves none, never a negative count.
+    EXPECT_TRUE(developer::AddKeys(-50));
+    EXPECT_EQ(OnDisk().chest_keys_count, 0);
+}
+
+TEST_F(DeveloperControls, LevelJumpWritesTheCountersAWonLevelWritesAndPlaysThatLevel) {
+    StartGame();
+    const SaveData before = OnDisk();
+    ASSERT_TRUE(developer::JumpToLevel(world(), 7));
+    const SaveData after = OnDisk();
+    EXPECT_EQ(after.fake_current_level_index, 6);
+    EXPECT_EQ(after.current_level_index,
+              NextLevelSceneIndex(before.current_level_index, GlobalSystemsManager::max_level_index));
+    Advance(5);
+    ASSERT_TRUE(LevelInstanceManager::instance);
+    EXPECT_EQ(LevelInstanceManager::GetLevelNumber(), 7);
+    EXPECT_FALSE(developer::JumpToLevel(world(), 0));
+    EXPECT_EQ(OnDisk().fake_current_level_index, 6);
+}
+
+TEST_F(DeveloperControls, PanelOpensOnlyBehindTheSwitchAndItsButtonsUseTheSameOperations) {
+    StartGame();
+    auto& panel = DeveloperPanel::Of(world());
+    EXPECT_FALSE(panel.Toggle());
+    ASSERT_TRUE(developer::SetSwitch(true));
+    EXPECT_TRUE(OnDisk().developer_master_control_system_set_active);
+    ASSERT_TRUE(panel.Toggle());
+    Step();
+    const int coins = OnDisk().coin_count;
+    ASSERT_TRUE(Press("+1000 coins"));
+    EXPECT_EQ(OnDisk().coin_count, coins + 1000);
+    const int level = LevelInstanceManager::GetLevelNumber();
+    ASSERT_TRUE(Press("+1"));
+    ASSERT_TRUE(Press("+1"));
+    ASSERT_TRUE(Press("Go"));
+    EXPECT_EQ(OnDisk().fake_current_level_index, level + 1);
+    Advance(5);
+    EXPECT_EQ(LevelInstanceManager::GetLevelNumber(), level + 2);
+    EXPECT_TRUE(panel.open());  // it stays over the level change
+    ASSERT_TRUE(Press("Data set A"));
+    EXPECT_EQ(developer::DataSet(), 'B');
+}
+
+TEST_F(DeveloperControls, FingersHeldInBothTopCornersTurnTheSwitchOnAndOpenThePanel) {
+    StartGame();
+    DeveloperGesture::Install(world());
+    auto& panel = DeveloperPanel::Of(world());
+    // One corner alone, or both for less than the hold, does nothing.
+    TouchDown(40, 1880, 1);
+    Advance(4);
+    TouchDown(1040, 1880, 2);
+    Advance(DeveloperGesture::kHoldSeconds - 0.5f);
+    EXPECT_FALSE(developer::SwitchedOn());
+    Advance(1);
+    EXPECT_TRUE(developer::SwitchedOn());
+    EXPECT_TRUE(panel.open());
+    // Held on, it does not flicker the panel; lifted and made again, it closes it.
+    Advance(DeveloperGesture::kHoldSeconds + 1);
+    EXPECT_TRUE(panel.open());
+    TouchUp(2);
+    TouchDown(1040, 1880, 2);
+    Advance(DeveloperGesture::kHoldSeconds + 0.5f);
+    EXPECT_FALSE(panel.open());
+}
+
+}  // namespace
+}  // namespace lumette
