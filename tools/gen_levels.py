@@ -45,6 +45,11 @@ DATA_SETS = {
                                            "lvl_pastel_parade", "lvl_unicorn_meadow", "lvl_chest_corner",
                                            "lvl_dragon_dash"]),
 }
+# Catalogue entries offered as a bonus level (a video plays them, skipping passes them by): data set ->
+# (position in its list, level). Each bonus level is one the data set does not play otherwise.
+BONUS_LEVELS = {"dress_up_inserts": (3, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
+# The key item the boyfriend brings as a gift at the end of a level.
+GIFTS = {"lvl_money_roll": "snowflake"}
 
 
 def write(path, data):
@@ -57,14 +62,20 @@ def write(path, data):
 def main():
     by_name = {l[0]: l for l in INSTANCE_LEVELS}
     for key, (set_id, label, names) in DATA_SETS.items():
+        names = list(names)
+        bonus_at, bonus = BONUS_LEVELS[key]
+        names.insert(bonus_at, bonus)
         entries = []
         for n in names:
             _, _, _, _, group, noted = by_name[n]
-            entries.append({"level_name": n, "levelGroupID": group,
-                            "notedWidgets": [NOTED.index(w) for w in noted]})
+            entry = {"level_name": n, "levelGroupID": group, "notedWidgets": [NOTED.index(w) for w in noted]}
+            if n == bonus:
+                entry["is_bonus_level"] = True
+            entries.append(entry)
+        # Both data sets let the boyfriend speak at the end of a level (gifts, the home's introduction).
         write(f"content/data/levels/{key}.json", {
             "type": "LevelIndexDataSet_SO", "data_set_name": label, "levelIndexDataSetID": set_id,
-            "levelIndexDatas": entries})
+            "gift_conversations_allowed": True, "levelIndexDatas": entries})
 
     write("content/scenes/_index.json", {"objects": [{
         "name": "GlobalSystems",
@@ -131,6 +142,8 @@ def main():
         config["dress_up_mode"] = dress
         if dress == "theme_based":
             config["dress_up_theme_name"] = gen_tracks.THEMES[n % len(gen_tracks.THEMES)]
+        if name in GIFTS:
+            config["GRANT_KEY_ITEM_AS_GIFT"] = GIFTS[name]
         if name in AMBIENT:
             config["use_custom_ambient_light_color"] = True
             config["custom_ambient_light_color"] = AMBIENT[name]

@@ -25,12 +25,14 @@
 #include "game/runners/RunCoins.h"
 #include "game/runners/TouchInteractionWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutWidget.h"
 #include "game/track/MoneyItemWidget.h"
 #include "game/track/PartsItemWidget.h"
 #include "game/track/TrackLevel.h"
+#include "game/ui/ScreenHolders.h"
 
 namespace lumette {
 
@@ -170,6 +172,15 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
     StepUntil(world, 5, [&] { return ui.Raycast(centre).button != nullptr; });
     if (!ui.Tap(centre)) std::fprintf(err, "autoplay: the start screen took no tap\n");
     Ref<GamePlayManager> gm(GamePlayManager::instance.get());
+    // A fresh save shows the tutorial guide first; she reads it and closes it.
+    Ref<TutorialGuideWidget> guide(level->tutorialGuideWidget.get());
+    StepUntil(world, 2, [&] { return (gm && gm->run_started()) || (guide && guide->isActiveAndEnabled()); });
+    if (guide && guide->isActiveAndEnabled()) {
+        StepUntil(world, 1.5f, [] { return false; });
+        Button* close = FindButtonCalling(guide->gameObject(), "TutorialGuideWidget.CloseSystem");
+        if (!close || !close->Click())
+            std::fprintf(err, "autoplay: the tutorial guide could not be closed\n");
+    }
     if (!StepUntil(world, 10, [&] { return gm && gm->run_started(); })) {
         std::fprintf(err, "autoplay: %s did not start\n", level->name().c_str());
         return result;
@@ -411,6 +422,10 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["losses"] = totals.losses;
     summary["levels_retried"] = totals.retries;
     summary["average_heroine_percentage"] = finished ? std::round(totals.heroine / finished) : 0.0;
+    // What the player met on the way, counted by the game itself since the process began.
+    Json reached = Json::object();
+    for (const auto& [key, count] : ReachedLedger::Counts()) reached[key] = count;
+    summary["reached"] = reached;
     std::fprintf(out, "%s\n", summary.dump().c_str());
     return finished == options.levels ? 0 : 1;
 }

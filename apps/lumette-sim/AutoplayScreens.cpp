@@ -309,7 +309,10 @@ bool ScreenPlayer::Ready() const {
     if (auto* curtain = LoadingScreenManager::loading_screen_manager.get();
         curtain && (curtain->loading_screen_is_covering_screen || Shown(curtain->actual_screen)))
         return false;
-    if (auto* lcm = LevelCompleteManager::instance.get(); lcm && lcm->leaving()) return false;
+    // Leaving waits on the bonus-level offer when the next level is one: that still takes a tap.
+    if (auto* lcm = LevelCompleteManager::instance.get();
+        lcm && lcm->leaving() && !Shown(lcm->bonusLevelOfferUIWidget))
+        return false;
     return world_.time().unscaledTime >= nextTapAt_;
 }
 

@@ -38,6 +38,12 @@ Ref<LevelInstanceManager> LevelInstanceManager::instance;
 
 void LevelInstanceManager::Awake() {
     instance = this;
+    // Gates and pick-ups judge choices through this while the level runs: a level that lets her choose
+    // freely takes every part as right.
+    LiveDressUpMode::Set([] {
+        auto* level = instance.get();
+        return level && level->dress_up_mode == DressUpMode::freely_choose;
+    });
     LevelManager* levels = LevelManager::instance.get();
     BodyPartsDatabase_SO* baseline = levels ? levels->BASELINE_BODY_PARTS_DATBASE.get() : nullptr;
     if (!main_layout_widget) main_layout_widget = GetComponentInChildren<LayoutWidget>(true);
@@ -132,6 +138,7 @@ void LevelInstanceManager::AddToLEVEL_REQUIRED_BODY_PARTS_CollectionsIfNew(
 }
 
 void LevelInstanceManager::OnDestroy() {
+    if (instance.get() == this) LiveDressUpMode::Clear();
     // The next level starts from the scene's own light, not this level's.
     if (ambient_before_) RenderWorld::Of(world()).settings.ambientLight = *ambient_before_;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/EventList.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -12,6 +13,7 @@ LUMETTE_REGISTER_METHOD(BonusLevelOfferUIWidget, SkipClicked);
 void BonusLevelOfferUIWidget::SetUp(std::function<void(bool)> answer) {
     callback = std::move(answer);
     waiting_for_video_ = false;
+    ReachedLedger::Note("offer_bonus_level_shown");
     bool first = !isSetUp();
     RewardableBaseClass::SetUp();
     if (!first) {
@@ -42,6 +44,7 @@ void BonusLevelOfferUIWidget::VideoAdRewardedListener(const AdResponseData& resp
 void BonusLevelOfferUIWidget::Answer(bool accepted) {
     auto answer = std::move(callback);
     callback = nullptr;
+    ReachedLedger::Note(accepted ? "offer_bonus_level_accepted" : "offer_bonus_level_declined");
     CloseSystem();
     if (answer) answer(accepted);
 }

@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/RunnerContact.h"
 
 namespace lumette {
@@ -49,6 +50,7 @@ void RVCollecableItemWidget::VideoAdRewardedListener(const AdResponseData& respo
     auto* runner = LumetteCharacterControllerWidget::instance.get();
     if (runner) runner->EnableCharacterMovementControls();
     if (response_data.adResponseType != AdResponseType::SUCCESS) return;
+    ReachedLedger::Note(ReachedLedger::Key("video_pickup", EnumName(PLACEMENT_NAME), ""));
     if (PLACEMENT_NAME == AdPlacementName::Beauty_Shield && runner) runner->ActivateShield(true);
     collected_event.Invoke();
 }

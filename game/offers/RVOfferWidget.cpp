@@ -4,6 +4,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -25,6 +26,7 @@ void RVOfferWidget::SetUp(std::function<void()> callback) {
     offer_accepted_callback = std::move(callback);
     closed_ = false;
     bool available = IsRewardedVideoAvailable();
+    ReachedLedger::Note(ReachedLedger::Key("offer", EnumName(ad_placement_name), "shown"));
     if (rVButtonWidget) rVButtonWidget->SetUp(available);
     RewardableBaseClass::SetUp();
     if (available) StartCountDown();
@@ -48,6 +50,7 @@ Routine RVOfferWidget::CountDownRoutine() {
         co_await NextFrame();
     }
     count_down_completed = true;
+    ReachedLedger::Note(ReachedLedger::Key("offer", EnumName(ad_placement_name), "declined"));
     CloseSystem();
 }
 
@@ -62,6 +65,7 @@ void RVOfferWidget::VideoAdRewardedListener(const AdResponseData& response_data)
     waiting_for_video_ = false;
     if (response_data.adResponseType != AdResponseType::SUCCESS || closed_) return;
     auto callback = offer_accepted_callback;
+    ReachedLedger::Note(ReachedLedger::Key("offer", EnumName(ad_placement_name), "accepted"));
     CloseSystem();
     offer_accepted_event.Invoke();
     if (callback) callback();

@@ -136,7 +136,7 @@ void LevelCompleteManager::ActuallySetUp(float percentage) {
         calculated_reward = static_cast<float>(ScaledReward(percentage, 1000));
     }
     // In both modes the panel names what collecting pays.
-    if (normal_reward_text) normal_reward_text->SetText(fmt("${0}", static_cast<int>(calculated_reward)));
+    if (normal_reward_text) normal_reward_text->SetText(fmt("${0}", static_cast<int>(PaidBase())));
 
     SaveData* save = outcome::Save();
     if (save) {
@@ -158,7 +158,7 @@ void LevelCompleteManager::ActuallySetUp(float percentage) {
     if (VideoAvailable()) {
         auto& widget = bonus_mode_ ? BONUS_dynamicCoinMultiplierWidget : dynamicCoinMultiplierWidget;
         if (widget)
-            widget->SetUp(calculated_reward, [self](float multiplier, float base_amount) {
+            widget->SetUp(PaidBase(), [self](float multiplier, float base_amount) {
                 if (self) self->GrantCoinRewards(base_amount, multiplier);
             });
         Show(normal_reward_button, false);
@@ -170,7 +170,7 @@ void LevelCompleteManager::ActuallySetUp(float percentage) {
     Show(BONUS_dynamicCoinMultiplierWidget, false);
     world().services().publisher().RewardedVideoChancePassed([self] {
         if (!self || self->reward_granted_) return;
-        std::string label = fmt("${0}", static_cast<int>(self->calculated_reward));
+        std::string label = fmt("${0}", static_cast<int>(self->PaidBase()));
         if (self->bonus_mode_) {
             Show(self->bonus_collect_reward_button, true);
             if (self->bonus_collect_reward_button_text)
@@ -189,8 +189,9 @@ Routine LevelCompleteManager::ShowAfterSeconds(Ref<GameObject> thing) {
 }
 
 float LevelCompleteManager::PaidBase() const {
-    // The amount on the labels is the amount paid, in both modes: the match-scaled reward.
-    return calculated_reward;
+    // A normal level pays its flat reward, a bonus level the amount scaled by the match; the labels
+    // name the amount that is paid.
+    return bonus_mode_ ? calculated_reward : normal_reward;
 }
 
 void LevelCompleteManager::PayPlain(float base_reward) {
@@ -280,7 +281,7 @@ void LevelCompleteManager::DoNext() {
             }
             return DoNext();
         case 2:
-            if (REQUIRED_CONVO_SCENARIO != ConvoScenario::none && ScenarioLinks::Get().openConversation) {
+            if (REQUIRED_CONVO_SCENARIO != ConvoScenario::none) {
                 Show(main_canvas, true);
                 StartRoutine(ConversationRoutine());
                 return;
@@ -385,7 +386,10 @@ void LevelCompleteManager::RevealCallback(const Asset<RewardItem_SO>& reward, Re
     if (revealStatus != RevealStatus::reward_claimed) return;
     const StoreItemMetaData_SO* item = reward->storeItemMetaData_SO.get();
     if (!item || !save) return;
-    save->storeSaveData.PurchaseItem(*item, true);
+    // A free reward was bought when its reveal completed; claiming it then only puts it on.
+    bool bought =
+        reward->rewardType == RewardType::free && save->storeSaveData.GetRewardSaveData(item->itemID);
+    if (!bought) save->storeSaveData.PurchaseItem(*item, true);
     HandOverReward(*reward);
     outcome::SaveNow();
     switch (item->itemCategoryID) {
@@ -560,15 +564,64 @@ Routine LevelCompleteManager::ConversationRoutine() {
         case ConvoScenario::none:
             break;
     }
+    StageConversation();
     Ref<LevelCompleteManager> self(this);
     ConversationRequest request;
     request.words = words;
-    request.portrait = "heart";
+    auto* hub = AssetsManager::MyAssets.get();
+    request.portrait = hub ? hub->BOY_CONVO_SPRITE : std::string();
     request.answer = answer;
     request.answered = [self, step] {
         if (self && self->track_state == step) self->ConversationComplete();
     };
     ScenarioLinks::Get().OpenConversation(request);
+}
+
+void LevelCompleteManager::StageConversation() {
+    auto* scenario = LevelCompleteScenario::instance.get();
+    BoyfriendCharacterStructureWidget* boyfriend =
+        scenario ? scenario->boyfriendCharacterStructureWidget.get() : nullptr;
+    auto* runner = LumetteCharacterControllerWidget::instance.get();
+    CharacterStructureWidget* heroine = runner ? runner->characterStructureWidget.get() : nullptr;
+    auto turnHeroine = [heroine](const char* animation) {
+        if (!heroine) return;
+        heroine->SetAnimation(Animator::StringToHash(animation));
+        heroine->transform().SetRotation(math::Euler(Vec3(0, 120, 0)));
+    };
+    switch (REQUIRED_CONVO_SCENARIO) {
+        case ConvoScenario::intro_house:
+            if (boyfriend) {
+                boyfriend->StopAllReactions();
+                boyfriend->SetAnimation(BoyfriendCharacterStructureWidget::kIdle);
+            }
+            turnHeroine("idle");
+            break;
+        case ConvoScenario::grant_key_item_gift: {
+            if (scenario) scenario->FrameGiftGiving();
+            if (!boyfriend) break;
+            boyfriend->StopAllReactions();
+            KeyItemID gift = outcome::CurrentLevel().grant_key_item_as_gift;
+            Transform* carry =
+                boyfriend->carry_point ? boyfriend->carry_point.get() : &boyfriend->transform();
+            if (gift == KeyItemID::snowflake && snowball_gift) {
+                GameObject* copy = world().Instantiate(snowball_gift.get(), carry->gameObject());
+                copy->SetActive(true);
+                copy->transform().localPosition = Vec3(0, 0, 0);
+                copy->transform().localRotation = math::Euler(Vec3(0, 0, 0));
+                copy->transform().localScale = Vec3(1, 1, 1);
+            } else {
+                // The carried object is the key item's own model; a level without one shows him empty-handed.
+                Log::Info("Gift conversation: no gift object for " + EnumName(gift));
+            }
+            boyfriend->SetAnimation(BoyfriendCharacterStructureWidget::kCarry);
+            turnHeroine("thankful");
+            if (runner)
+                runner->transform().SetPosition(boyfriend->transform().position() + Vec3(-0.70457f, 0, 0));
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void LevelCompleteManager::ConversationComplete() {
@@ -593,6 +646,8 @@ void LevelCompleteManager::NextLevelClicked() {
     if (next && next->is_bonus_level) {
         Ref<LevelCompleteManager> self(this);
         if (auto* offer = bonusLevelOfferUIWidget.get()) {
+            // After a level-end conversation this screen is still hidden; the offer is on it.
+            Show(my_canvas, true);
             offer->SetUp([self](bool accepted) {
                 if (self) self->BonusLevelCheckCallback(accepted);
             });

@@ -146,6 +146,8 @@ private:
     // Records a fully revealed reward as handled (a free one as owned too) and makes the next one active.
     void HandOverReward(const RewardItem_SO& reward);
     float PaidBase() const;
+    // Places the boyfriend and the heroine for the level-end conversation about to open.
+    void StageConversation();
 
     LevelIndexData NOTED_NEXT_LEVEL_INDEX_DATA;
     Asset<RewardItem_SO> active_reward_meta;

@@ -18,6 +18,7 @@
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/TrackLevel.h"
 
 namespace lumette {
@@ -78,6 +79,7 @@ Routine LevelContinueWidget::OpenRoutine() {
     if (!open_ || answered_) co_return;
     Time::SetTimeScale(kFrozenTimeScale);
     if (screen) screen->SetActive(true);
+    ReachedLedger::Note("offer_continue_shown");
     RefreshAdVisuals(VideoAvailable());
     if (auto* ads = AdsManager::instance.get(); ads && !subscribed_) {
         subscribed_ = true;
@@ -119,6 +121,7 @@ void LevelContinueWidget::SkipClicked() {
 void LevelContinueWidget::NoThanksClicked() {
     if (!open_ || answered_) return;
     answered_ = true;
+    ReachedLedger::Note("offer_continue_declined");
     Ref<LevelContinueWidget> self(this);
     world().services().publisher().RewardedVideoChancePassed([self] {
         if (!self) return;
@@ -166,6 +169,7 @@ void LevelContinueWidget::GiveControlsBack() {
 
 void LevelContinueWidget::Revive() {
     GiveControlsBack();
+    ReachedLedger::Note("revive");
     if (auto* runner = LumetteCharacterControllerWidget::instance.get()) runner->ActivateShield(true);
     if (auto* gameplay = GamePlayManager::instance.get()) gameplay->DeathHandled();
     Log::Info("Level revived");
@@ -174,6 +178,7 @@ void LevelContinueWidget::Revive() {
 
 void LevelContinueWidget::FinishAsWon() {
     GiveControlsBack();
+    ReachedLedger::Note("skip");
     auto* runner = LumetteCharacterControllerWidget::instance.get();
     if (runner) {
         if (auto* body = runner->gameObject()->GetComponentInChildren<Collider>()) body->SetEnabled(false);

@@ -10,6 +10,7 @@
 #include "game/runners/BotControllerWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -44,8 +45,10 @@ void LevelFailManager::ActuallySetUp() {
     LevelUIState ui_state;
     ui_state.retry_shown = false;
     ScenarioLinks::Get().LevelUI(ui_state);
-    if (ruin_opponents_outfit_button)
-        ruin_opponents_outfit_button->SetUp(IsRewardedVideoAvailable() && CanRuinOpponentsOutfit());
+    ReachedLedger::Note("contest_lost");
+    bool ruin = IsRewardedVideoAvailable() && CanRuinOpponentsOutfit();
+    if (ruin) ReachedLedger::Note("offer_ruin_outfit_shown");
+    if (ruin_opponents_outfit_button) ruin_opponents_outfit_button->SetUp(ruin);
     if (my_canvas) my_canvas->SetActive(true);
 }
 
@@ -74,6 +77,7 @@ void LevelFailManager::VideoAdRewardedListener(const AdResponseData& response_da
         response_data.adResponseType != AdResponseType::SUCCESS)
         return;
     if (my_canvas) my_canvas->SetActive(false);
+    ReachedLedger::Note("offer_ruin_outfit_accepted");
     if (ruinOpponentsOutfit)
         ruinOpponentsOutfit();
     else

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/core/ChestKeysLabel.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -92,6 +93,7 @@ void ChestRewardsSystemWidget::SetUp(std::function<void()> return_to_caller_call
     gameObject()->SetActive(true);
     ShowRoom(true);
     open_ = true;
+    ReachedLedger::Note("chest_room");
     for (size_t i = 0; i < chest_buttons.size(); ++i)
         if (auto* chest = chest_buttons[i].get())
             chest->SetUp(static_cast<int>(i), [this](ChestButtonWidget& c) { ChestWasClicked(c); });

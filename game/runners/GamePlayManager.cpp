@@ -8,10 +8,14 @@
 #include "game/character/BuildRequirementsUI.h"
 #include "game/character/LumetteRequirementsWidget.h"
 #include "game/hub/AssetsManager.h"
+#include "game/levels/LevelInstanceManager.h"
+#include "game/persistence/SaveDataManager.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/TrackLevel.h"
+#include "game/ui/ScreenHolders.h"
 
 namespace lumette {
 
@@ -47,6 +51,7 @@ void GamePlayManager::StartGamePlay() {
 void GamePlayManager::ActuallStartGamePlay() {
     start_requested_ = false;
     if (run_started_) return;
+    if (ShowFirstRunTutorial()) return;
     run_started_ = true;
     if (auto* runner = LumetteCharacterControllerWidget::instance.get()) {
         runner->PlaceAtTrackStart();
@@ -61,7 +66,25 @@ void GamePlayManager::ActuallStartGamePlay() {
     // Restarting means something only once there is a run: the in-level retry appears with it.
     if (auto* hub = AssetsManager::MyAssets.get())
         if (hub->retry_button) hub->retry_button->gameObject()->SetActive(true);
+    ReachedLedger::Note("run_started");
+    if (auto* level = LevelInstanceManager::instance.get(); level && level->is_bonus_level)
+        ReachedLedger::Note("bonus_level");
     Log::Info("Run started");
+}
+
+bool GamePlayManager::ShowFirstRunTutorial() {
+    auto* level = LevelInstanceManager::instance.get();
+    TutorialGuideWidget* guide = level ? level->tutorialGuideWidget.get() : nullptr;
+    SaveDataManager* saves = SaveDataManager::saveDataManager;
+    if (!guide || !saves || saves->save_data.main_tutorial_given) return false;
+    // The guide marks itself given, saves, and starts the run again when it is closed.
+    if (auto* hub = AssetsManager::MyAssets.get(); hub && hub->main_canvas)
+        hub->main_canvas->SetEnabled(false);
+    auto* model = LumetteRequirementsWidget::instance.get();
+    guide->Activate(model ? model->my_camera.get() : nullptr);
+    ReachedLedger::Note("tutorial");
+    Log::Info("First-run tutorial shown");
+    return true;
 }
 
 void GamePlayManager::PlayerEventComplete(const std::string& event_id, bool success) {
@@ -79,6 +102,7 @@ void GamePlayManager::RegisterForPlayerEventCompleteUpdates(
 void GamePlayManager::DeathOccurred() {
     if (death_open_) return;  // a second hazard in the same moment must not open a second offer
     death_open_ = true;
+    ReachedLedger::Note("death");
     Log::Info("DeathOccurred");
     if (auto* runner = LumetteCharacterControllerWidget::instance.get())
         character_bridge::ActivateDeathMode(runner->characterStructureWidget.get(), true);

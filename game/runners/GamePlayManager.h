@@ -41,6 +41,8 @@ public:
     bool death_open() const { return death_open_; }
 
 private:
+    // On a save that never had it, the first level opens the tutorial guide instead of the run.
+    bool ShowFirstRunTutorial();
     Routine StartScreenRoutine();
     bool run_started_ = false;
     bool start_requested_ = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/ui/UiMotion.h"
 
 namespace lumette {
@@ -71,6 +72,7 @@ std::string VisiblePrefix(const std::string& text, int visible) {
 
 void ConversationWidget::OneAnswerSetUp(const std::string& words, const std::string& display_sprite,
                                         const std::string& action_words) {
+    ReachedLedger::Note("conversation");
     if (main_chatBubbleUIWidget) {
         if (!display_sprite.empty() && main_chatBubbleUIWidget->speaker_image)
             main_chatBubbleUIWidget->speaker_image->sprite = display_sprite;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include "OutcomeFixture.h"
+
 #include "game/levels/LevelManager.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
 #include "game/rewards/ChestRewardsSystemWidget.h"
@@ -36,8 +38,9 @@ TEST_F(LevelComplete, WinWithoutVideoAdvancesSavesAndPaysTheShownAmountOnce) {
     EXPECT_EQ(stored.coin_count, 100);
     EXPECT_FALSE(Shown(complete->dynamicCoinMultiplierWidget));
     ASSERT_TRUE(Shown(complete->NOAdsAvailableNormalCollectButton));
-    EXPECT_EQ(complete->NOAdsAvailableNormalCollectButton_text->text, "$80");
-    EXPECT_EQ(complete->normal_reward_text->text, "$80");
+    // A normal level pays its flat reward whatever the match, and says so.
+    EXPECT_EQ(complete->NOAdsAvailableNormalCollectButton_text->text, "$100");
+    EXPECT_EQ(complete->normal_reward_text->text, "$100");
 
     // A double tap, then the other collect path: one payment, one chain.
     EXPECT_TRUE(complete->NOAdsAvailableNormalCollectButton->Click());
@@ -45,9 +48,9 @@ TEST_F(LevelComplete, WinWithoutVideoAdvancesSavesAndPaysTheShownAmountOnce) {
     complete->NormalRewardClicked();
     complete->GrantCoinRewards(80, 2);
     Settle();
-    EXPECT_EQ(complete->coinsPaid(), 80);
-    EXPECT_EQ(save().coin_count, 180);
-    EXPECT_EQ(Reread().coin_count, 180);
+    EXPECT_EQ(complete->coinsPaid(), 100);
+    EXPECT_EQ(save().coin_count, 200);
+    EXPECT_EQ(Reread().coin_count, 200);
     EXPECT_EQ(complete->trackState(), 4);
     EXPECT_EQ(log.Count("DoNext() => 0"), 1);
     EXPECT_TRUE(Shown(complete->next_level_button));
@@ -69,17 +72,17 @@ TEST_F(LevelComplete, MultiplierPaysTheSectionUnderTheNeedleTimesTheShownReward)
 
     dial->StopNeedleAt(-100);
     EXPECT_EQ(dial->claim_multiply_rv_button->title_text->text, "GET <size=70%>X</size>3");
-    EXPECT_EQ(dial->claim_multiply_rv_button->main_text->text, "<sprite=0>240");
+    EXPECT_EQ(dial->claim_multiply_rv_button->main_text->text, "<sprite=0>300");
     dial->MultiplyClicked();
     dial->MultiplyClicked();  // a second tap while the video plays asks for nothing more
     EXPECT_EQ(log.Count("ShowRewardedVideo:End_Level_Winning"), 1);
     Advance(3.5f);  // the video plays to the end
     EXPECT_FALSE(Shown(complete->dynamicCoinMultiplierWidget));
-    EXPECT_EQ(complete->coinsPaid(), 240);
+    EXPECT_EQ(complete->coinsPaid(), 300);
     complete->NormalRewardClicked();  // too late to take the plain reward as well
     Settle();
-    EXPECT_EQ(save().coin_count, 340);
-    EXPECT_EQ(Reread().coin_count, 340);
+    EXPECT_EQ(save().coin_count, 400);
+    EXPECT_EQ(Reread().coin_count, 400);
     EXPECT_EQ(complete->trackState(), 4);
 }
 
@@ -264,7 +267,9 @@ protected:
 };
 
 TEST_F(RewardProgress, AFreeItemIsGrantedAtFullAndTheNextOneFollows) {
-    WinWithDances(RewardType::free, 0.5f, 0.6f);
+    auto set = WinWithDances(RewardType::free, 0.5f, 0.6f);
+    // The reveal screen's claim of an item already handed over puts it on without buying it again.
+    complete->RevealCallback(set->rewards[0], RevealStatus::reward_claimed, 1.f);
     // No reveal screen in this scene: the chain goes on, and the progress still counted.
     EXPECT_EQ(complete->trackState(), 4);
     SaveData stored = Reread();
@@ -272,6 +277,11 @@ TEST_F(RewardProgress, AFreeItemIsGrantedAtFullAndTheNextOneFollows) {
     EXPECT_EQ(stored.storeSaveData.active_reward_id, ItemID::twist_dance);
     EXPECT_FLOAT_EQ(stored.storeSaveData.active_reward_progress, 0);
     ASSERT_EQ(stored.storeSaveData.handled_rewards.size(), 1u);
+    const auto* dances = stored.storeSaveData.GetItemsInCategory(ItemCategoryID::dance);
+    ASSERT_TRUE(dances);
+    EXPECT_EQ(std::count_if(dances->saved_items.begin(), dances->saved_items.end(),
+                            [](const auto& item) { return item.id == ItemID::robot_dance; }),
+              1);
 }
 
 TEST_F(RewardProgress, AFullVideoClaimItemWaitsForThePlayersChoiceOnDisk) {

@@ -54,7 +54,7 @@ TEST_F(OutcomeTest, AuthoredScreensAreWiredAndPlayThrough) {
     EXPECT_NE(dial->needle_marks.back()->anchoredPosition, tip);
     Advance(0.5f);
     ASSERT_TRUE(screen->normal_reward_button->gameObject()->activeInHierarchy());
-    EXPECT_EQ(screen->normal_reward_text->text, "$90");
+    EXPECT_EQ(screen->normal_reward_text->text, "$100");
     // 0.9 earns two stars: the panel lights two and greys the third.
     ASSERT_EQ(screen->star_images.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -64,7 +64,7 @@ TEST_F(OutcomeTest, AuthoredScreensAreWiredAndPlayThrough) {
     }
     EXPECT_TRUE(screen->normal_reward_button->Click());
     Settle();
-    EXPECT_EQ(save().coin_count, 190);
+    EXPECT_EQ(save().coin_count, 200);
     CoinParticleSystem* flight = screen->coinParticleSystem.get();
     EXPECT_GE(flight->poolSize(), 20u);
     // The coins are canvas elements: they are moved by their rectangles, and all ended on the counter.
