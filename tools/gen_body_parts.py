@@ -277,10 +277,10 @@ def template_for(slot, name, value, index, skirts, outfit_colors):
     obj = {"name": name, "components": [widget]}
     pieces = shapes(slot, index, name, main, accent)
     if slot == "outfit":
-        prefix = name[: -len("_outfit")] if name.endswith("_outfit") else None
-        if prefix and prefix + "_skirt" in skirts:
+        own = outfit_skirt(name, skirts)
+        if own:
             widget["use_extra_parts"] = True
-            widget["extra_parts"] = ["parts/skirt/" + prefix + "_skirt"]
+            widget["extra_parts"] = ["parts/skirt/" + own]
         widget["body_outfit_material"] = "materials/outfit/" + name
         outfit_colors[name] = (main, accent)
     elif slot in ("gloves", "shoes"):
@@ -351,9 +351,22 @@ def write_materials(outfit_colors):
         write_json(os.path.join(MATERIALS, "parts", key + ".json"), material(floats=line, _BaseColor=color))
 
 
+def outfit_skirt(outfit, skirts):
+    """The skirt an outfit puts on with itself: <x>_skirt for <x>_outfit, when the catalogue has it."""
+    if not outfit or not outfit.endswith("_outfit"):
+        return None
+    skirt = outfit[: -len("_outfit")] + "_skirt"
+    return skirt if skirt in skirts else None
+
+
+def skirt_names():
+    """The skirts of the catalogue; an outfit named <x>_outfit brings <x>_skirt when there is one."""
+    return {n for n, v in read_parts() if v // 100 == 7}
+
+
 def main():
     parts = read_parts()
-    skirts = {n for n, v in parts if v // 100 == 7}
+    skirts = skirt_names()
     by_slot = {}
     collections = {}
     outfit_colors = {}

@@ -6,6 +6,10 @@ import json
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_body_parts  # noqa: E402  which outfits bring a skirt
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 TEMPLATES = os.path.join(ROOT, "templates")
@@ -183,6 +187,14 @@ def element_templates():
         "children": [{"template": "gate", "name": "Left", "position": [-0.6, 0, 0]},
                      {"template": "gate", "name": "Right", "position": [0.6, 0, 0]}],
     })
+    # A size gate stands on one side of the road only: changing her proportions is never part of a
+    # target, so the other side must leave a way past it.
+    write(os.path.join(TEMPLATES, "size_gate.json"), {
+        "name": "SizeGate",
+        "components": [{"type": "DualGatesWidget", "gates": ["Only"]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"template": "gate", "name": "Only"}],
+    })
     write(os.path.join(TEMPLATES, "money_gate_pair.json"), {
         "name": "MoneyGatePair",
         "components": [
@@ -328,6 +340,10 @@ def course(index, root_path):
     rng.shuffle(slots)
     asked = slots[:4]
     target = {SLOTS[s][0]: SLOTS[s][1][(index * 5 + k * 3) % len(SLOTS[s][1])] for k, s in enumerate(asked)}
+    # An outfit that brings its own skirt makes that skirt part of the look she is asked for.
+    own = gen_body_parts.outfit_skirt(target.get("outfit"), gen_body_parts.skirt_names())
+    if own:
+        target["skirt_id"] = own
     skin = SKINS[index % len(SKINS)]
     target["skin_standardColor_id"] = skin
     write(os.path.join(DATA, target_name(index) + ".json"), build(target))
@@ -371,8 +387,10 @@ def course(index, root_path):
             add({"template": "offers/rv_shield_pickup"})  # a rewarded shield, shown while a video is available
         if lap == 4:
             grow = rng.choice(["neck", "legs", "hands"])
-            add({"template": "gate_row", "overrides": {"DualGatesWidget": {
-                "gateType": grow, "amounts": [0.5, 0.5], "gate_processes": ["add", "subtract"]}}})
+            add({"template": "size_gate", "overrides": {
+                "DualGatesWidget": {"gateType": grow, "amounts": [0.5],
+                                    "gate_processes": ["add" if index % 2 == 0 else "subtract"]},
+                "LayoutDataWidget": {"position_offset": [0.6 if index % 2 == 0 else -0.6, 0, 0]}}})
         add({"name": f"Gap{lap}"})
     while len(elements) < 30:
         add({"template": "coin_row"})

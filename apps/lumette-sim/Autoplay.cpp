@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/character/BuildRequirementsUI.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
@@ -330,6 +331,9 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
         line["heroine_percentage"] =
             std::round(Percentage(runner ? runner->characterStructureWidget.get() : nullptr));
         line["bot_percentage"] = rival ? std::round(Percentage(bot->characterStructureWidget.get())) : 0.0;
+        // The verdict the run's panel shows her at the finish ("PERFECT!" for a full match).
+        if (auto* panel = BuildRequirementsUI::instance.get(); panel && panel->extra_lines_shown)
+            line["performance_message"] = panel->extra_message_line_1_text;
         line["seconds"] = Round1(run.seconds);
 
         int coinsAtFinish = Coins();

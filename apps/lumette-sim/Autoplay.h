@@ -14,7 +14,7 @@ class World;
 struct AutoplayOptions {
     int levels = 1;
     unsigned long long seed = 12345;
-    double missChance = 0.15;          // how often she goes for the other option on purpose
+    double missChance = 0.15;          // how often she goes for the other option on purpose (0: never)
     double carelessChance = 0.2;       // a level's first run played carelessly
     double carelessMissChance = 0.85;  // ... missing this often
     int maxAttempts = 5;               // plays of one level before the run counts as stuck

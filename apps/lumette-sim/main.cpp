@@ -1,7 +1,7 @@
 // lumette-sim: the game without a window. Loads content/, starts at "_index" and steps frames.
 //   lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]
 //   lumette-sim --check-content [--content DIR]
-//   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]
+//   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] [--no-misses]
 //   lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a PNG)
 //       with --every S, a numbered picture every S seconds of game time (frames for a demo)
 //   lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]   (a play written as data; Scenario.h)
@@ -32,7 +32,8 @@ void Usage() {
         stderr,
         "usage: lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]\n"
         "       lumette-sim --check-content [--content DIR]\n"
-        "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR]\n"
+        "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] "
+        "[--no-misses]\n"
         "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH] [--every S]\n"
         "                  [--developer]   (the developer panel open)\n"
         "       lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]\n"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     bool check = false;
     bool autoplay = false;
     int levels = 1;
+    bool noMisses = false;
     sim::ScreenshotOptions shot;
     std::string dataDirGiven;
     sim::ScenarioOptions scenario;
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
             autoplay = true;
         else if (a == "--levels")
             levels = args.IntValue();
+        else if (a == "--no-misses")
+            noMisses = true;
         else if (a == "--screenshot")
             shot.path = args.Value();
         else if (a == "--seconds")
@@ -140,6 +144,7 @@ int main(int argc, char** argv) {
         AutoplayOptions options;
         options.levels = levels < 1 ? 1 : levels;
         options.seed = seed;
+        if (noMisses) options.missChance = options.carelessChance = options.carelessMissChance = 0;
         return RunAutoplay(world, options, stdout, stderr);
     }
     if (!startUpRun) {

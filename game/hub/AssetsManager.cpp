@@ -32,6 +32,8 @@ void AssetsManager::Awake() {
             if (VFXManager::instace) VFXManager::instace->PlayNamed(shown.what, shown.where);
         } else if (shown.kind == "bubble") {
             self->GenerateTextBubbleUI(shown.what, shown.where);
+        } else if (shown.kind == "haptic") {
+            self->PlayHaptics();
         }
     });
 }

@@ -19,6 +19,7 @@
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/track/RunFeedback.h"
 #include "game/track/TrackLevel.h"
 
 namespace lumette {
@@ -170,7 +171,10 @@ void LevelContinueWidget::GiveControlsBack() {
 void LevelContinueWidget::Revive() {
     GiveControlsBack();
     ReachedLedger::Note("revive");
-    if (auto* runner = LumetteCharacterControllerWidget::instance.get()) runner->ActivateShield(true);
+    if (auto* runner = LumetteCharacterControllerWidget::instance.get()) {
+        runner->ActivateTemporaryShieldBuff(runner->revive_shield_seconds);
+        RunFeedback::Effect("revive_effect", runner->transform().position());
+    }
     if (auto* gameplay = GamePlayManager::instance.get()) gameplay->DeathHandled();
     Log::Info("Level revived");
     CloseSystem();
@@ -181,6 +185,7 @@ void LevelContinueWidget::FinishAsWon() {
     ReachedLedger::Note("skip");
     auto* runner = LumetteCharacterControllerWidget::instance.get();
     if (runner) {
+        RunFeedback::Effect("revive_effect", runner->transform().position());
         if (auto* body = runner->gameObject()->GetComponentInChildren<Collider>()) body->SetEnabled(false);
         const CharacterStructureBuildData_SO* target = nullptr;
         if (auto* level = LevelInstanceManager::instance.get();

@@ -11,6 +11,7 @@
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/scenario/ScenarioLinks.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/track/RunFeedback.h"
 
 namespace lumette {
 
@@ -100,6 +101,7 @@ Routine LevelFailManager::RuinOpponentsOutfitRoutine() {
         if (auto* c = bot->characterStructureWidget.get()) {
             c->BodyPartSelect(BodyPartType::coverup, BodyPartID::mud_coverup);
             c->BodyPartSelect(BodyPartType::smell, BodyPartID::bad_smell);
+            RunFeedback::Effect("mud_explosion", c->transform().position() + Vec3(0, 0.9f, 0));
         }
     co_await WaitSeconds(0.3f);
     if (auto* contest = Contest()) co_await contest->RescoreAfterRuinRoutine();

@@ -14,6 +14,7 @@
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/track/RunFeedback.h"
 #include "game/track/TrackLevel.h"
 #include "game/ui/ScreenHolders.h"
 
@@ -103,6 +104,7 @@ void GamePlayManager::DeathOccurred() {
     if (death_open_) return;  // a second hazard in the same moment must not open a second offer
     death_open_ = true;
     ReachedLedger::Note("death");
+    RunFeedback::Haptic("death");
     Log::Info("DeathOccurred");
     if (auto* runner = LumetteCharacterControllerWidget::instance.get())
         character_bridge::ActivateDeathMode(runner->characterStructureWidget.get(), true);

@@ -6,7 +6,9 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/spline/Spline.h"
 #include "game/character/CharacterStructureBuildData_SO.h"
@@ -14,6 +16,7 @@
 #include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/RunCoins.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutWidget.h"
@@ -297,6 +300,7 @@ void LumetteCharacterControllerWidget::ShowBubble(const std::string& text) {
 }
 
 void LumetteCharacterControllerWidget::PartsItemWidgetCollected(PartsItemWidget& item) {
+    RunFeedback::Haptic("pickup");
     if (!CanIIndicateCollectionStatus()) {
         RunFeedback::Sound("neutral_sound");
     } else if (item.IS_GOOD) {
@@ -334,6 +338,7 @@ Routine LumetteCharacterControllerWidget::CollectFlightRoutine(Ref<PartsItemWidg
 }
 
 void LumetteCharacterControllerWidget::GateCollected(GateWidget& gate) {
+    RunFeedback::Haptic("gate");
     character_bridge::ApplyGate(characterStructureWidget.get(), gate);
     bool good = gate.IsGoodGate();
     bool shown = CanIIndicateCollectionStatus();
@@ -357,8 +362,88 @@ void LumetteCharacterControllerWidget::GateCollected(GateWidget& gate) {
     if (reward->coins != 0) RunCoins::Add(reward->coins);
 }
 
+namespace {
+constexpr float kShieldRadius = 3;
+constexpr int kShieldScanSlots = 5;
+constexpr float kShieldHiddenScale = 0.0001f;
+constexpr float kShieldShownScale = 0.01181825f;
+constexpr float kShieldScaleSeconds = 0.25f;
+
+// The element a collider belongs to, as the shield judges it: on its body, else on its own object.
+IDetectionInfo* DetectionInfoOf(Collider& collider) {
+    GameObject* owner =
+        collider.attachedRigidbody() ? collider.attachedRigidbody()->gameObject() : collider.gameObject();
+    for (Component* c : owner->GetComponents<Component>())
+        if (auto* info = dynamic_cast<IDetectionInfo*>(c)) return info;
+    return nullptr;
+}
+}  // namespace
+
 void LumetteCharacterControllerWidget::ActivateShield(bool activate) {
+    if (activate == shield_is_active) return;
     shield_is_active = activate;
+    StopRoutine(shield_routine_);
+    if (activate) {
+        ReachedLedger::Note("shield_on");
+        shield_routine_ = StartRoutine(ShieldRoutine());
+    }
+    StopRoutine(shield_scale_routine_);
+    shield_scale_routine_ = StartRoutine(ShieldScaleRoutine(activate));
+}
+
+void LumetteCharacterControllerWidget::ActivateTemporaryShieldBuff(float duration) {
+    StopRoutine(temporary_shield_routine_);
+    temporary_shield_routine_ = StartRoutine(TemporaryShieldRoutine(duration));
+}
+
+Routine LumetteCharacterControllerWidget::ShieldRoutine() {
+    for (;;) {
+        PerformShieldTask();
+        co_await NextFrame();
+    }
+}
+
+Routine LumetteCharacterControllerWidget::TemporaryShieldRoutine(float duration) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::deltaTime()) {
+        PerformShieldTask();
+        co_await NextFrame();
+    }
+}
+
+Routine LumetteCharacterControllerWidget::ShieldScaleRoutine(bool grow) {
+    if (!shield_renderer) co_return;
+    Transform& bubble = shield_renderer->transform();
+    shield_renderer->sortingOrder = 1;
+    shield_renderer->gameObject()->SetActive(true);
+    float from = grow ? kShieldHiddenScale : bubble.localScale.x;
+    float to = grow ? kShieldShownScale : kShieldHiddenScale;
+    for (float elapsed = 0;; elapsed += Time::deltaTime()) {
+        float s = math::SmoothStep01(std::min(elapsed / kShieldScaleSeconds, 1.f));
+        bubble.localScale = Vec3(from + (to - from) * s);
+        if (elapsed >= kShieldScaleSeconds) break;
+        co_await NextFrame();
+    }
+    if (!grow && shield_renderer) shield_renderer->gameObject()->SetActive(false);
+}
+
+std::vector<Collider*> LumetteCharacterControllerWidget::ShieldTargets() {
+    Collider* found[kShieldScanSlots] = {};
+    int n = Physics::OverlapSphere(transform().position(), kShieldRadius, found, kShieldScanSlots,
+                                   shield_check_layermask);
+    std::vector<Collider*> targets;
+    for (int i = 0; i < n; ++i) {
+        if (!found[i] || !found[i]->enabled()) continue;
+        if (IDetectionInfo* info = DetectionInfoOf(*found[i]); info && ShieldDisarms(*info))
+            targets.push_back(found[i]);
+    }
+    return targets;
+}
+
+void LumetteCharacterControllerWidget::PerformShieldTask() {
+    for (Collider* collider : ShieldTargets()) {
+        collider->SetEnabled(false);
+        ReachedLedger::Note("shield_disarm");
+    }
 }
 
 bool LumetteCharacterControllerWidget::ShieldDisarms(IDetectionInfo& info) {

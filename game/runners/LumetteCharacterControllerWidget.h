@@ -2,8 +2,11 @@
 // The heroine's runner: she runs while a finger is held, steers with the drag within the bounds, and is
 // the front door for everything she touches (feedback, coins, then the change to her character).
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/runners/RunnerStep.h"
 #include "game/runners/TouchInteractionWidget.h"
 #include "game/track/TrackPath.h"
@@ -48,6 +51,9 @@ public:
     Vec3 last_known_pos{0, 0, 0};
     float parts_item_arc_height = 0.5f;  // the collect flight's arc, in start distances
     bool shield_is_active = false;
+    Ref<MeshRenderer> shield_renderer;  // the bubble around her while the shield is on
+    LayerMask shield_check_layermask = kAllLayers;
+    float revive_shield_seconds = 3;  // how long a revived heroine passes bad choices untouched
 
     template <class V>
     void Fields(V& v) {
@@ -67,6 +73,9 @@ public:
         v("move_forward", move_forward);
         v("pure_pos_addition", pure_pos_addition);
         v("parts_item_arc_height", parts_item_arc_height);
+        v("shield_renderer", shield_renderer);
+        v("shield_check_layermask", shield_check_layermask);
+        v("revive_shield_seconds", revive_shield_seconds);
     }
 
     void Awake() override;
@@ -108,6 +117,13 @@ public:
 
     // Shield.
     void ActivateShield(bool activate);
+    // Disarms bad choices around her for duration seconds, without the bubble (after a revive).
+    void ActivateTemporaryShieldBuff(float duration);
+    // One frame of the shield: the bad choices within reach have their colliders switched off.
+    void PerformShieldTask();
+    // The colliders the shield would switch off now: near her, bad, and not the rival's copies.
+    std::vector<Collider*> ShieldTargets();
+    bool shieldWorking() const { return IsRunning(shield_routine_) || IsRunning(temporary_shield_routine_); }
     // Whether the shield lets her pass through this element untouched.
     static bool ShieldDisarms(IDetectionInfo& info);
 
@@ -116,6 +132,10 @@ public:
     SteerParams Steering() const;
 
 private:
+    Routine ShieldRoutine();
+    Routine TemporaryShieldRoutine(float duration);
+    Routine ShieldScaleRoutine(bool grow);
+    RoutineHandle shield_routine_, temporary_shield_routine_, shield_scale_routine_;
     Routine AnimateMoveBlendRoutine(float target_val, float end_speed);
     Routine CollectFlightRoutine(Ref<PartsItemWidget> item);
     void MoveAndTurnToward(const Vec3& target, float dt);

@@ -19,6 +19,8 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/scenario/JudgePerformanceDisplayWidget.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/shared/ReachedLedger.h"
+#include "game/track/RunFeedback.h"
 #include "game/track/TrackLevel.h"
 
 namespace lumette {
@@ -535,6 +537,8 @@ Routine JudgePodiumLevelCompleteScenario::ScoringCompleteRoutine(float player_pe
                       contest::PercentText(bot_percent)));
         ScenarioLinks::Get().LevelComplete(player_percent / 100.f);
         sounds.PlayOneShot("level_win_sound", kSoundVolume);
+        RunFeedback::Haptic("contest_won");
+        ReachedLedger::Note("contest_won");
     }
 }
 

@@ -30,6 +30,9 @@ void RunFeedback::Sound(const std::string& name, float volume) {
 void RunFeedback::Bubble(const std::string& text, const Vec3& screenPoint) {
     Emit({"bubble", text, screenPoint});
 }
+void RunFeedback::Haptic(const std::string& what) {
+    Emit({"haptic", what, Vec3(0, 0, 0)});
+}
 void RunFeedback::SetSink(Sink sink) {
     SinkSlot() = std::move(sink);
 }

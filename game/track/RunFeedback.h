@@ -12,7 +12,7 @@ namespace lumette {
 class RunFeedback {
 public:
     struct Shown {
-        std::string kind;  // "effect", "sound", "bubble"
+        std::string kind;  // "effect", "sound", "bubble", "haptic"
         std::string what;
         Vec3 where{0, 0, 0};
     };
@@ -22,6 +22,8 @@ public:
     static void Sound(const std::string& name, float volume = 1);
     // A floating text at a screen point.
     static void Bubble(const std::string& text, const Vec3& screenPoint);
+    // A short vibration (what names the moment: "gate", "pickup", "death", "contest_won").
+    static void Haptic(const std::string& what);
 
     // The asset hub's hook; none restores recording only.
     static void SetSink(Sink sink);

@@ -70,7 +70,9 @@ TEST_F(Continue, ReviveByVideoUnfreezesWithTheShieldAndAllowsAnotherDeath) {
     EXPECT_TRUE(log.Contains("VideoAdRewardedListener Revive_RV , SUCCESS"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(widget->screen->activeSelf());
-    EXPECT_TRUE(runner->shield_is_active);
+    // Revived with the short shield, not the bubble of the rewarded pick-up.
+    EXPECT_TRUE(runner->shieldWorking());
+    EXPECT_FALSE(runner->shield_is_active);
     EXPECT_TRUE(runner->PLAYER_CONTROLLED_MOVEMENT_ALLOWED);
     ASSERT_NE(std::find(publisher().log.begin(), publisher().log.end(), "level_revived 2"),
               publisher().log.end());

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Checks that every level of the build can be won at 100 %: it searches each level's rows (gate rows,
+pick-up rows, size gates) for the best path from the level's starting build and fails, naming the level
+and the row, when no way through the track ends in a perfect match with the level's target.
+
+The match follows the game's rules: each slot either build fills is counted and is right when it holds the
+target's part (any part in a level that lets her choose freely, or in a slot the target leaves open); the
+skin is counted unless both are natural; every size change she takes counts as one more wrong. A row
+whose options cover the whole road must be taken; a single gate on one side can be passed by."""
+import argparse
+import json
+import os
+import sys
+
+SLOT_FIELDS = {"hat": "hat_id", "hair": "hair_id", "head": "head_id", "torso": "torso_id",
+               "lower_body": "lowerbody_id", "wings": "wings_id", "outfit": "outfit", "skirt": "skirt_id",
+               "cape": "cape_id", "gloves": "gloves_id", "shoes": "shoes_id", "glasses": "glasses",
+               "helmet": "helmet_id", "tail": "tail_id", "smell": "smell_id", "coverup": "coverup_id",
+               "body_hair": "bodyhair_id"}
+SIZE_GATES = {"neck", "legs", "hands", "height", "weight", "chest", "head_size", "hips", "arms", "feet"}
+NATURAL_SKINS = {"none", "light_brown"}
+RUNNER_LIMIT = 1.2      # how far she can steer from the road's middle
+RUNNER_HALF_WIDTH = 0.25
+OPTION_HALF_WIDTH = {"gate": 0.575, "item": 0.45}
+
+
+def load(content, *parts):
+    with open(os.path.join(content, *parts)) as f:
+        return json.load(f)
+
+
+def component(obj, kind):
+    for c in obj.get("components", []):
+        if c.get("type") == kind:
+            return c
+    return None
+
+
+class Templates:
+    def __init__(self, content):
+        self.content = content
+        self.cache = {}
+
+    def get(self, name):
+        if name not in self.cache:
+            self.cache[name] = load(self.content, "templates", name + ".json")
+        return self.cache[name]
+
+    def outfit_extras(self, outfit):
+        """The skirt an outfit puts on with itself, from its template's extra parts."""
+        try:
+            t = self.get("parts/outfit/" + outfit)
+        except OSError:
+            return None
+        widget = component(t, "OutfitWidget") or {}
+        if not widget.get("use_extra_parts"):
+            return None
+        for extra in widget.get("extra_parts", []):
+            if extra.startswith("parts/skirt/"):
+                return extra[len("parts/skirt/"):]
+        return None
+
+
+def merged(template, overrides, kind):
+    base = dict(component(template, kind) or {})
+    base.update((overrides or {}).get(kind, {}))
+    return base
+
+
+def child_x(template, name):
+    for child in template.get("children", []):
+        if child.get("name") == name:
+            return child.get("position", [0, 0, 0])[0]
+    return 0.0
+
+
+def rows_of(track, templates):
+    """(row name, options, passable) per choice row, in track order. An option is (effect, value)."""
+    rows = []
+    for element in track.get("children", []):
+        name, overrides = element.get("name", "?"), element.get("overrides", {})
+        if "template" not in element:
+            continue
+        template = templates.get(element["template"])
+        offset = merged(template, overrides, "LayoutDataWidget").get("position_offset", [0, 0, 0])[0]
+        options, spans = [], []
+        gates = merged(template, overrides, "DualGatesWidget")
+        items = merged(template, overrides, "DualBodyPartsItemChoiceWidget")
+        if component(template, "DualGatesWidget"):
+            kind = gates.get("gateType", "BODY_PART_SELECT")
+            refs = gates.get("gates", [])
+            for i, ref in enumerate(refs):
+                if kind == "skin":
+                    colours = gates.get("skin_colors", [])
+                    effect = ("skin", colours[i]) if i < len(colours) else ("nothing", None)
+                elif kind == "BODY_PART_SELECT":
+                    ids = gates.get("bodyPartIDs", [])
+                    effect = ("part", (gates.get("bodyPartType"), ids[i % len(ids)])) if ids else ("nothing", None)
+                elif kind in SIZE_GATES:
+                    effect = ("size", kind)
+                else:
+                    effect = ("nothing", None)  # money and other gates leave the look alone
+                options.append(effect)
+                spans.append((offset + child_x(template, ref), OPTION_HALF_WIDTH["gate"]))
+        elif component(template, "DualBodyPartsItemChoiceWidget"):
+            ids = items.get("bodyPartIDs", [])
+            for i, ref in enumerate(items.get("partsItemWidgets", [])):
+                if i < len(ids):
+                    options.append(("part", (items.get("bodyPartType"), ids[i])))
+                    spans.append((offset + child_x(template, ref), OPTION_HALF_WIDTH["item"]))
+        if not options or all(o[0] == "nothing" for o in options):
+            continue
+        rows.append((name, options, has_free_lane(spans)))
+    return rows
+
+
+def has_free_lane(spans):
+    """Whether she can run past every option of the row within the road."""
+    blocked = sorted((x - h - RUNNER_HALF_WIDTH, x + h + RUNNER_HALF_WIDTH) for x, h in spans)
+    reach = -RUNNER_LIMIT
+    for lo, hi in blocked:
+        if lo > reach:
+            return True
+        reach = max(reach, hi)
+    return reach < RUNNER_LIMIT
+
+
+def match(target, build, sizes, freely):
+    """(right, counted) as the contest would score the build against the target."""
+    right = counted = 0
+    anything = set(target.get("anything_allowed_for_bodypart_type_list", []))
+    for slot, field in SLOT_FIELDS.items():
+        mine, wanted = build.get(field, "none"), target.get(field, "none")
+        if mine == "none" and wanted == "none":
+            continue
+        counted += 1
+        if freely or slot in anything or mine == wanted:
+            right += 1
+    mine, wanted = build.get("skin_standardColor_id", "none"), target.get("skin_standardColor_id", "none")
+    if not (mine == wanted and mine in NATURAL_SKINS):
+        counted += 1
+        right += mine == wanted
+    return right, counted + sizes
+
+
+def apply(build, effect, templates):
+    kind, value = effect
+    build = dict(build)
+    if kind == "part":
+        slot, part = value
+        build[SLOT_FIELDS[slot]] = part
+        if slot == "outfit":
+            skirt = templates.outfit_extras(part)
+            if skirt:
+                build["skirt_id"] = skirt
+    elif kind == "skin":
+        build["skin_standardColor_id"] = value
+    return build
+
+
+def best_path(start, target, rows, freely, templates):
+    """The best score over every way through the rows, with the path that reaches it."""
+    states = {(tuple(sorted(start.items())), 0): []}
+    for index, (name, options, passable) in enumerate(rows):
+        following = {}
+        choices = list(enumerate(options)) + ([(None, None)] if passable else [])
+        for (build, sizes), path in states.items():
+            for i, effect in choices:
+                b, s = dict(build), sizes
+                if effect is not None:
+                    if effect[0] == "size":
+                        s += 1
+                    else:
+                        b = apply(b, effect, templates)
+                key = (tuple(sorted(b.items())), s)
+                if key not in following:
+                    following[key] = path + [(index, i)]
+        states = following
+    best = None
+    for (build, sizes), path in states.items():
+        right, counted = match(target, dict(build), sizes, freely)
+        score = right / counted if counted else 0
+        if best is None or score > best[0]:
+            best = (score, dict(build), sizes, path)
+    return best
+
+
+def explain(target, best, rows, freely):
+    """Names the row (or the missing part) that keeps the best path from a perfect match."""
+    score, build, sizes, path = best
+    for index, choice in path:
+        name, options, passable = rows[index]
+        if choice is not None and options[choice][0] == "size":
+            return f"row {name}: its size gates cover the whole road, one must be taken"
+    anything = set(target.get("anything_allowed_for_bodypart_type_list", []))
+    for slot, field in SLOT_FIELDS.items():
+        mine, wanted = build.get(field, "none"), target.get(field, "none")
+        if (mine == "none" and wanted == "none") or freely or slot in anything or mine == wanted:
+            continue
+        offering = [rows[i][0] for i, (name, options, _) in enumerate(rows)
+                    if any(o == ("part", (slot, wanted)) for o in options)]
+        if wanted == "none":
+            return f"{slot} ends as {mine} where the target has none"
+        if not offering:
+            return f"no row offers the target's {slot} {wanted}"
+        return f"{slot} ends as {mine}, not {wanted}, after row {offering[-1]}"
+    mine, wanted = build.get("skin_standardColor_id"), target.get("skin_standardColor_id")
+    return f"skin ends as {mine}, not {wanted}"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--content", required=True)
+    args = ap.parse_args()
+    content = args.content
+    templates = Templates(content)
+    scenes = load(content, "build.json")["scenes"]
+    problems, checked = [], 0
+    for scene in scenes:
+        if "/LEVEL_INSTANCES/" not in scene:
+            continue
+        name = scene.rsplit("/", 1)[1]
+        root = load(content, "scenes", name + ".json")["objects"][0]
+        config = component(root, "LevelInstanceManager") or {}
+        if config.get("perfect_out_of_reach"):
+            continue  # authored to be won, not won perfectly
+        track = next((c for c in root.get("children", []) if c.get("name") == "Track"), None)
+        if not track or not config.get("REQUIREMENTS_characterStructureBuildData_SO"):
+            continue
+        target = load(content, "data", config["REQUIREMENTS_characterStructureBuildData_SO"] + ".json")
+        start = load(content, "data", config.get("STARTING_characterStructureBuildData_SO", "run_start") + ".json")
+        start = {k: v for k, v in start.items() if k in SLOT_FIELDS.values() or k == "skin_standardColor_id"}
+        freely = config.get("dress_up_mode") == "freely_choose"
+        rows = rows_of(track, templates)
+        best = best_path(start, target, rows, freely, templates)
+        checked += 1
+        if best is None or best[0] < 1:
+            score = 0 if best is None else best[0]
+            why = explain(target, best, rows, freely) if best else "no choice rows"
+            problems.append(f"{name}: best possible {score * 100:.1f} %: {why}")
+    for p in problems:
+        print("perfect paths: " + p, file=sys.stderr)
+    print(f"{checked} levels searched, {len(problems)} out of reach of 100 %")
+    sys.exit(1 if problems or not checked else 0)
+
+
+if __name__ == "__main__":
+    main()
