@@ -1,5 +1,7 @@
 #include "game/devtools/DeveloperPanel.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +12,7 @@
 #include "game/devtools/DeveloperControls.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -80,7 +83,7 @@ void DeveloperPanel::Build() {
 
     // The card takes the taps on it; the game below the card still plays.
     GameObject* card = world_.CreateGameObject("Card", root);
-    PlaceRect(card, Vec2(0.5f, 1.0f), Vec2(0, -470), Vec2(1040, 830));
+    PlaceRect(card, Vec2(0.5f, 1.0f), Vec2(0, -540), Vec2(1040, 970));
     auto* back = card->AddComponent<Image>();
     back->sprite = "rounded_panel";
     back->color = kCard;
@@ -133,6 +136,9 @@ void DeveloperPanel::Build() {
         });
     }
     if (downloadRecording) AddButton(tools, 350, 320, "Download", [this] { downloadRecording(); });
+
+    GameObject* ledger = Row(-110 - 6 * kRowHeight - 10);
+    reached_ = Text(world_, ledger, "", Vec2(0), 980, 30);
     Refresh();
 }
 
@@ -151,9 +157,24 @@ void DeveloperPanel::Refresh() {
     }
 }
 
+namespace {
+// The features met in play so far, the most met first, as many as fit one line.
+std::string ReachedLine() {
+    auto counts = ReachedLedger::Counts();
+    std::vector<std::pair<std::string, int>> seen(counts.begin(), counts.end());
+    std::stable_sort(seen.begin(), seen.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string line = fmt("Reached {0}:", seen.size());
+    for (size_t i = 0; i < seen.size() && line.size() < 60; ++i)
+        line += fmt(" {0} {1}", seen[i].first, seen[i].second);
+    return line;
+}
+}  // namespace
+
 void DeveloperPanel::PreUpdate() {
     if (!open()) return;
     if (auto* l = stats_.get()) l->text = frameStats ? frameStats() : std::string();
+    if (auto* l = reached_.get()) l->text = ReachedLine();
     Refresh();
 }
 

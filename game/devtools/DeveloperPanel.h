@@ -1,9 +1,10 @@
 #pragma once
 // The developer's control panel, drawn with the game's own UI over everything but the video stand-in:
 // jump to any level of either data set, add coins and keys, the clock's speed, what the next rewarded
-// video answers, restart and next level, reload the content, start and stop a recording, and the frame
-// time and draw calls. It opens only while the developer switch is on; the front ends open it (F1 in the
-// window, a long press in a corner in the browser) and fill in what only they know.
+// video answers, restart and next level, reload the content, start and stop a recording, the frame
+// time and draw calls, and the features met in play so far (the reached ledger). It opens only while the
+// developer switch is on; the front ends open it (F1 in the window, a long press in a corner in the browser)
+// and fill in what only they know.
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ private:
 
     World& world_;
     Ref<GameObject> root_;
-    Ref<TextLabel> stats_, level_label_, set_label_, time_label_, video_label_, record_label_, money_label_;
+    Ref<TextLabel> stats_, level_label_, set_label_, time_label_, video_label_, record_label_, money_label_,
+        reached_;
     int level_ = 1;
     float time_scale_ = 1;
     VideoOutcome video_ = VideoOutcome::RewardedThenClosed;
