@@ -14,10 +14,6 @@ namespace {
 constexpr uintmax_t kMostKeptFileBytes = 4u << 20;  // a photo or two; anything bigger is not a save
 }
 
-PlayRecorder::~PlayRecorder() {
-    if (recording_) world_.System<InputSystem>().Listen(nullptr, nullptr);
-}
-
 void PlayRecorder::Start(unsigned long long seed, StateDigest digest) {
     replay_ = Replay{};
     lastPlace_.clear();

@@ -18,8 +18,9 @@ using StateDigest = std::function<uint32_t()>;
 
 class PlayRecorder : public WorldSystem {
 public:
+    // Systems end only with their world, after it has stopped delivering input: the input system's
+    // listener never outlives a recorder in use.
     explicit PlayRecorder(World& world) : world_(world) {}
-    ~PlayRecorder() override;
 
     // Keeps the save folder's files as they are now and starts listening to touches and content reads.
     // Call it before the first scene loads.
