@@ -130,6 +130,7 @@ def main():
             {"template": "contest/reveal_screen", "name": "RevealScreen"},
             {"template": "contest/chest_room", "name": "ChestRoom"},
             {"name": "RunRig", "template": "run_rig"},
+            {"template": "store/store", "name": "Store"},
         ]})
 
     for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):

@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the main store catalogue under content/data/store/. Run from the repository root; the output
-is committed, the game only reads it."""
+"""Writes the main store catalogue under content/data/store/ and the store's screen,
+content/templates/store/store.json (its open button on the start screen, the screen itself and the turning
+preview). Run from the repository root; the output is committed, the game only reads it."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_outcome_screens import (CREAM, GOLD, LILAC, MINT, PINK, button, canvas, coin_flight, image, join,  # noqa: E402
+                                 node, text_node, video_button)
 
 # (category id, name, tab label, [(item id, name, display name, purchase method, price, display state)])
 GC, RV, RM = 0, 1, 2
@@ -10,14 +16,14 @@ CATEGORIES = [
     (1, "him", "HIM", [
         (1, "normal_boyfriend", "Classic", GC, 0, 0),
         (5, "prince_charming_boyfriend", "Prince", GC, 500, 0),
-        (7, "beast_prince_boyfriend", "Beast Prince", RV, 0, 0),
-        (6, "jacksparrow_boyfriend", "Pirate", GC, 1200, 0),
-        (8, "ken_boyfriend", "Doll Boy", GC, 2000, 2),
+        (7, "beast_prince_boyfriend", "Wild Heart", RV, 0, 0),
+        (6, "jacksparrow_boyfriend", "Sea Rover", GC, 1200, 0),
+        (8, "ken_boyfriend", "Sunny Boy", GC, 2000, 2),
     ]),
     (2, "dance", "DANCE", [
         (100, "normal_dance", "Twirl", GC, 0, 0),
         (101, "chicken_dance", "Chicken", GC, 300, 0),
-        (102, "gangnam_dance", "Horse Ride", RV, 0, 0),
+        (102, "gangnam_dance", "Gallop", RV, 0, 0),
         (103, "snake_dance", "Snake", GC, 600, 0),
         (104, "zombie_dance", "Zombie", GC, 900, 0),
         (105, "robot_dance", "Robot", RV, 0, 0),
@@ -46,6 +52,11 @@ CATEGORIES = [
 ]
 
 
+# Tab and item pictures by category, from the UI's icon sheet.
+PICTURES = {"him": "heart", "dance": "star", "character": "gift", "color": "circle", "mount": "crown",
+            "meta_item": "gem"}
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -59,17 +70,131 @@ def main():
     for cat_id, cat_name, label, items in CATEGORIES:
         write(f"{base}/categories/{cat_name}.json", {
             "type": "ItemCategoryMetaData_SO", "itemCategoryID": cat_id,
-            "sprite": f"store_tab_{cat_name}", "display_text": label})
+            "sprite": PICTURES[cat_name], "display_text": label})
         names = []
         for item_id, name, display, method, price, state in items:
             write(f"{base}/items/{name}.json", {
                 "type": "StoreItemMetaData_SO", "itemCategoryID": cat_id, "itemID": item_id,
-                "item_display_name": display, "item_sprite": f"store_item_{name}",
+                "item_display_name": display, "item_sprite": PICTURES[cat_name],
                 "purchaseMethod": method, "price": price, "default_display_state": state})
             names.append(f"store/items/{name}")
         sections.append({"itemCategoryMetaData_SO": f"store/categories/{cat_name}", "items": names,
                          "show_in_the_store": True})
     write(f"{base}/main_store_catalogue.json", {"type": "StoreItemsDataSet_SO", "categorizedItems": sections})
+    write("content/templates/store/store.json", store())
+
+
+DEEP = [0.55, 0.2, 0.5, 1]
+WHITE = [1, 1, 1, 1]
+
+
+def item_button(p):
+    """One grid cell: picture, name, price or ownership, and the check of the selected item."""
+    return node("ItemButtonTemplate", [
+        image("rounded_panel", WHITE), {"type": "Button"},
+        {"type": "StoreItemButtonWidget", "main_image": join(p, "ForSale"), "icon_only_image": join(p, "Owned"),
+         "item_selected_image": join(p, "Selected"), "price_text": join(p, "Price"), "name_text": join(p, "Name"),
+         "my_button": p},
+    ], [
+        node("ForSale", [image("heart", PINK, raycastTarget=False)], pos=(0, 50), size=(150, 150)),
+        node("Owned", [image("heart", PINK, raycastTarget=False)], pos=(0, 50), size=(150, 150)),
+        text_node("Name", "", 38, DEEP, pos=(0, -60), size=(260, 60)),
+        text_node("Price", "", 40, DEEP, pos=(0, -120), size=(260, 60)),
+        node("Selected", [image("check", MINT, raycastTarget=False)], anchor=(1, 1), pos=(-40, -40),
+             size=(70, 70)),
+    ], active=False, size=(280, 330))
+
+
+def tab_button(p):
+    return node("TabTemplate", [
+        image("rounded_panel", [1, 0.85, 0.93, 1]), {"type": "Button"},
+        {"type": "TabButtonWidget", "tab_background_image": p, "main_image": join(p, "Icon"),
+         "main_text": join(p, "Text")},
+    ], [
+        node("Icon", [image("heart", CREAM, raycastTarget=False)], pos=(0, 18), size=(64, 64)),
+        text_node("Text", "", 28, DEEP, pos=(0, -38), size=(146, 40)),
+    ], active=False, anchor=(0, 0.5), size=(144, 130))
+
+
+def grid_view(p):
+    """A tab's scrolling grid: the viewport clips, the content holds the buttons."""
+    return node("GridTemplate", [
+        image("rounded_panel", [1, 0.93, 0.97, 1]), {"type": "Mask"},
+        {"type": "ScrollRect", "content": join(p, "Content"), "horizontal": False, "vertical": True},
+    ], [node("Content", [], anchor=(0.5, 1), size=(0, 0))], active=False, stretch=True)
+
+
+def screen(p):
+    panel = [0.99, 0.95, 0.98, 1]
+    return node("Screen", [
+        image("", panel),
+        {"type": "StoreUIWidget", "item_button_template": join(p, "ItemButtonTemplate"),
+         "scrollview_holder": join(p, "Grid"), "tab_content_scrollview_template": join(p, "Grid/GridTemplate"),
+         "tabs_holder": join(p, "Tabs"), "tabButtonWidget_template": join(p, "Tabs/TabTemplate"),
+         "close_button": join(p, "Close"), "indications_panel": join(p, "Indications"),
+         "not_enough_money_indicator": join(p, "Indications/NotEnoughMoney"),
+         "get_game_currency_rv_button": join(p, "CoinsForVideo"), "coinParticleSystem": join(p, "CoinFlight"),
+         "genericIndicationWidget": join(p, "Popup"), "upper_section_indication_spot": join(p, "UpperSpot"),
+         "main_audio_source": p, "CURRENCY_RV_REWARD_AMOUNT": 400},
+        {"type": "AudioSource"},
+    ], [
+        text_node("Title", "STORE", 90, PINK, anchor=(0.5, 1), pos=(0, -110), size=(600, 120)),
+        node("Coins", [image("rounded_panel", [1, 1, 1, 0.9]),
+                       {"type": "MoneyCountDisplayWidget", "money_text_display": join(p, "Coins/Text"),
+                        "set_as_global_static": False}],
+             [text_node("Text", "", 56, DEEP, stretch=True)], anchor=(0, 1), pos=(190, -110), size=(300, 100)),
+        node("PreviewBack", [image("rounded_panel", [1, 0.89, 0.95, 1])], anchor=(0.5, 1), pos=(0, -520),
+             size=(640, 600)),
+        node("Preview", [image("", WHITE, raycastTarget=False)], anchor=(0.5, 1), pos=(0, -520), size=(600, 600)),
+        video_button("CoinsForVideo", "", p, "Free coins", "", [(p, "StoreUIWidget.GetGameCurrencyRVClicked")],
+                     color=MINT, size=(520, 150), title_font=50, anchor=(0.5, 1), pos=(0, -905)),
+        node("Tabs", [], [tab_button(join(p, "Tabs/TabTemplate"))], anchor=(0.5, 1), pos=(0, -1060),
+             size=(900, 130)),
+        node("Grid", [], [grid_view(join(p, "Grid/GridTemplate"))], anchor=(0.5, 0), pos=(0, 420),
+             size=(940, 760)),
+        item_button(join(p, "ItemButtonTemplate")),
+        node("UpperSpot", [], anchor=(0.5, 1), pos=(0, -300), size=(10, 10)),
+        node("Indications", [], [
+            node("NotEnoughMoney", [image("rounded_panel", [1, 0.5, 0.5, 0.95])],
+                 [text_node("Text", "Not enough coins!", 56, CREAM, stretch=True)], active=False,
+                 size=(620, 120)),
+        ], anchor=(0.5, 0.5), pos=(0, 0), size=(10, 10)),
+        {"template": "hub/popup", "name": "Popup"},
+        coin_flight(join(p, "CoinFlight")),
+        button("Close", "X", [(p, "StoreUIWidget.CloseClicked")], color=PINK, size=(130, 130), text_size=70,
+               anchor=(1, 1), pos=(-95, -110)),
+    ], active=False, stretch=True)
+
+
+def preview():
+    """Far below the world, a turntable with the boyfriend and a dancing heroine, and its own camera."""
+    return {"name": "Preview", "active": False, "position": [0, -120, 0], "components": [
+        {"type": "Item3DDisplayWidget", "item_holder": "Preview/Turntable",
+         "character_animator": "Preview/Turntable/Dancer", "boyfriendCharacterStructureWidget": "Preview/Turntable/Boyfriend",
+         "preview_camera": "Preview/Camera", "preview_image": "Canvas/Screen/Preview", "picture_size": [512, 512], "rotation": [0, 60, 0]}],
+        "children": [
+            {"name": "Turntable", "children": [
+                {"template": "boyfriend", "name": "Boyfriend", "active": False},
+                {"template": "heroine", "name": "Dancer", "active": False}]},
+            {"name": "Camera", "position": [0, 1.0, -4.2], "rotation": [6, 0, 0], "components": [
+                {"type": "Camera", "fieldOfView": 40, "clearFlags": "solidColor", "backgroundColor": "#ffe3f1",
+                 "nearClipPlane": 0.1, "farClipPlane": 20}]}]}
+
+
+def store():
+    open_button = node("OpenStoreButton", [image("rounded_panel", LILAC),
+                                           {"type": "Button", "onClick": [{"target": "", "call":
+                                                                           "StoreManager.OpenStoreClicked"}]}],
+                       [node("Icon", [image("gift", CREAM, raycastTarget=False)], pos=(0, 22), size=(110, 110)),
+                        text_node("Label", "STORE", 40, CREAM, pos=(0, -62), size=(200, 50))],
+                       anchor=(1, 0.5), pos=(-130, 80), size=(210, 200))
+    return {"name": "Store", "components": [
+        {"type": "StoreManager", "storeUIWidget": "Canvas/Screen", "item3DDisplayWidget": "Preview",
+         "storeItemsDataSet_SO": "store/main_store_catalogue", "open_store_button": "Canvas/OpenStoreButton",
+         "my_moneyCountDisplayWidget": "Canvas/Screen/Coins"}],
+        "children": [
+            {"name": "Canvas", "components": [canvas(40)], "children": [open_button, screen("Canvas/Screen")]},
+            preview()]}
 
 
 if __name__ == "__main__":

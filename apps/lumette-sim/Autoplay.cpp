@@ -1,6 +1,7 @@
 #include "apps/lumette-sim/Autoplay.h"
 
 #include "apps/lumette-sim/AutoplayScreens.h"
+#include "apps/lumette-sim/AutoplayStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,7 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kFingerY = 600;
 constexpr float kMaxDragPerFrame = 60;  // pixels: a quick but human swipe
+constexpr int kStoreEvery = 3;          // levels between two visits to the store
 
 bool LevelOnScreen() {
     auto* curtain = LoadingScreenManager::loading_screen_manager.get();
@@ -398,12 +400,25 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     int finished = 0;
     Totals totals;
     int startCoins = -1;
+    int storeSpent = 0, storeVisits = 0;
+    Json storePurchases = Json::object();
     for (int i = 0; i < options.levels; ++i) {
         if (!StepUntil(world, options.startUpTimeout, LevelOnScreen)) {
             std::fprintf(err, "autoplay: level %d did not come on screen\n", i + 1);
             break;
         }
         if (startCoins < 0) startCoins = Coins();
+        // Every few levels she looks in at the store before the run and spends what she can.
+        if (i % kStoreEvery == kStoreEvery - 1) {
+            StoreVisit visit = VisitStore(world, rng, err);
+            storeSpent += visit.spent;
+            storeVisits += visit.visited;
+            for (auto& [key, n] : visit.purchases) storePurchases[key] = storePurchases.value(key, 0) + n;
+            if (!visit.problem.empty()) {
+                std::fprintf(err, "autoplay: store: %s\n", visit.problem.c_str());
+                break;
+            }
+        }
         Ref<LevelInstanceManager> played(LevelInstanceManager::instance.get());
         if (!PlayLevel(world, options, rng, totals, out, err)) break;
         ++finished;
@@ -422,7 +437,10 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["run_coins"] = totals.runCoins;
     summary["coins_paid"] = totals.coinsPaid;
     summary["chest_coins"] = totals.chestCoins;
-    summary["accounting"] = "coins = start_coins + run_coins + coins_paid + chest_coins";
+    summary["store_visits"] = storeVisits;
+    summary["store_spent"] = storeSpent;
+    summary["store_purchases"] = storePurchases;
+    summary["accounting"] = "coins = start_coins + run_coins + coins_paid + chest_coins - store_spent";
     summary["losses"] = totals.losses;
     summary["levels_retried"] = totals.retries;
     summary["average_heroine_percentage"] = finished ? std::round(totals.heroine / finished) : 0.0;

@@ -199,7 +199,10 @@ void CoinParticleSystem::OnDisable() {
     flights_.clear();
     for (auto& f : open) {
         for (size_t i = 0; i < busy_.size(); ++i) busy_[i] = false;
-        Credit(*f, f->amount - f->credited);
+        int rest = f->amount - f->credited;
+        Credit(*f, rest);
+        // A flight that leaves the paying to its owner hands the rest over the same way.
+        if (!f->auto_save && f->money_added && rest != 0) f->money_added(static_cast<float>(rest));
         if (f->auto_save && Saves()) Saves()->saveGame();
     }
     for (auto& c : instantiated_coins)

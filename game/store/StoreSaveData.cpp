@@ -15,10 +15,22 @@ void StoreSaveData::PurchaseItem(ItemCategoryID category, ItemID itemID, bool se
         record = &categorized_saved_items.back();
         temp_cat_items = static_cast<int>(categorized_saved_items.size()) - 1;
     }
-    StoreItemSaveData entry;
-    entry.id = itemID;
-    entry.purchased = true;
-    record->saved_items.push_back(entry);
+    // Owned once: a second purchase of the same item (a double tap, a reward already bought) adds no
+    // second entry, so the item can never be sold or removed twice.
+    bool owned = false;
+    for (StoreItemSaveData& existing : record->saved_items)
+        if (existing.id == itemID) {
+            existing.purchased = true;
+            existing.category = category;
+            owned = true;
+        }
+    if (!owned) {
+        StoreItemSaveData entry;
+        entry.id = itemID;
+        entry.category = category;  // the entry names its category, so it reads right on its own
+        entry.purchased = true;
+        record->saved_items.push_back(entry);
+    }
     if (set_as_active) record->active_item = itemID;
 }
 

@@ -65,8 +65,8 @@ public:
         v("categorized_saved_items", categorized_saved_items);
     }
 
-    // Records an item as owned (creating the category's record when needed); callers buy only what
-    // is not owned yet.
+    // Records an item as owned (creating the category's record when needed). Buying an owned item again
+    // changes nothing but the active item.
     void PurchaseItem(ItemCategoryID category, ItemID itemID, bool set_as_active);
     void PurchaseItem(const StoreItemMetaData_SO& meta_data, bool set_as_active);
     void UnPurchaseItem(ItemCategoryID category, ItemID itemID);

@@ -59,7 +59,8 @@ def main():
         total = sum(l[key] for l in levels)
         if total != summary[key]:
             problems.append(f"summary {key} {summary[key]} is not the levels' {total}")
-    expected = summary["start_coins"] + summary["run_coins"] + summary["coins_paid"] + summary["chest_coins"]
+    expected = (summary["start_coins"] + summary["run_coins"] + summary["coins_paid"] + summary["chest_coins"]
+                - summary.get("store_spent", 0))
     if saved.get("coin_count") != expected:
         problems.append(f"the save file holds {saved.get('coin_count')} coins; the run accounts for {expected} "
                         f"({summary['accounting']})")
@@ -69,6 +70,11 @@ def main():
                if any(a["via"] == "retry" and a["screens"][-2:] == ["failed", "retry"] for a in l["lost_attempts"])]
     if not retried:
         problems.append("no lost contest reached the failed screen's Retry")
+    if args.levels >= 3:
+        if not summary.get("store_visits"):
+            problems.append("autoplay never visited the store")
+        elif not sum(summary.get("store_purchases", {}).values()):
+            problems.append(f"the store visits bought nothing with {summary['coins']} coins left")
     if saved.get("fake_current_level_index", 0) < args.levels:
         problems.append(f"the save file counts {saved.get('fake_current_level_index')} levels won")
 

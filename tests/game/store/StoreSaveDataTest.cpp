@@ -19,7 +19,9 @@ TEST(StoreSaveData, BuyingIntoACategoryKeepsOneRecordAndMakesTheItemActive) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_TRUE(items[1].purchased);
     EXPECT_EQ(items[1].displayState, DisplayState::leave_as_is);
-    EXPECT_EQ(items[1].category, ItemCategoryID::none);  // the entry's own category keeps its default
+    EXPECT_EQ(items[1].category, ItemCategoryID::dance);                // each entry names its category
+    s.PurchaseItem(ItemCategoryID::dance, ItemID::robot_dance, false);  // owned already: no second entry
+    EXPECT_EQ(items.size(), 3u);
     EXPECT_EQ(s.GetActiveItemID(ItemCategoryID::dance), ItemID::robot_dance);
     s.SetActiveItem(ItemCategoryID::dance, ItemID::snake_dance);
     EXPECT_EQ(s.GetActiveItemID(ItemCategoryID::dance), ItemID::snake_dance);

@@ -1,0 +1,121 @@
+#include "apps/lumette-sim/AutoplayStore.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/persistence/SaveDataManager.h"
+#include "game/store/StoreManager.h"
+
+namespace lumette {
+
+namespace {
+
+int Coins() {
+    auto* saves = SaveDataManager::saveDataManager;
+    return saves ? saves->save_data.coin_count : 0;
+}
+
+Vec2 CentreOf(const GameObject& g) {
+    auto* r = g.GetComponent<RectTransform>();
+    return r ? r->ScreenRect().center() : Vec2(0);
+}
+
+Vec2 CentreOf(const Component& c) {
+    return CentreOf(*c.gameObject());
+}
+
+bool Inside(const Rect& outer, Vec2 p) {
+    return p.x > outer.x && p.x < outer.x + outer.width && p.y > outer.y && p.y < outer.y + outer.height;
+}
+
+// Drags a finger over the grid, as a player scrolls it; a drag must never buy anything.
+void DragGrid(World& world, const Rect& view, float dy) {
+    InputSystem& input = world.System<InputSystem>();
+    Vec2 p(view.x + view.width / 2, dy > 0 ? view.y + view.height * 0.2f : view.y + view.height * 0.8f);
+    input.BeginTouch(0, p);
+    world.StepFrames(1);
+    for (int i = 0; i < 8; ++i) {
+        p.y += dy / 8;
+        input.MoveTouch(0, p);
+        world.StepFrames(1);
+    }
+    input.EndTouch(0, p);
+    world.StepFrames(2);
+}
+
+}  // namespace
+
+StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
+    StoreVisit visit;
+    StoreManager* store = StoreManager::instance.get();
+    if (!store || !store->open_store_button || !store->open_store_button->activeInHierarchy()) return visit;
+    UIEventSystem& ui = UIEventSystem::Of(world);
+    // As on the start screen's own tap: the button takes taps once the curtain has gone.
+    Button* open = store->open_store_button->GetComponent<Button>();
+    for (int frames = 0; frames < 300 && ui.Raycast(CentreOf(*store->open_store_button)).button != open;
+         ++frames)
+        world.StepFrames(1);
+    if (!ui.Tap(CentreOf(*store->open_store_button)) || !store->isOpen()) {
+        visit.problem = "the store's button on the start screen did not open it";
+        return visit;
+    }
+    visit.visited = true;
+    world.StepFrames(2);
+    StoreUIWidget& screen = *store->storeUIWidget;
+    std::vector<int> order;
+    for (size_t i = 0; i < screen.tabs.size(); ++i) order.push_back(static_cast<int>(i));
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[rng.Range(0, static_cast<int>(i))]);
+    for (int t : order) {
+        TabContentData& tab = screen.tabs[t];
+        if (!tab.tabButtonWidget || !ui.Tap(CentreOf(*tab.tabButtonWidget))) {
+            visit.problem = fmt("the store's tab {0} took no tap", t);
+            break;
+        }
+        world.StepFrames(1);
+        if (!tab.scroll_view) continue;
+        Rect view = tab.scroll_view->GetComponent<RectTransform>()->ScreenRect();
+        for (auto& button : tab.buttons) {
+            StoreItemMetaData_SO* item = button ? button->meta_data.get() : nullptr;
+            if (!item || item->purchased || !button->gameObject()->activeInHierarchy()) continue;
+            if (item->purchaseMethod != PurchaseMethod::game_currency || item->price > Coins()) continue;
+            if (!rng.Chance(0.7f)) continue;  // not everything she could afford
+            // Scroll until the button is in the view; the coins must not move while scrolling.
+            int before = Coins();
+            for (int tries = 0; tries < 6 && !Inside(view, CentreOf(*button)); ++tries)
+                DragGrid(world, view,
+                         CentreOf(*button).y < view.y ? view.height * 0.5f : -view.height * 0.5f);
+            if (Coins() != before || item->purchased) {
+                visit.problem = "a drag over the store's grid bought something";
+                break;
+            }
+            if (!Inside(view, CentreOf(*button))) continue;
+            int price = static_cast<int>(item->price);
+            ui.Tap(CentreOf(*button));
+            world.StepFrames(1);
+            if (!item->purchased || Coins() != before - price) {
+                visit.problem = fmt("tapping {0} for {1} coins left {2} of {3}", item->item_display_name,
+                                    price, Coins(), before);
+                break;
+            }
+            visit.spent += price;
+            ++visit.purchases["store_purchase_" + std::string(EnumName(item->itemCategoryID))];
+        }
+        if (!visit.problem.empty()) break;
+    }
+    world.StepFrames(30);
+    if (!screen.close_button || !ui.Tap(CentreOf(*screen.close_button)) || store->isOpen()) {
+        if (visit.problem.empty()) visit.problem = "the store's close button did not close it";
+        store->StoreCloseRequested();
+    }
+    world.StepFrames(2);
+    return visit;
+}
+
+}  // namespace lumette

@@ -1,0 +1,65 @@
+#include "game/store/Item3DDisplayWidget.h"
+
+#include <algorithm>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/scenario/JudgePodiumLevelCompleteScenario.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(Item3DDisplayWidget);
+LUMETTE_REGISTER_COMPONENT(RelayStoreSelectionDisplayWidget);
+
+void Item3DDisplayWidget::Awake() {
+    if (!preview_camera) return;
+    int w = std::max(16, static_cast<int>(picture_size.x)),
+        h = std::max(16, static_cast<int>(picture_size.y));
+    preview_camera->targetTexture = std::make_shared<RenderTexture>(w, h);
+    if (preview_image) preview_image->texture = preview_camera->targetTexture;
+}
+
+void Item3DDisplayWidget::OnEnable() {
+    if (preview_image) preview_image->gameObject()->SetActive(true);
+}
+
+void Item3DDisplayWidget::OnDisable() {
+    if (preview_image) preview_image->gameObject()->SetActive(false);
+}
+
+void Item3DDisplayWidget::Update() {
+    if (!item_holder) return;
+    Transform& t = *item_holder;
+    t.localRotation = t.localRotation * math::Euler(rotation * Time::deltaTime());
+}
+
+void Item3DDisplayWidget::SetUp(const StoreItemMetaData_SO& item) {
+    CharacterStructureWidget* dancer = character_animator.get();
+    BoyfriendCharacterStructureWidget* him = boyfriendCharacterStructureWidget.get();
+    if (dancer) dancer->gameObject()->SetActive(false);
+    if (him) him->gameObject()->SetActive(false);
+    showing_ = ItemCategoryID::none;
+    switch (item.itemCategoryID) {
+        case ItemCategoryID::him:
+            if (him) {
+                // Shown afresh, he refreshes to the active boyfriend, which the selection has just set.
+                him->gameObject()->SetActive(true);
+                him->Refresh();
+                showing_ = ItemCategoryID::him;
+            }
+            break;
+        case ItemCategoryID::dance:
+            if (dancer) {
+                dancer->gameObject()->SetActive(true);
+                dancer->SetDance(GetDanceAnimInt(static_cast<int>(item.itemID)));
+                showing_ = ItemCategoryID::dance;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace lumette

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
+#include "game/monetisation/AdsManager.h"
+#include "game/persistence/SaveDataManager.h"
+#include "game/runners/GamePlayManager.h"
+#include "game/store/StoreManager.h"
+#include "game/store/StoreSaveData.h"
+#include "support/TestWorld.h"
+
+namespace lumette {
+namespace {
+
+// A level scene with its store, a save record and the video gateway, the store open on its first tab.
+class StoreTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        saves = std::make_unique<SaveDataManager>(SaveCipherSettings::Load(world().content()));
+        saves->save_data = SaveData();
+        ASSERT_TRUE(LoadScene("level_0"));
+        ads = Make("Ads")->AddComponent<AdsManager>();
+        Step(2);
+        ads->SetUp();
+        ASSERT_TRUE(StoreManager::instance);
+        store().OpenStoreClicked();
+        Step();
+        ASSERT_TRUE(screen().isOpen());
+    }
+    StoreManager& store() { return *StoreManager::instance; }
+    StoreUIWidget& screen() { return *store().storeUIWidget; }
+    StoreSaveData& owned() { return saves->save_data.storeSaveData; }
+    StoreItemButtonWidget& Button(ItemID id) {
+        StoreItemButtonWidget* b = screen().ButtonOf(id);
+        EXPECT_NE(b, nullptr);
+        return *b;
+    }
+    size_t Entries(ItemCategoryID category) {
+        auto* record = owned().GetItemsInCategory(category);
+        return record ? record->saved_items.size() : 0;
+    }
+    // The record as the save file holds it now.
+    SaveData Stored() {
+        SaveData stored;
+        {
+            SaveDataManager reader(SaveCipherSettings::Load(world().content()));
+            reader.loadGame();
+            stored = reader.save_data;
+        }
+        SaveDataManager::saveDataManager = saves.get();  // the reader published itself for its lifetime
+        return stored;
+    }
+    std::unique_ptr<SaveDataManager> saves;
+    AdsManager* ads = nullptr;
+};
+
+TEST_F(StoreTest, PurchasesFollowTheCoinsAndTheVideoAnswer) {
+    struct Case {
+        const char* name;
+        ItemID item;
+        int coins;
+        bool video;
+        VideoOutcome outcome;
+        bool bought;
+        int coins_after;
+    };
+    const Case cases[] = {
+        {"coins equal to the price", ItemID::prince_charming_boyfriend, 500, false, {}, true, 0},
+        {"one coin short", ItemID::prince_charming_boyfriend, 499, false, {}, false, 499},
+        {"video closed early", ItemID::beast_prince_boyfriend, 10, true, VideoOutcome::ClosedEarly, false,
+         10},
+        {"video watched", ItemID::beast_prince_boyfriend, 10, true, VideoOutcome::RewardedThenClosed, true,
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owned().UnPurchaseItem(ItemCategoryID::him, c.item);
+        Button(c.item).meta_data->purchased = false;
+        owned().SetActiveItem(ItemCategoryID::him, ItemID::normal_boyfriend);
+        saves->save_data.coin_count = c.coins;
+        saves->saveGame();
+        publisher().script.videoOutcome = c.outcome;
+        log.Clear();
+        screen().ItemButtonClicked(Button(c.item));
+        Advance(c.video ? 5 : 0.1f);
+        EXPECT_EQ(Button(c.item).meta_data->purchased, c.bought);
+        EXPECT_EQ(saves->save_data.coin_count, c.coins_after);
+        EXPECT_EQ(owned().GetActiveItemID(ItemCategoryID::him), c.bought ? c.item : ItemID::normal_boyfriend);
+        SaveData stored = Stored();
+        auto* record = stored.storeSaveData.GetItemsInCategory(ItemCategoryID::him);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->active_item, c.bought ? c.item : ItemID::normal_boyfriend) << "saved at once";
+        if (!c.video) {
+            EXPECT_EQ(log.Contains("Can NOTT Afford it"), !c.bought);
+        }
+        if (!c.video && !c.bought) {
+            ASSERT_TRUE(screen().active_indication);
+            EXPECT_TRUE(screen().active_indication->activeSelf()) << "the not-enough-money message";
+        }
+        if (c.video) {
+            EXPECT_TRUE(log.Contains("ShowRewardedVideo:Skin_Store"));
+            // A failed video leaves the item waiting for the next answer; a paid one clears it.
+            EXPECT_EQ(static_cast<bool>(screen().ITEM_TO_PURCHASE_BUTTON), !c.bought);
+        }
+    }
+}
+
+TEST_F(StoreTest, AnItemIsSoldOnceAndASecondOneJoinsItsCategory) {
+    saves->save_data.coin_count = 5000;
+    StoreItemButtonWidget& prince = Button(ItemID::prince_charming_boyfriend);
+    prince.my_button->Click();
+    prince.my_button->Click();  // a double tap: bought once, then only selected
+    EXPECT_EQ(saves->save_data.coin_count, 4500);
+    EXPECT_EQ(Entries(ItemCategoryID::him), 2u);
+    Button(ItemID::jacksparrow_boyfriend).my_button->Click();
+    EXPECT_EQ(saves->save_data.coin_count, 3300);
+    int records = 0;
+    for (auto& r : owned().categorized_saved_items) records += r.category == ItemCategoryID::him;
+    EXPECT_EQ(records, 1);
+    EXPECT_EQ(Entries(ItemCategoryID::him), 3u);
+    EXPECT_EQ(owned().GetActiveItemID(ItemCategoryID::him), ItemID::jacksparrow_boyfriend);
+    for (auto& e : owned().GetItemsInCategory(ItemCategoryID::him)->saved_items)
+        EXPECT_EQ(e.category, ItemCategoryID::him);
+    // Selecting an owned one again costs nothing and moves the selection.
+    prince.my_button->Click();
+    EXPECT_EQ(saves->save_data.coin_count, 3300);
+    EXPECT_TRUE(prince.meta_data->selected);
+    EXPECT_FALSE(Button(ItemID::jacksparrow_boyfriend).meta_data->selected);
+    EXPECT_EQ(Stored().storeSaveData.GetActiveItemID(ItemCategoryID::him), ItemID::prince_charming_boyfriend);
+}
+
+TEST_F(StoreTest, ButtonsDrawOwnershipPriceAndVideoAvailability) {
+    struct Case {
+        const char* name;
+        PurchaseMethod method;
+        bool purchased;
+        DisplayState state;
+        bool video_available;
+        bool shown;
+        bool price_shown;
+        std::string price;
+        float alpha;
+        bool pressable;
+    };
+    const Case cases[] = {
+        {"for coins", PurchaseMethod::game_currency, false, DisplayState::visible, true, true, true,
+         "$500  <sprite=0>", 1, true},
+        {"owned", PurchaseMethod::game_currency, true, DisplayState::visible, true, true, false, "", 1, true},
+        {"hidden until bought", PurchaseMethod::game_currency, false, DisplayState::blacked_out, true, false,
+         false, "", 1, true},
+        {"owned though hidden", PurchaseMethod::game_currency, true, DisplayState::hidden, true, true, false,
+         "", 1, true},
+        {"video, available", PurchaseMethod::rewarded_video, false, DisplayState::visible, true, true, true,
+         "<color=#ffb700><sprite=4> FREE", 1, true},
+        {"video, none to watch", PurchaseMethod::rewarded_video, false, DisplayState::visible, false, true,
+         true, "<color=#ffb700><sprite=4> FREE", 0.5f, false},
+        {"owned video item, none to watch", PurchaseMethod::rewarded_video, true, DisplayState::visible,
+         false, true, false, "", 1, true},
+        {"real money", PurchaseMethod::real_money, false, DisplayState::visible, true, true, true, "BUY", 1,
+         true},
+    };
+    StoreItemButtonWidget& b = Button(ItemID::prince_charming_boyfriend);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreItemMetaData_SO& item = *b.meta_data;
+        item.purchaseMethod = c.method;
+        item.purchased = c.purchased;
+        item.default_display_state = c.state;
+        item.selected = false;
+        publisher().script.videoAvailable = c.video_available;
+        screen().RefreshAdVisuals(c.video_available);
+        b.RefreshUI();
+        EXPECT_EQ(b.gameObject()->activeSelf(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(b.price_text->gameObject()->activeSelf(), c.price_shown);
+        if (c.price_shown) {
+            EXPECT_EQ(b.price_text->text, c.price);
+        }
+        EXPECT_EQ(b.icon_only_image->gameObject()->activeSelf(), c.purchased);
+        EXPECT_EQ(b.main_image->gameObject()->activeSelf(), !c.purchased);
+        EXPECT_FLOAT_EQ(b.price_text->color.a, c.alpha);
+        EXPECT_EQ(b.my_button->interactable, c.pressable);
+        EXPECT_FALSE(b.item_selected_image->gameObject()->activeSelf());
+    }
+    ASSERT_TRUE(screen().get_game_currency_rv_button);
+    EXPECT_TRUE(screen().get_game_currency_rv_button->interactable());
+    screen().RefreshAdVisuals(false);
+    EXPECT_FALSE(screen().get_game_currency_rv_button->interactable());
+}
+
+TEST_F(StoreTest, ATabSelectsSavesAndPreviewsItsActiveItem) {
+    auto* preview = dynamic_cast<Item3DDisplayWidget*>(store().item3DDisplayWidget.get());
+    ASSERT_NE(preview, nullptr);
+    owned().PurchaseItem(ItemCategoryID::dance, ItemID::robot_dance, true);
+    TabContentData* dance = screen().TabOf(ItemCategoryID::dance);
+    ASSERT_NE(dance, nullptr);
+    dance->tabButtonWidget->GetComponent<lumette::Button>()->Click();
+    EXPECT_EQ(screen().active_tab, dance->tab_index);
+    ASSERT_TRUE(dance->selected_button);
+    EXPECT_EQ(dance->selected_button->meta_data->itemID, ItemID::robot_dance);
+    EXPECT_EQ(preview->showing(), ItemCategoryID::dance);
+    EXPECT_EQ(Stored().storeSaveData.GetActiveItemID(ItemCategoryID::dance), ItemID::robot_dance);
+    screen().TabSelected(screen().TabOf(ItemCategoryID::him)->tab_index);
+    EXPECT_EQ(preview->showing(), ItemCategoryID::him);
+    EXPECT_FALSE(dance->scroll_view->gameObject()->activeSelf());
+    screen().TabSelected(screen().TabOf(ItemCategoryID::color)->tab_index);
+    EXPECT_EQ(preview->showing(), ItemCategoryID::none);
+}
+
+TEST_F(StoreTest, CoinsForAVideoArePaidWhenTheStoreClosesMidFlight) {
+    saves->save_data.coin_count = 100;
+    // An answer to another offer's video pays nothing here.
+    screen().VideoAdRewardedListener(AdResponseData("Store_Gems", AdResponseType::SUCCESS));
+    EXPECT_EQ(saves->save_data.coin_count, 100);
+    screen().get_game_currency_rv_button->my_button->Click();
+    Advance(4);  // the video ends and the coins start flying
+    ASSERT_TRUE(screen().coinFlightUnderWay());
+    EXPECT_LT(saves->save_data.coin_count, 500);
+    screen().close_button->Click();
+    EXPECT_FALSE(screen().isOpen());
+    EXPECT_EQ(saves->save_data.coin_count, 500);
+    EXPECT_EQ(Stored().coin_count, 500);
+    Advance(3);
+    EXPECT_EQ(saves->save_data.coin_count, 500) << "nothing paid twice";
+}
+
+TEST_F(StoreTest, AFailedVideoLeavesTheItemWaitingForTheCoinsVideo) {
+    publisher().script.videoOutcome = VideoOutcome::ClosedEarly;
+    screen().ItemButtonClicked(Button(ItemID::beast_prince_boyfriend));
+    Advance(5);
+    EXPECT_FALSE(Button(ItemID::beast_prince_boyfriend).meta_data->purchased);
+    publisher().script.videoOutcome = VideoOutcome::RewardedThenClosed;
+    saves->save_data.coin_count = 0;
+    screen().GetGameCurrencyRVClicked();
+    Advance(8);
+    EXPECT_TRUE(Button(ItemID::beast_prince_boyfriend).meta_data->purchased);
+    EXPECT_EQ(saves->save_data.coin_count, 400);
+    EXPECT_EQ(Entries(ItemCategoryID::him), 2u);
+}
+
+TEST_F(StoreTest, ClosingBringsTheStartScreenBackWithTheNewBoyfriend) {
+    // With the store open, a tap anywhere lands on the store, never on the start screen behind it.
+    UIEventSystem& ui = UIEventSystem::Of(world());
+    ui.Tap(Vec2(input().screenWidth() / 2.f, input().screenHeight() / 2.f));
+    Step(3);
+    ASSERT_TRUE(GamePlayManager::instance);
+    EXPECT_FALSE(GamePlayManager::instance->run_started());
+    EXPECT_FALSE(store().open_store_button->activeSelf());
+
+    Ref<BoyfriendCharacterStructureWidget> finish;
+    auto* preview = dynamic_cast<Item3DDisplayWidget*>(store().item3DDisplayWidget.get());
+    ASSERT_NE(preview, nullptr);
+    for (auto* b : world().FindObjectsOfType<BoyfriendCharacterStructureWidget>(false))
+        if (b != preview->boyfriendCharacterStructureWidget.get()) finish = b;
+    ASSERT_TRUE(finish);
+    saves->save_data.coin_count = 600;
+    Button(ItemID::prince_charming_boyfriend).my_button->Click();
+    screen().close_button->Click();
+    Step();
+    EXPECT_TRUE(store().open_store_button->activeSelf());
+    ASSERT_TRUE(finish->ACTIVE_BOYFRIEND);
+    EXPECT_EQ(finish->ACTIVE_BOYFRIEND->itemID, ItemID::prince_charming_boyfriend);
+    GamePlayManager::instance->ActuallStartGamePlay();
+    Step(2);
+    EXPECT_FALSE(store().open_store_button->activeSelf()) << "no store once the run is under way";
+}
+
+TEST_F(StoreTest, ASectionWithoutItemsShowsNoTab) {
+    auto catalogue = std::make_shared<StoreItemsDataSet_SO>();
+    catalogue->categorizedItems = store().storeItemsDataSet_SO->categorizedItems;
+    CategorizedItems empty;
+    empty.itemCategoryMetaData_SO = std::make_shared<ItemCategoryMetaData_SO>();
+    empty.itemCategoryMetaData_SO->itemCategoryID = ItemCategoryID::character;
+    catalogue->categorizedItems.insert(catalogue->categorizedItems.begin(), empty);
+    GameObject* copy = world().Instantiate(screen().gameObject(), screen().gameObject()->parent());
+    auto* other = copy->GetComponent<StoreUIWidget>();
+    other->SetUp(&store(), catalogue);
+    EXPECT_EQ(other->tabs.size(), screen().tabs.size());
+    EXPECT_EQ(other->active_tab, 0);
+    EXPECT_EQ(other->tabs[0].category(), screen().tabs[0].category());
+    EXPECT_TRUE(log.ContainsPart("has no items"));
+}
+
+}  // namespace
+}  // namespace lumette
