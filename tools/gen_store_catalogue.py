@@ -22,7 +22,7 @@ CATEGORIES = [
     ]),
     (2, "dance", "DANCE", [
         (100, "normal_dance", "Twirl", GC, 0, 0),
-        (101, "chicken_dance", "Chicken", GC, 300, 0),
+        (101, "chicken_dance", "Chicken", GC, 100, 0),
         (102, "gangnam_dance", "Gallop", RV, 0, 0),
         (103, "snake_dance", "Snake", GC, 600, 0),
         (104, "zombie_dance", "Zombie", GC, 900, 0),

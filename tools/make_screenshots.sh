@@ -27,3 +27,5 @@ shot run --seconds "$run_at" --touch-script docs/screenshots/run.jsonl
 # The same run seen while the judges score it, then on the won-level screen with the dial's needle sweeping.
 shot contest --seconds "$contest_at" --touch-script docs/screenshots/finish.jsonl
 shot finish --seconds "$finish_at" --touch-script docs/screenshots/finish.jsonl
+# The store opened from the start screen's button, at the small phone size.
+shot store --seconds 5.5 --touch-script docs/screenshots/store.jsonl --size 360x640

@@ -5,9 +5,12 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/persistence/SaveDataManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
+#include "game/store/StoreManager.h"
 #include "game/ui/MoneyCountDisplayWidget.h"
 // The coin counter on screen: the shared money display where the scene has one, else the run screen's own
 // (where that is built).
@@ -27,6 +30,49 @@ nlohmann::json CoinLabel([[maybe_unused]] World& world) {
         if (auto* label = counter->label.get()) return label->text;
 #endif
     return nullptr;
+}
+// Where a shown control is, in the engine's pixels; null when it is not on screen.
+nlohmann::json Centre(const GameObject* g) {
+    const RectTransform* r = g ? g->GetComponent<RectTransform>() : nullptr;
+    if (!r || !g->activeInHierarchy()) return nullptr;
+    Vec2 c = r->ScreenRect().center();
+    return {c.x, c.y};
+}
+
+// The store: its button, whether it is open, its tabs and the items of the shown tab, and the active
+// item of every category in the save record.
+nlohmann::json StoreState() {
+    StoreManager* store = StoreManager::instance.get();
+    if (!store) return nullptr;
+    nlohmann::json s;
+    s["open"] = store->isOpen();
+    s["button"] = Centre(store->open_store_button.get());
+    nlohmann::json tabs = nlohmann::json::array(), items = nlohmann::json::array();
+    if (StoreUIWidget* screen = store->storeUIWidget.get()) {
+        s["close"] = screen->close_button ? Centre(screen->close_button->gameObject()) : nullptr;
+        for (const TabContentData& tab : screen->tabs)
+            tabs.push_back({{"category", EnumName(tab.category())},
+                            {"at", tab.tabButtonWidget ? Centre(tab.tabButtonWidget->gameObject()) : nullptr}});
+        if (screen->active_tab >= 0 && screen->active_tab < static_cast<int>(screen->tabs.size()))
+            for (const auto& button : screen->tabs[screen->active_tab].buttons) {
+                const StoreItemMetaData_SO* item = button ? button->meta_data.get() : nullptr;
+                if (!item) continue;
+                items.push_back({{"id", EnumName(item->itemID)},
+                                 {"owned", item->purchased},
+                                 {"selected", item->selected},
+                                 {"method", EnumName(item->purchaseMethod)},
+                                 {"price", static_cast<int>(item->price)},
+                                 {"at", Centre(button->gameObject())}});
+            }
+    }
+    s["tabs"] = tabs;
+    s["items"] = items;
+    nlohmann::json active = nlohmann::json::object();
+    if (SaveDataManager* saves = SaveDataManager::saveDataManager)
+        for (const auto& record : saves->save_data.storeSaveData.categorized_saved_items)
+            active[EnumName(record.category)] = EnumName(record.active_item);
+    s["active"] = active;
+    return s;
 }
 }  // namespace
 
@@ -49,6 +95,7 @@ std::string StateJson(World& world, int frame) {
                       {"position", {at.x, at.y}}};
     state["coins"] = RunCoins::Count();
     state["coinLabel"] = CoinLabel(world);
+    state["store"] = StoreState();
     return state.dump();
 }
 

@@ -8,7 +8,9 @@ namespace lumette {
 class World;
 
 // {"frame", "scene", "heroine": {"percent", "lateral", "moving"} or null,
-//  "input": {"screen": [w, h], "touches", "held", "position": [x, y]}, "coins", "coinLabel" or null}
+//  "input": {"screen": [w, h], "touches", "held", "position": [x, y]}, "coins", "coinLabel" or null,
+//  "store": {"open", "button", "close", "tabs": [{"category", "at"}], "items" of the shown tab:
+//            [{"id", "owned", "selected", "method", "price", "at"}], "active": {category: item}} or null}
 // Input positions are the engine's: drawing-buffer pixels from the bottom-left.
 std::string StateJson(World& world, int frame);
 

@@ -136,6 +136,62 @@ async function main() {
     check('a reload keeps the saved progress', SAVE in saved && again[SAVE] === saved[SAVE],
           `saved at ${saved[SAVE]}, after the reload ${again[SAVE]}`);
 
+    // The store on the start screen: open it, buy a dance the first coins afford, close it; a reload finds
+    // the dance owned and active.
+    const css = (at) => [at[0] / RATIO, VIEW.height - at[1] / RATIO];
+    const tapAt = async (at) => {
+      const [x, y] = css(at);
+      await touch('touchStart', x, y);
+      await frames(2);
+      await touch('touchEnd');
+      await frames(3);
+    };
+    await page.waitForFunction(() => { const s = window.lumette.state().store; return s && s.button; }, null,
+                               { timeout: WAIT_MS }).catch(() => {});
+    let shop = (await state()).store;
+    if (!shop || !shop.button) {
+      check('the store opens from the start screen', false, 'no store button on the start screen');
+    } else {
+      await frames(60);  // the curtain lifts off the start screen first
+      await tapAt(shop.button);
+      shop = (await state()).store;
+      check('the store opens from the start screen', shop.open, JSON.stringify(shop.button));
+      const dances = shop.tabs.find((t) => t.category === 'dance');
+      if (dances && dances.at) await tapAt(dances.at);
+      const coins = (await state()).coins;
+      shop = (await state()).store;
+      const item = shop.items.find((i) => !i.owned && i.method === 'game_currency' && i.price <= coins && i.at);
+      if (!item) {
+        check('a tap in the store buys an item', false, `nothing for ${coins} coins: ${JSON.stringify(shop.items)}`);
+      } else {
+        await tapAt(item.at);
+        const paid = await state();
+        const bought = paid.store.items.find((i) => i.id === item.id);
+        check('a tap in the store buys an item', bought.owned && paid.coins === coins - item.price &&
+              paid.store.active.dance === item.id, `${item.id}: ${coins} -> ${paid.coins} coins`);
+        if (paid.store.close) await tapAt(paid.store.close);
+        check('the store closes back to the start screen', !(await state()).store.open);
+        await frames(30);
+        await page.reload({ waitUntil: 'load' });
+        await load();
+        await startedUp();
+        await page.waitForFunction(() => { const s = window.lumette.state().store; return s && s.button; }, null,
+                                   { timeout: WAIT_MS }).catch(() => {});
+        await frames(60);
+        shop = (await state()).store;
+        if (shop && shop.button) await tapAt(shop.button);
+        shop = (await state()).store;
+        const tab = shop && shop.tabs.find((t) => t.category === 'dance');
+        if (tab && tab.at) await tapAt(tab.at);
+        shop = (await state()).store;
+        const again = shop ? shop.items.find((i) => i.id === item.id) : null;
+        check('a reload finds the bought item owned and active',
+              again && again.owned && again.selected && shop.active.dance === item.id,
+              JSON.stringify(again) + ' active ' + (shop ? shop.active.dance : 'none'));
+        if (shop && shop.close) await tapAt(shop.close);
+      }
+    }
+
     // A touch near the bottom-left: the game sees it in pixels from the bottom-left.
     await touch('touchStart', 100, 700);
     await frames(2);
