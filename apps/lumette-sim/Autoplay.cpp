@@ -401,7 +401,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     Totals totals;
     int startCoins = -1;
     int storeSpent = 0, storeVisits = 0;
-    Json storePurchases = Json::object();
+    int storeBought = 0;
     for (int i = 0; i < options.levels; ++i) {
         if (!StepUntil(world, options.startUpTimeout, LevelOnScreen)) {
             std::fprintf(err, "autoplay: level %d did not come on screen\n", i + 1);
@@ -413,7 +413,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
             StoreVisit visit = VisitStore(world, rng, err);
             storeSpent += visit.spent;
             storeVisits += visit.visited;
-            for (auto& [key, n] : visit.purchases) storePurchases[key] = storePurchases.value(key, 0) + n;
+            storeBought += visit.bought;
             if (!visit.problem.empty()) {
                 std::fprintf(err, "autoplay: store: %s\n", visit.problem.c_str());
                 break;
@@ -439,7 +439,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["chest_coins"] = totals.chestCoins;
     summary["store_visits"] = storeVisits;
     summary["store_spent"] = storeSpent;
-    summary["store_purchases"] = storePurchases;
+    summary["store_bought"] = storeBought;
     summary["accounting"] = "coins = start_coins + run_coins + coins_paid + chest_coins - store_spent";
     summary["losses"] = totals.losses;
     summary["levels_retried"] = totals.retries;

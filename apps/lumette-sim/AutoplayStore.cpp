@@ -105,7 +105,7 @@ StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
                 break;
             }
             visit.spent += price;
-            ++visit.purchases["store_purchase_" + std::string(EnumName(item->itemCategoryID))];
+            ++visit.bought;
         }
         if (!visit.problem.empty()) break;
     }

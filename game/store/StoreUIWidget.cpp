@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/monetisation/AdsManager.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/store/StoreSaveData.h"
 #include "game/ui/MoneyCountDisplayWidget.h"
 
@@ -28,7 +29,7 @@ constexpr const char* kCoinsForVideo = "Store_Gems";
 
 // Every purchase made in a store, by category (store_purchase_him, store_purchase_dance, ...).
 void NotePurchase(ItemCategoryID category) {
-    Log::Info(fmt("Store purchase store_purchase_{0}", EnumName(category)));
+    ReachedLedger::Note(ReachedLedger::Key("store_purchase", EnumName(category)));
 }
 
 }  // namespace

@@ -73,8 +73,12 @@ def main():
     if args.levels >= 3:
         if not summary.get("store_visits"):
             problems.append("autoplay never visited the store")
-        elif not sum(summary.get("store_purchases", {}).values()):
+        elif not summary.get("store_bought"):
             problems.append(f"the store visits bought nothing with {summary['coins']} coins left")
+        else:
+            noted = sum(n for k, n in summary.get("reached", {}).items() if k.startswith("store_purchase_"))
+            if noted != summary["store_bought"]:
+                problems.append(f"{summary['store_bought']} store purchases made, {noted} in the reached ledger")
     if saved.get("fake_current_level_index", 0) < args.levels:
         problems.append(f"the save file counts {saved.get('fake_current_level_index')} levels won")
 

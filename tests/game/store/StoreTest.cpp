@@ -266,6 +266,7 @@ TEST_F(StoreTest, ClosingBringsTheStartScreenBackWithTheNewBoyfriend) {
     EXPECT_TRUE(store().open_store_button->activeSelf());
     ASSERT_TRUE(finish->ACTIVE_BOYFRIEND);
     EXPECT_EQ(finish->ACTIVE_BOYFRIEND->itemID, ItemID::prince_charming_boyfriend);
+    saves->save_data.main_tutorial_given = true;  // straight into the run
     GamePlayManager::instance->ActuallStartGamePlay();
     Step(2);
     EXPECT_FALSE(store().open_store_button->activeSelf()) << "no store once the run is under way";
