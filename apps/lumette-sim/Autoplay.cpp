@@ -7,6 +7,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#if defined(__GLIBC__)
+#include <malloc.h>  // mallinfo2: the heap in use, for the soak benchmark
+#endif
 
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -59,6 +62,20 @@ bool StepUntil(World& world, float seconds, const std::function<bool()>& done) {
         world.StepFrames(1);
     }
     return true;
+}
+
+// Bytes the program holds on its heap now: the soak benchmark follows it from level to level.
+long long HeapBytes() {
+#if defined(__GLIBC__)
+    return static_cast<long long>(mallinfo2().uordblks);
+#else
+    return 0;
+#endif
+}
+
+int FailedSaves() {
+    SaveDataManager* saves = SaveDataManager::saveDataManager;
+    return saves ? saves->failedSaves() : 0;
 }
 
 int Coins() {
@@ -379,6 +396,8 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
     line["retried"] = !lost.empty();
     line["lost_attempts"] = lost;
     line["coins"] = Coins();
+    line["failed_saves"] = FailedSaves();
+    line["heap_bytes"] = HeapBytes();
     if (!problem.empty()) line["problem"] = problem;
     std::fprintf(out, "%s\n", line.dump().c_str());
     std::fflush(out);
@@ -448,8 +467,15 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     Json reached = Json::object();
     for (const auto& [key, count] : ReachedLedger::Counts()) reached[key] = count;
     summary["reached"] = reached;
+    // A save that could not be written is no failure of play, but progress a player would lose.
+    SaveDataManager* saves = SaveDataManager::saveDataManager;
+    if (saves) saves->flushSaves();
+    bool unsaved = !saves || saves->progressUnsaved();
+    summary["failed_saves"] = FailedSaves();
+    summary["progress_kept"] = !unsaved;
     std::fprintf(out, "%s\n", summary.dump().c_str());
-    return finished == options.levels ? 0 : 1;
+    if (unsaved) std::fprintf(err, "autoplay: the latest progress could not be saved\n");
+    return finished == options.levels && !unsaved ? 0 : 1;
 }
 
 }  // namespace lumette

@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     if (check) {
         Log::SetEchoLevel(LogLevel::Error);
         auto errors = world.content().CheckAll();
+        for (std::string& e : SaveCipherSettings::Check(world.content())) errors.push_back(std::move(e));
         if (!errors.empty()) {
             std::fprintf(stderr, "content check failed (%zu errors); first: %s\n", errors.size(),
                          errors[0].c_str());

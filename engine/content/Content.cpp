@@ -1,8 +1,10 @@
 #include "engine/content/Content.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,27 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+// Far beyond what a scene needs; a file past them is a mistake (or hostile) and would exhaust the stack
+// or the memory before it was built.
+constexpr int kMaxNesting = 64;              // objects under objects, templates included
+constexpr int kMaxObjectsPerBuild = 50'000;  // objects made by one scene or template
+constexpr int kMaxJsonDepth = 256;           // arrays and objects inside each other in one file
+
+// Parses content JSON, refusing nesting past kMaxJsonDepth before any deep tree is made.
+Json ParseContentJson(const std::string& text, bool* tooDeep) {
+    *tooDeep = false;
+    auto limit = [tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if (depth > kMaxJsonDepth &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
+            *tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    Json j = Json::parse(text, limit);
+    if (*tooDeep) throw std::runtime_error("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    return j;
+}
 
 // Object-level settings of a scene or template node.
 struct ObjectFields {
@@ -103,7 +126,8 @@ std::optional<Json> Content::ReadJson(const std::string& relativePath) {
     auto text = ReadText(relativePath);
     if (!text) return std::nullopt;
     try {
-        return Json::parse(*text);
+        bool tooDeep = false;
+        return ParseContentJson(*text, &tooDeep);
     } catch (const std::exception& e) {
         Report(relativePath + ": malformed JSON: " + e.what());
         return std::nullopt;
@@ -165,7 +189,8 @@ const Json* Content::TemplateJson(const std::string& name) {
             auto text = ReadText("templates/" + name + ".json", false);
             if (text) {
                 try {
-                    json = Json::parse(*text);
+                    bool tooDeep = false;
+                    json = ParseContentJson(*text, &tooDeep);
                 } catch (const std::exception& e) {
                     Report("templates/" + name + ".json: malformed JSON: " + e.what());
                 }
@@ -188,6 +213,7 @@ GameObject* Content::InstantiateTemplate(const std::string& name, GameObject* pa
     }
     std::vector<Pending> pending;
     world_.BeginBuild();
+    BeginObjects("templates/" + name + ".json", name);
     GameObject* go = BuildObject(*json, parent, "templates/" + name + ".json", "", pending, 0);
     if (go) ResolvePending(pending, {}, go);
     world_.EndBuild({go});
@@ -208,7 +234,10 @@ bool Content::BuildScene(const std::string& name, int sceneHandle, std::vector<G
     }
     int savedScene = world_.currentSceneHandle;
     world_.currentSceneHandle = sceneHandle;
+    for (auto it = json->begin(); it != json->end(); ++it)
+        if (it.key() != "objects") Report(file + ": unknown top-level field '" + it.key() + "'");
     std::vector<Pending> pending;
+    BeginObjects(file, "");
     for (auto& node : (*json)["objects"]) {
         GameObject* go = BuildObject(node, nullptr, file, "", pending, 0);
         if (go) roots.push_back(go);
@@ -226,23 +255,43 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
     }
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    std::string at = file + ": object '" + parentPath + "/" + name + "'";
+    if (build_.stopped) return nullptr;
+    if (build_.nesting >= kMaxNesting) {
+        Report(at + ": objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
+        return StopBuild();
+    }
+    if (++build_.objects > kMaxObjectsPerBuild) {
+        Report(build_.file + ": more than " + std::to_string(kMaxObjectsPerBuild) +
+               " objects in one build; the rest are not made");
+        return StopBuild();
+    }
     GameObject* go = nullptr;
     if (node.contains("template")) {
         if (!node["template"].is_string()) {
-            Report(file + ": object '" + parentPath + "/" + name +
-                   "': field 'template': expected a template name");
+            Report(at + ": field 'template': expected a template name");
             return nullptr;
         }
         std::string tname = node["template"].get<std::string>();
+        auto open = std::find(build_.templates.begin(), build_.templates.end(), tname);
+        if (open != build_.templates.end()) {
+            std::string cycle;
+            for (auto it = open; it != build_.templates.end(); ++it) cycle += *it + " -> ";
+            Report(at + ": field 'template': templates include each other in a cycle: " + cycle + tname);
+            return nullptr;
+        }
         const Json* tjson = depth < kMaxTemplateDepth ? TemplateJson(tname) : nullptr;
         if (!tjson) {
-            Report(file + ": object '" + parentPath + "/" + name +
-                   "': field 'template': no template named \"" + tname + "\"" +
+            Report(at + ": field 'template': no template named \"" + tname + "\"" +
                    (depth >= kMaxTemplateDepth ? " (templates nest too deep)" : ""));
             return nullptr;
         }
         std::vector<Pending> inner;
+        build_.templates.push_back(tname);
+        ++build_.nesting;
         go = BuildObject(*tjson, parent, "templates/" + tname + ".json", "", inner, depth + 1);
+        --build_.nesting;
+        build_.templates.pop_back();
         if (!go) return nullptr;
         ResolvePending(inner, {}, go);
     } else {
@@ -284,6 +333,12 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
         }
         c.VisitFields(creader);
         creader.ReportUnknown();
+        for (const std::string& problem : c.Problems()) {
+            size_t colon = problem.find(": ");
+            std::string field = colon == std::string::npos ? std::string() : problem.substr(0, colon);
+            cctx.Error(std::string(c.TypeName()) + (field.empty() ? "" : "." + field),
+                       colon == std::string::npos ? problem : problem.substr(colon + 2));
+        }
     };
 
     if (node.contains("overrides")) {
@@ -340,10 +395,23 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
         if (!kids.is_array()) {
             Report(file + ": object '" + path + "': field 'children': expected a list");
         } else {
+            ++build_.nesting;
             for (auto& k : kids) BuildObject(k, go, file, path, pending, depth);
+            --build_.nesting;
         }
     }
     return go;
+}
+
+void Content::BeginObjects(const std::string& file, const std::string& templateName) {
+    build_ = BuildState{};
+    build_.file = file;
+    if (!templateName.empty()) build_.templates.push_back(templateName);
+}
+
+GameObject* Content::StopBuild() {
+    build_.stopped = true;
+    return nullptr;
 }
 
 void Content::ResolvePending(std::vector<Pending>& pending, const std::vector<GameObject*>& roots,
@@ -400,6 +468,7 @@ std::vector<std::string> Content::CheckAll() {
         if (!TemplateJson(n)) continue;
         world_.BeginBuild();
         std::vector<Pending> pending;
+        BeginObjects("templates/" + n + ".json", n);
         GameObject* go = BuildObject(*TemplateJson(n), nullptr, "templates/" + n + ".json", "", pending, 0);
         if (go) ResolvePending(pending, {}, go);
         if (go) world_.DestroyTreesNow({go});

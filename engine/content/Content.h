@@ -82,6 +82,18 @@ private:
     void ResolvePending(std::vector<Pending>& pending, const std::vector<GameObject*>& roots,
                         GameObject* templateRoot);
     const Json* TemplateJson(const std::string& name);
+    // One scene's or template's build: the templates open around the object being made, how deep it
+    // sits and how many objects were made, so that cycles and runaway files stop with an error.
+    struct BuildState {
+        std::string file;
+        std::vector<std::string> templates;
+        int nesting = 0;
+        int objects = 0;
+        bool stopped = false;
+    };
+    void BeginObjects(const std::string& file, const std::string& templateName);
+    GameObject* StopBuild();
+    BuildState build_;
     void Report(const std::string& text);
 
     World& world_;

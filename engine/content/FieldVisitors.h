@@ -1,6 +1,8 @@
 #pragma once
 // The visitors that walk a class's declared Fields(): read from JSON, write to JSON, remap references.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -133,6 +135,36 @@ private:
 // ---- value conversions ------------------------------------------------------------------------------
 
 bool ReadColor(const Json& j, Color& out);
+
+// Adds "field: VALUE is outside LOW to HIGH" to problems when value is out of the range (or not a number).
+inline void CheckRange(std::vector<std::string>& problems, const char* field, double value, double low,
+                       double high) {
+    if (value >= low && value <= high) return;
+    Json shown = value;
+    problems.push_back(std::string(field) + ": " + shown.dump() + " is outside " + Json(low).dump() + " to " +
+                       Json(high).dump());
+}
+
+// Stores an integer JSON value in out when out's type can hold it; false (out untouched) otherwise.
+template <class I>
+bool IntegerInRange(const Json& j, I& out) {
+    using L = std::numeric_limits<I>;
+    if (j.is_number_unsigned()) {
+        auto v = j.get<unsigned long long>();
+        if (v > static_cast<unsigned long long>(L::max())) return false;
+        out = static_cast<I>(v);
+        return true;
+    }
+    auto v = j.get<long long>();
+    if constexpr (L::is_signed) {
+        if (v < static_cast<long long>(L::min()) || v > static_cast<long long>(L::max())) return false;
+    } else {
+        if (v < 0 || static_cast<unsigned long long>(v) > static_cast<unsigned long long>(L::max()))
+            return false;
+    }
+    out = static_cast<I>(v);
+    return true;
+}
 bool ReadVec(const Json& j, float* out, int n);
 Json WriteVec(const float* v, int n);
 
@@ -145,7 +177,9 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
         field = j.get<bool>();
     } else if constexpr (std::is_enum_v<F>) {
         if (j.is_number_integer()) {
-            field = static_cast<F>(j.get<long long>());
+            std::underlying_type_t<F> value{};
+            if (!IntegerInRange(j, value)) return ctx_.Error(path, "value out of range: " + j.dump());
+            field = static_cast<F>(value);
         } else if (j.is_string()) {
             if (!EnumFromName(j.get<std::string>(), field))
                 ctx_.Error(path, "unknown value \"" + j.get<std::string>() + "\"");
@@ -154,10 +188,14 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
         }
     } else if constexpr (std::is_integral_v<F>) {
         if (!j.is_number_integer()) return ctx_.Error(path, "expected an integer");
-        field = static_cast<F>(j.get<long long>());
+        if (!IntegerInRange(j, field)) return ctx_.Error(path, "value out of range: " + j.dump());
     } else if constexpr (std::is_floating_point_v<F>) {
         if (!j.is_number()) return ctx_.Error(path, "expected a number");
-        field = static_cast<F>(j.get<double>());
+        double value = j.get<double>();
+        // Beyond the field's range the conversion is undefined; such a value is never meant.
+        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<F>::max())))
+            return ctx_.Error(path, "value out of range: " + j.dump());
+        field = static_cast<F>(value);
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!j.is_string()) return ctx_.Error(path, "expected a text");
         field = j.get<std::string>();

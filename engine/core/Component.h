@@ -76,6 +76,9 @@ public:
     virtual void VisitFields(FieldWriter&) {}
     virtual void VisitFields(RefRemapper&) {}
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // Authored values the fields alone cannot refuse (a speed past any sensible one), one per entry,
+    // "field: what"; the content loader reports them with the file and the object.
+    virtual std::vector<std::string> Problems() const { return {}; }
 
     template <class V>
     void Fields(V&) {}

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <limits>
 
 namespace lumette {
 
@@ -34,6 +35,13 @@ inline float Lerp(float a, float b, float t) {
 inline float SmoothStep01(float t) {
     t = Clamp01(t);
     return t * t * (3 - 2 * t);
+}
+// a + b held at the int range instead of overflowing: counters may come from a file.
+inline int SaturatingAdd(int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
 }
 Quat Euler(const Vec3& degrees);  // Y (yaw), X (pitch), Z (roll) order, degrees
 Vec3 EulerAngles(const Quat& q);  // degrees

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <map>
 #include <sstream>
 
 #include "engine/content/Content.h"
@@ -16,15 +17,26 @@ namespace lumette {
 LUMETTE_REGISTER_ASSET(BodyPartsDatabase_SO);
 
 namespace {
+// The templates built so far, by template name. Every level works on its own copy of the catalogue, and
+// each copy would otherwise build every template again under the holder that outlives the levels.
+class BodyPartTemplateCache : public Component {
+    LUMETTE_COMPONENT(BodyPartTemplateCache)
+public:
+    std::map<std::string, Ref<BodyPartWidget>> built;
+    template <class V>
+    void Fields(V&) {}
+};
+
 // Templates are shared data: one hidden holder per world keeps them across scene loads.
-GameObject* TemplateHolder(World& world) {
+BodyPartTemplateCache& TemplateHolder(World& world) {
     static const char* kName = "BodyPartTemplates";
     for (auto* root : world.RootObjects())
-        if (root->name == kName && !root->IsDestroyed()) return root;
+        if (root->name == kName && !root->IsDestroyed())
+            if (auto* cache = root->GetComponent<BodyPartTemplateCache>()) return *cache;
     GameObject* holder = world.CreateGameObject(kName);
     holder->SetActive(false);
     world.DontDestroyOnLoad(holder);
-    return holder;
+    return *holder->AddComponent<BodyPartTemplateCache>();
 }
 }  // namespace
 
@@ -32,7 +44,15 @@ BodyPartWidget* LoadBodyPartTemplate(BodyPartTemplate& entry) {
     if (entry.loaded) return entry.loaded.get();
     World* world = World::CurrentOrNull();
     if (!world || entry.prefab.empty()) return nullptr;
-    GameObject* go = world->content().InstantiateTemplate(entry.prefab.name, TemplateHolder(*world));
+    BodyPartTemplateCache& cache = TemplateHolder(*world);
+    if (auto it = cache.built.find(entry.prefab.name); it != cache.built.end() && it->second) {
+        BodyPartWidget* widget = it->second.get();
+        if (widget->bodyPartType != entry.bodyPartType || widget->bodyPartID != entry.bodyPartID)
+            return nullptr;
+        entry.loaded = widget;
+        return widget;
+    }
+    GameObject* go = world->content().InstantiateTemplate(entry.prefab.name, cache.gameObject());
     if (!go) return nullptr;
     auto* widget = go->GetComponent<BodyPartWidget>();
     if (!widget || widget->bodyPartType != entry.bodyPartType || widget->bodyPartID != entry.bodyPartID) {
@@ -44,6 +64,7 @@ BodyPartWidget* LoadBodyPartTemplate(BodyPartTemplate& entry) {
         return nullptr;
     }
     entry.loaded = widget;
+    cache.built[entry.prefab.name] = widget;
     return widget;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWorld.h"
 #include "game/core/GameManager.h"
@@ -154,7 +155,7 @@ void LevelInstanceManager::Start() {
 }
 
 int LevelInstanceManager::GetLevelNumber() {
-    return LevelManager::instance ? LevelManager::instance->MY_FAKE_LEVEL_INDEX + 1 : 1;
+    return LevelManager::instance ? math::SaturatingAdd(LevelManager::instance->MY_FAKE_LEVEL_INDEX, 1) : 1;
 }
 
 }  // namespace lumette

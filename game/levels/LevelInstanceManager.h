@@ -78,6 +78,11 @@ public:
         v("tutorialGuideWidget", tutorialGuideWidget);
         v("LEVEL_REQUIRED_BODY_PARTS_Collections", LEVEL_REQUIRED_BODY_PARTS_Collections);
     }
+    std::vector<std::string> Problems() const override {
+        std::vector<std::string> problems;
+        CheckRange(problems, "game_start_speed", game_start_speed, 0.01, 100);
+        return problems;
+    }
 
     void Awake() override;
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
@@ -147,8 +148,8 @@ void LevelCompleteManager::ActuallySetUp(float percentage) {
         // The level counts as won before any reward is paid: quitting now keeps it.
         save->current_level_index =
             NextLevelSceneIndex(level.level_ID, GlobalSystemsManager::max_level_index);
-        save->fake_current_level_index += 1;
-        save->star_count += stars_;
+        save->fake_current_level_index = math::SaturatingAdd(save->fake_current_level_index, 1);
+        save->star_count = math::SaturatingAdd(save->star_count, stars_);
         outcome::SaveNow();
     }
     const LevelIndexDataSet_SO* set = outcome::ActiveDataSet();
@@ -426,7 +427,7 @@ Routine LevelCompleteManager::RelationshipProgressRountine(float manual_progress
     }
     bool new_level = next >= 1;
     if (new_level) {
-        level += 1;
+        level = math::SaturatingAdd(level, 1);
         progress = 0;
     } else {
         progress = next;
@@ -641,7 +642,7 @@ void LevelCompleteManager::NextLevelClicked() {
     Show(next_level_button, false);
     auto* levels = LevelManager::instance.get();
     const LevelIndexData* next =
-        levels ? levels->GetLevelIndexData(levels->MY_FAKE_LEVEL_INDEX + 1) : nullptr;
+        levels ? levels->GetLevelIndexData(math::SaturatingAdd(levels->MY_FAKE_LEVEL_INDEX, 1)) : nullptr;
     if (next) NOTED_NEXT_LEVEL_INDEX_DATA = *next;
     if (next && next->is_bonus_level) {
         Ref<LevelCompleteManager> self(this);
@@ -666,7 +667,7 @@ void LevelCompleteManager::BonusLevelCheckCallback(bool accepted) {
         if (accepted)
             save->bonus_level_accepted = save->fake_current_level_index;
         else
-            save->fake_current_level_index += 1;
+            save->fake_current_level_index = math::SaturatingAdd(save->fake_current_level_index, 1);
         outcome::SaveNow();
     }
     onLeaving.Invoke();

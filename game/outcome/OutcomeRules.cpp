@@ -1,4 +1,5 @@
 #include "game/outcome/OutcomeRules.h"
+#include "engine/core/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ int ScaledReward(float percentage, float reward) {
 }
 
 int NextLevelSceneIndex(int level_ID, int max_level_index) {
-    int next = level_ID + 1;
+    int next = math::SaturatingAdd(level_ID, 1);
     return next < max_level_index && next >= 0 ? next : 0;
 }
 

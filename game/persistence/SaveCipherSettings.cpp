@@ -59,4 +59,22 @@ std::optional<SaveCipherSettings> SaveCipherSettings::Load(Content& content) {
     return s;
 }
 
+std::vector<std::string> SaveCipherSettings::Check(Content& content) {
+    std::vector<std::string> errors;
+    auto text = content.ReadText("settings.json");
+    if (!text) return {"settings.json: cannot be read"};
+    Json j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return {"settings.json: expected a JSON object"};
+    SaveCipherSettings s;
+    ReadContext ctx;
+    ctx.file = "settings.json";
+    ctx.strict = true;  // a member nobody reads is a misspelt one
+    ctx.onError = [&](const std::string& message) { errors.push_back(message); };
+    FieldReader reader(j, ctx);
+    reader.ReadRecord(s);
+    std::string why;
+    if (errors.empty() && !s.Valid(&why)) errors.push_back("settings.json: " + why);
+    return errors;
+}
+
 }  // namespace lumette

@@ -3,6 +3,7 @@
 // missing or malformed setting disables saving (reported) rather than writing with a guessed key.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/content/FieldVisitors.h"
 
@@ -27,6 +28,9 @@ struct SaveCipherSettings {
     static std::optional<SaveCipherSettings> FromText(const std::string& text, std::string* why);
     // From settings.json of the content folder; errors are logged with the file and the field.
     static std::optional<SaveCipherSettings> Load(Content& content);
+    // The content check of settings.json: every mistake, members nobody reads included, each naming the
+    // file and the field. Empty when the file serves.
+    static std::vector<std::string> Check(Content& content);
 };
 
 }  // namespace lumette

@@ -1,19 +1,10 @@
 #include "game/persistence/SaveData.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
+
+#include "engine/core/Math.h"
 
 namespace lumette {
-
-namespace {
-// Counters come from the file: a huge stored value plus a reward must not overflow.
-int SaturatingAdd(int a, int b) {
-    int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
 
 SaveData::SaveData() {
     storeSaveData.PurchaseItem(ItemCategoryID::dance, ItemID::normal_dance, true);
@@ -27,12 +18,12 @@ void SaveData::SetCoinCount(int count) {
 }
 
 void SaveData::IncrementCoinCount(int amount) {
-    coin_count = SaturatingAdd(coin_count, amount);
+    coin_count = math::SaturatingAdd(coin_count, amount);
     COIN_COUNT_CHANGED.Invoke();
 }
 
 void SaveData::IncrementChestKeysCount(int amount) {
-    chest_keys_count = SaturatingAdd(chest_keys_count, amount);
+    chest_keys_count = math::SaturatingAdd(chest_keys_count, amount);
     CHEST_KEYS_COUNT_CHANGED.Invoke();
 }
 

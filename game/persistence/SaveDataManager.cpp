@@ -6,6 +6,7 @@
 #include "engine/core/Storage.h"
 #include "game/persistence/Rijndael.h"
 #include "game/persistence/SaveFile.h"
+#include "game/persistence/SaveLimits.h"
 
 namespace lumette {
 
@@ -22,10 +23,15 @@ SaveDataManager::~SaveDataManager() {
     if (saveDataManager == this) saveDataManager = nullptr;
 }
 
-std::optional<SaveData> SaveDataManager::ReadRecord(const std::string& file_name) {
+std::optional<SaveData> SaveDataManager::ReadRecord(const std::string& file_name, bool* rejected) {
     auto bytes = Storage::Read(file_name);
     if (!bytes) {
         Log::Error(fmt("<<SAVE DATA UNREADABLE>> {0}: the file cannot be read", file_name));
+        return std::nullopt;
+    }
+    if (bytes->size() > save_limits::kFileMax) {
+        Log::Error(fmt("<<SAVE DATA UNREADABLE>> {0}: {1} bytes, more than a save can hold ({2})", file_name,
+                       bytes->size(), save_limits::kFileMax));
         return std::nullopt;
     }
     auto text = save_file::Decode(*bytes, *settings_);
@@ -35,26 +41,58 @@ std::optional<SaveData> SaveDataManager::ReadRecord(const std::string& file_name
     }
     SaveData record;
     std::string why;
-    if (!save_file::FromJsonText(*text, record, &why)) {
+    std::vector<std::string> problems;
+    if (!save_file::FromJsonText(*text, record, &why, &problems)) {
         Log::Error(fmt("<<SAVE DATA UNREADABLE>> {0}: {1}", file_name, why));
         return std::nullopt;
     }
+    *rejected = !problems.empty();
+    if (*rejected)
+        Log::Error(
+            fmt("<<SAVE DATA PARTLY READ>> {0}: {1} values not taken as stored", file_name, problems.size()));
     return record;
 }
 
-bool SaveDataManager::KeepAside(const std::string& file_name) {
-    for (int n = 1; n < 1000; ++n) {
-        std::string aside = fmt("{0}.damaged-{1}", file_name, n);
-        if (Storage::Exists(aside)) continue;
-        std::string error;
-        if (Storage::Rename(file_name, aside, &error)) {
-            Log::Warning(fmt("Kept the unreadable save file {0} as {1}", file_name, aside));
-            return true;
-        }
-        Log::Error(fmt("Could not keep the unreadable save file {0} aside: {1}", file_name, error));
-        return false;
+namespace {
+// Numbers of kept copies are looked for up to here; beyond it the kept ones are numbered afresh.
+constexpr int kKeptNumberMax = 1000;
+std::string KeptName(const std::string& file_name, int n) {
+    return fmt("{0}.damaged-{1}", file_name, n);
+}
+}  // namespace
+
+bool SaveDataManager::KeepAside(const std::string& file_name, bool copy) {
+    std::vector<int> kept;
+    for (int n = 1; n <= kKeptNumberMax; ++n)
+        if (Storage::Exists(KeptName(file_name, n))) kept.push_back(n);
+    // The newest copies tell most about what went wrong lately: the oldest make room.
+    while (static_cast<int>(kept.size()) >= kKeptCopiesMax) {
+        Storage::Remove(KeptName(file_name, kept.front()));
+        Log::Warning(fmt("Dropped the oldest kept save file {0}", KeptName(file_name, kept.front())));
+        kept.erase(kept.begin());
     }
-    Log::Error(fmt("Could not keep the unreadable save file {0} aside: too many kept files", file_name));
+    int next = kept.empty() ? 1 : kept.back() + 1;
+    if (next > kKeptNumberMax) {
+        for (size_t i = 0; i < kept.size(); ++i)
+            Storage::Rename(KeptName(file_name, kept[i]), KeptName(file_name, static_cast<int>(i) + 1));
+        next = static_cast<int>(kept.size()) + 1;
+    }
+    std::string aside = KeptName(file_name, next);
+    std::string error;
+    bool done = false;
+    if (copy) {
+        auto bytes = Storage::Read(file_name);
+        done = bytes && Storage::WriteAtomic(aside, *bytes, &error);
+    } else {
+        done = Storage::Rename(file_name, aside, &error);
+    }
+    if (done) {
+        Log::Warning(
+            fmt(copy ? "Kept a copy of the save file {0} as {1}" : "Kept the unreadable save file {0} as {1}",
+                file_name, aside));
+        return true;
+    }
+    Log::Error(fmt("Could not keep the save file {0} aside: {1}", file_name, error));
     return false;
 }
 
@@ -67,9 +105,12 @@ SaveDataManager::LoadSource SaveDataManager::loadGame() {
     }
     const std::string main = SAVE_GAME_DATA_FILE_NAME;
     const std::string backup = Storage::BackupName(main);
+    bool rejected = false;
     if (Storage::Exists(main)) {
-        if (auto record = ReadRecord(main)) {
+        if (auto record = ReadRecord(main, &rejected)) {
             save_data = *record;
+            // What the record could not take stays in the kept copy; the next save writes the bounded record.
+            if (rejected) KeepAside(main, true);
             Log::Info(Storage::DataDir() + "/" + main);
             return LoadSource::save_file;
         }
@@ -78,8 +119,9 @@ SaveDataManager::LoadSource SaveDataManager::loadGame() {
         Log::Info("<<NO .DAT SAVE DATA>>");
     }
     if (Storage::Exists(backup)) {
-        if (auto record = ReadRecord(backup)) {
+        if (auto record = ReadRecord(backup, &rejected)) {
             save_data = *record;
+            if (rejected) KeepAside(backup, true);
             Log::Warning(fmt("Loaded the previous good save {0}", Storage::DataDir() + "/" + backup));
             return LoadSource::backup_file;
         }
@@ -88,20 +130,53 @@ SaveDataManager::LoadSource SaveDataManager::loadGame() {
     return LoadSource::new_record;
 }
 
+bool SaveDataManager::SaveFailed(const std::string& why) {
+    Log::Error("saveGame: not saved: " + why);
+    ++failed_saves_;
+    unsaved_ = true;
+    retry_delay_ = retry_delay_ <= 0 ? kFirstRetrySeconds : std::min(retry_delay_ * 2, kLastRetrySeconds);
+    retry_at_ = now_ + retry_delay_;
+    return false;
+}
+
+void SaveDataManager::SaveWritten(const WriteOutcome& outcome) {
+    bool newest = outcome.ticket >= latest_ticket_;
+    if (!outcome.ok) {
+        // An older write that failed is outdone by a newer one still on its way; only the newest counts.
+        if (newest) {
+            SaveFailed(outcome.error);
+            Log::Info(fmt("saveGame: the progress is kept in memory; trying again in {0} s", retry_delay_));
+        } else {
+            Log::Error("saveGame: not saved: " + outcome.error);
+            ++failed_saves_;
+        }
+        return;
+    }
+    if (!newest) return;
+    if (retry_delay_ > 0) Log::Info("saveGame: the progress is saved again");
+    unsaved_ = false;
+    retry_delay_ = 0;
+}
+
+void SaveDataManager::RetryIfDue(double real_time) {
+    now_ = real_time;
+    if (!unsaved_ || !settings_ || real_time < retry_at_) return;
+    if (Storage::WritePending(SAVE_GAME_DATA_FILE_NAME)) return;
+    Log::Info("saveGame: trying again to keep the progress");
+    saveGame();
+}
+
 bool SaveDataManager::saveGame() {
     Log::Info("<<SaveGame called>>");
-    if (!settings_) {
-        Log::Error("saveGame: not saved: no valid save cipher settings");
-        return false;
-    }
-    // An unreadable file still in place would become the backup and push out the good copy.
+    if (!settings_) return SaveFailed("no valid save cipher settings");
+    // An unreadable file still in place would become the backup and push out the good copy; the record
+    // in memory is worth more than its damaged bytes, so the save goes on even when it cannot be moved.
     std::erase_if(unkept_,
                   [&](const std::string& name) { return !Storage::Exists(name) || KeepAside(name); });
-    if (!unkept_.empty()) {
+    for (const std::string& name : unkept_)
         Log::Error(
-            fmt("saveGame: not saved: the unreadable file {0} could not be kept aside", unkept_.front()));
-        return false;
-    }
+            fmt("saveGame: the unreadable file {0} could not be kept aside and may be replaced", name));
+    unkept_.clear();
     Random& random = Random::Global();
     save_data.save_id = fmt("{0}-{1}", random.Value(), random.Value());
     save_data.hash_of_contents.clear();
@@ -109,14 +184,13 @@ bool SaveDataManager::saveGame() {
         save_data.test_meta.empty() ? std::string() : Json(save_data.test_meta).dump();
     std::string text = save_file::ToJsonText(save_data);
     auto bytes = save_file::Encode(text, *settings_);
-    if (!bytes) {
-        Log::Error("saveGame: not saved: the record could not be encrypted");
-        return false;
-    }
+    if (!bytes) return SaveFailed("the record could not be encrypted");
     // The frame only builds the bytes; storage writes them off the frame, the newest of a burst once.
-    Storage::WriteLater(SAVE_GAME_DATA_FILE_NAME, std::move(*bytes), [](const WriteOutcome& outcome) {
-        if (!outcome.ok) Log::Error(fmt("saveGame: not saved: {0}", outcome.error));
-    });
+    // Until storage says this write is done the progress lives only in memory.
+    unsaved_ = true;
+    latest_ticket_ = Storage::WriteLater(SAVE_GAME_DATA_FILE_NAME, std::move(*bytes),
+                                         [this](const WriteOutcome& outcome) { SaveWritten(outcome); });
+    if (latest_ticket_ == 0) return SaveFailed("storage refused the write");
     save_data.hash_of_contents = generateHash(text);
     return true;
 }

@@ -47,6 +47,20 @@ public:
     // The newest finished write of the save file, if any since the data folder was set.
     std::optional<WriteOutcome> lastSave() const;
 
+    // Saves that could not be written since start-up, and whether the record now holds progress that no
+    // file keeps (the newest save failed or is still on its way).
+    int failedSaves() const { return failed_saves_; }
+    bool progressUnsaved() const { return unsaved_; }
+    // Called every frame with the real time in seconds: after a failed save, writes the record again once
+    // its wait is over (1 s, doubling up to 30 s), until a write succeeds. A full disk or a folder that
+    // cannot be written loses nothing that the app still holds when room returns.
+    void RetryIfDue(double real_time);
+    static constexpr double kFirstRetrySeconds = 1;
+    static constexpr double kLastRetrySeconds = 30;
+
+    // Damaged or rejected save files kept aside at most; the oldest is dropped for a new one.
+    static constexpr int kKeptCopiesMax = 10;
+
     static std::string generateHash(const std::string& save_state_string);
 
     // Queues the picture's write like a save; false (logged) for a bad picture or file name.
@@ -57,11 +71,19 @@ public:
 
 private:
     // The record of one file, or nothing (logged) when it cannot be read.
-    std::optional<SaveData> ReadRecord(const std::string& file_name);
-    bool KeepAside(const std::string& file_name);
+    // rejected: the file was read but some of its values were not taken as they were.
+    std::optional<SaveData> ReadRecord(const std::string& file_name, bool* rejected);
+    // Moves an unreadable file aside (or, with copy, keeps a copy of a read one) as NAME.damaged-N.
+    bool KeepAside(const std::string& file_name, bool copy = false);
+    bool SaveFailed(const std::string& why);
+    void SaveWritten(const WriteOutcome& outcome);
 
     std::optional<SaveCipherSettings> settings_;
     std::vector<std::string> unkept_;  // damaged files that could not be moved aside yet
+    int failed_saves_ = 0;
+    bool unsaved_ = false;
+    uint64_t latest_ticket_ = 0;
+    double now_ = 0, retry_at_ = 0, retry_delay_ = 0;
 };
 
 }  // namespace lumette

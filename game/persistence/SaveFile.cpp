@@ -1,8 +1,10 @@
 #include "game/persistence/SaveFile.h"
 
 #include "engine/content/FieldVisitors.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/persistence/Rijndael.h"
+#include "game/persistence/SaveLimits.h"
 
 namespace lumette::save_file {
 
@@ -13,8 +15,11 @@ std::string ToJsonText(SaveData& record) {
     return j.dump(4);
 }
 
-bool FromJsonText(std::string_view text, SaveData& out, std::string* why) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+bool FromJsonText(std::string_view text, SaveData& out, std::string* why,
+                  std::vector<std::string>* rejected) {
+    std::vector<std::string> problems;
+    Json j = save_limits::ParseBounded(text, &problems);
+    for (std::string& cut : problems) cut = "game_data.dat: " + cut;
     if (j.is_discarded()) {
         if (why) *why = "the text is not JSON";
         return false;
@@ -27,9 +32,16 @@ bool FromJsonText(std::string_view text, SaveData& out, std::string* why) {
     ReadContext ctx;
     ctx.file = "game_data.dat";
     ctx.strict = false;  // members this version does not know are ignored
-    ctx.onError = [](const std::string& message) { Log::Warning(message); };
+    ctx.onError = [&problems](const std::string& message) { problems.push_back(message); };
     FieldReader reader(j, ctx);
     reader.ReadRecord(record);
+    for (std::string& change : save_limits::BoundRecord(record)) problems.push_back(ctx.file + ": " + change);
+    // A hostile file can hold thousands of bad members: the first few say what is wrong.
+    constexpr size_t kLogged = 20;
+    for (size_t i = 0; i < problems.size() && i < kLogged; ++i) Log::Warning(problems[i]);
+    if (problems.size() > kLogged)
+        Log::Warning(fmt("game_data.dat: {0} more values rejected", problems.size() - kLogged));
+    if (rejected) *rejected = std::move(problems);
     out = record;  // a callback's assignment keeps its own handlers: listeners of out stay registered
     return true;
 }

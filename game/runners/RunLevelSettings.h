@@ -39,6 +39,11 @@ public:
         v("target", target);
         v("starting", starting);
     }
+    std::vector<std::string> Problems() const override {
+        std::vector<std::string> problems;
+        CheckRange(problems, "game_start_speed", game_start_speed, 0.01, 100);
+        return problems;
+    }
 
     // The facts go out as soon as the level is built, before any element starts.
     void Awake() override;

@@ -26,6 +26,11 @@ public:
         v("distance_from_start_on_external_spline", distance_from_start_on_external_spline);
         v("MARK_EVERYTHING_AFTER_ME_AS_POSITION_ADJUSTABLE", MARK_EVERYTHING_AFTER_ME_AS_POSITION_ADJUSTABLE);
     }
+    std::vector<std::string> Problems() const override {
+        std::vector<std::string> problems;
+        CheckRange(problems, "section_length", section_length, 0, 1000);
+        return problems;
+    }
 };
 
 }  // namespace lumette

@@ -35,6 +35,12 @@ public:
         v("splineComputer", splineComputer);
         v("money_gate_pair_template", money_gate_pair_template);
     }
+    std::vector<std::string> Problems() const override {
+        std::vector<std::string> problems;
+        CheckRange(problems, "section_space", section_space, 0, 1000);
+        CheckRange(problems, "estimtated_speed", estimtated_speed, 0.01, 100);
+        return problems;
+    }
 
     void Awake() override;
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/EventList.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
@@ -51,7 +52,7 @@ void TutorialGuideWidget::CloseSystem() {
 
 void TutorialIndicationWidget::Start() {
     SaveDataManager* saves = SaveDataManager::saveDataManager;
-    if (saves && saves->save_data.fake_current_level_index + 1 > 3) gameObject()->SetActive(false);
+    if (saves && saves->save_data.fake_current_level_index >= 3) gameObject()->SetActive(false);
 }
 
 void TextBubbleUIWidget::Play() {
