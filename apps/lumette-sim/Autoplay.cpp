@@ -67,7 +67,8 @@ bool StepUntil(World& world, float seconds, const std::function<bool()>& done) {
 // Bytes the program holds on its heap now: the soak benchmark follows it from level to level.
 long long HeapBytes() {
 #if defined(__GLIBC__)
-    return static_cast<long long>(mallinfo2().uordblks);
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);  // small blocks and the mapped large ones
 #else
     return 0;
 #endif

@@ -277,7 +277,10 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
         if (open != build_.templates.end()) {
             std::string cycle;
             for (auto it = open; it != build_.templates.end(); ++it) cycle += *it + " -> ";
-            Report(at + ": field 'template': templates include each other in a cycle: " + cycle + tname);
+            // Each instance of a template in the cycle meets it again: it is said once.
+            std::string text =
+                at + ": field 'template': templates include each other in a cycle: " + cycle + tname;
+            if (std::find(errors_.begin(), errors_.end(), text) == errors_.end()) Report(text);
             return nullptr;
         }
         const Json* tjson = depth < kMaxTemplateDepth ? TemplateJson(tname) : nullptr;

@@ -160,7 +160,8 @@ void SaveDataManager::SaveWritten(const WriteOutcome& outcome) {
 
 void SaveDataManager::RetryIfDue(double real_time) {
     now_ = real_time;
-    if (!unsaved_ || !settings_ || real_time < retry_at_) return;
+    // Only after a failure: a save on its way is not tried again before storage reports it.
+    if (retry_delay_ <= 0 || !unsaved_ || !settings_ || real_time < retry_at_) return;
     if (Storage::WritePending(SAVE_GAME_DATA_FILE_NAME)) return;
     Log::Info("saveGame: trying again to keep the progress");
     saveGame();

@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kMembersMax = 256;
 // Values of the whole file: a save of many years holds a few thousand.
 constexpr size_t kValuesMax = 200'000;
+constexpr float kRewardProgressMax = 10;
 
 // Builds the JSON tree from the parser's events, keeping only what the limits allow. The parser itself
 // keeps no tree, so nothing past a limit is ever held in memory.
@@ -84,7 +85,9 @@ private:
         return true;
     }
     bool Open(Json empty) {
-        std::string name = open_.empty() ? std::string() : Child();
+        // Inside a dropped container nothing is named: its paths could grow with every level of nesting.
+        bool named = !open_.empty() && open_.back().node;
+        std::string name = named ? Child() : std::string();
         Json* slot = Slot();
         if (slot && open_.size() >= static_cast<size_t>(kDepthMax)) {
             Cut(fmt("'{0}' nested deeper than {1} levels: dropped", name, kDepthMax));
@@ -109,7 +112,8 @@ private:
     std::string Child() const {
         const Level& top = open_.back();
         std::string at = top.node && top.node->is_array() ? fmt("[{0}]", top.count) : key_;
-        return top.name.empty() ? at : (at.front() == '[' ? top.name + at : top.name + "." + at);
+        return top.name.empty() ? at
+                                : (!at.empty() && at.front() == '[' ? top.name + at : top.name + "." + at);
     }
     std::string Path() const { return open_.empty() ? std::string("(top)") : Child(); }
     void Cut(std::string message) {
@@ -165,7 +169,9 @@ std::vector<std::string> BoundRecord(SaveData& r) {
     counter("bonus_level_accepted", r.bonus_level_accepted, -1);
     fraction("personal_progress_exp_progress", r.personal_progress_exp_progress);
     fraction("controls_sensitivity", r.controls_sensitivity);
-    fraction("storeSaveData.active_reward_progress", r.storeSaveData.active_reward_progress);
+    // A video can carry the reward's progress a little past full before it is claimed.
+    Bound(changes, "storeSaveData.active_reward_progress", r.storeSaveData.active_reward_progress, 0.0f,
+          kRewardProgressMax);
     auto& levels = r.idleArcadeMetaSaveData.levels_save_data;
     for (size_t l = 0; l < levels.size(); ++l) {
         auto& rooms = levels[l].metaRoomSaveDatas;

@@ -24,7 +24,7 @@ constexpr size_t kListMax = 10'000;
 constexpr size_t kTextMax = 4'096;
 constexpr int kDepthMax = 32;
 // A file larger than this is not read at all (a real save is a few tens of kilobytes).
-constexpr size_t kFileMax = 16u << 20;
+constexpr size_t kFileMax = 32u << 20;
 
 // Parses a save's JSON text, dropping list entries past kListMax, cutting texts past kTextMax (on a
 // character boundary) and dropping values nested deeper than kDepthMax. Each cut is described in cuts.

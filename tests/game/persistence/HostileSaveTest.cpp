@@ -47,7 +47,7 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
         const char* name;
         std::string json;
         bool rejected;  // some value was not taken as stored: a copy of the file is kept
-        std::function<void(const SaveData&)> check;
+        std::function<void(SaveData&)> check;
     };
     const std::string tenMegabytes(10u << 20, 'x');
     const std::vector<Case> cases = {
@@ -56,7 +56,7 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
              "chest_keys_count": 2147483647, "current_level_index": 2147483647,
              "personal_progress_overall_level": 2147483647, "bonus_level_accepted": 2147483647})",
          true,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.fake_current_level_index, kCounterMax);
              EXPECT_EQ(r.star_count, kCounterMax);
              EXPECT_EQ(r.coin_count, kCounterMax);
@@ -67,19 +67,19 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
          }},
         {"counters exactly at the bound",
          R"({"fake_current_level_index": 1000000000, "star_count": 1000000000, "coin_count": 0})", false,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.fake_current_level_index, kCounterMax);
              EXPECT_EQ(r.star_count, kCounterMax);
              EXPECT_EQ(r.coin_count, 0);
          }},
         {"one past the bound", R"({"star_count": 1000000001})", true,
-         [](const SaveData& r) { EXPECT_EQ(r.star_count, kCounterMax); }},
+         [](SaveData& r) { EXPECT_EQ(r.star_count, kCounterMax); }},
         {"negative counters and progress",
          R"({"coin_count": -5, "star_count": -2147483648, "fake_current_level_index": -1,
              "chest_keys_count": -3, "bonus_level_accepted": -7, "ABTestID": -1,
-             "personal_progress_exp_progress": -0.5, "storeSaveData": {"active_reward_progress": 7.5}})",
+             "personal_progress_exp_progress": -0.5, "storeSaveData": {"active_reward_progress": 75}})",
          true,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.coin_count, 0);
              EXPECT_EQ(r.star_count, 0);
              EXPECT_EQ(r.fake_current_level_index, 0);
@@ -87,7 +87,7 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
              EXPECT_EQ(r.bonus_level_accepted, -1);
              EXPECT_EQ(r.ABTestID, -1);
              EXPECT_EQ(r.personal_progress_exp_progress, 0.0f);
-             EXPECT_EQ(r.storeSaveData.active_reward_progress, 1.0f);
+             EXPECT_EQ(r.storeSaveData.active_reward_progress, 10.0f);
          }},
         {"beyond the field's type",
          R"({"coin_count": 99999999999, "star_count": 18446744073709551615, "chest_keys_count": 1e20,
@@ -95,7 +95,7 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
              "idleArcadeMetaSaveData": {"levels_save_data": [{"metaRoomSaveDatas": [{"unlocked_objects":
                [{"unlock_progress": -1e300, "unlocked_version": 2147483648}]}]}]}})",
          true,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.coin_count, 100);  // the default stays
              EXPECT_EQ(r.star_count, 0);
              EXPECT_EQ(r.chest_keys_count, 0);
@@ -111,7 +111,7 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
          R"({"coin_count": "lots", "player_name": 12, "storeSaveData": 5, "mountCollectionDatas": {"a": 1},
              "requested_meta_scenarios": [1, "two", null], "vibration_allowed": 0, "star_count": 4})",
          true,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.coin_count, 100);
              EXPECT_EQ(r.player_name, "Player");
              EXPECT_EQ(r.storeSaveData.GetActiveItemID(ItemCategoryID::dance), ItemID::normal_dance);
@@ -122,13 +122,13 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
          }},
         {"a million list entries",
          R"({"coin_count": 12, "requested_meta_scenarios": [)" + Repeated("1", 1'000'000) + "]}", true,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.requested_meta_scenarios.size(), kListMax);
              EXPECT_EQ(r.coin_count, 12);
          }},
         {"ten megabyte texts",
          R"({"player_name": ")" + tenMegabytes + R"(", "save_id": "é)" + tenMegabytes + R"("})", true,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.player_name.size(), kTextMax);
              EXPECT_LE(r.save_id.size(), kTextMax);
          }},
@@ -136,10 +136,10 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
          R"({"later": )" + std::string(100'000, '[') + std::string(100'000, ']') +
              R"(, "mountCollectionDatas": [)" + Repeated(R"({"mountID": 1, "mountDatas": [{}]})", 20'000) +
              "]}",
-         true, [](const SaveData& r) { EXPECT_EQ(r.mountCollectionDatas.size(), kListMax); }},
+         true, [](SaveData& r) { EXPECT_EQ(r.mountCollectionDatas.size(), kListMax); }},
         {"a record of real play", R"({"coin_count": 350, "star_count": 40, "fake_current_level_index": 14})",
          false,
-         [](const SaveData& r) {
+         [](SaveData& r) {
              EXPECT_EQ(r.coin_count, 350);
              EXPECT_EQ(r.fake_current_level_index, 14);
          }},
@@ -156,7 +156,9 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
         c.check(manager.save_data);
         EXPECT_EQ(log.ContainsPart("<<SAVE DATA PARTLY READ>>"), c.rejected);
         EXPECT_EQ(Storage::Exists("game_data.dat.damaged-1"), c.rejected);
-        if (c.rejected) EXPECT_EQ(Storage::Read("game_data.dat.damaged-1"), bytes);
+        if (c.rejected) {
+            EXPECT_EQ(Storage::Read("game_data.dat.damaged-1"), bytes);
+        }
         // The play that follows: every addition of a level win saturates instead of overflowing.
         SaveData& r = manager.save_data;
         r.IncrementCoinCount(INT_MAX);
@@ -164,8 +166,8 @@ TEST_F(HostileSave, EachLoadsWithinBoundsAndWhatWasRejectedIsKeptAside) {
         r.IncrementChestKeysCount(INT_MAX);
         EXPECT_EQ(math::SaturatingAdd(r.fake_current_level_index, 1), r.fake_current_level_index + 1);
         ASSERT_TRUE(manager.saveGame());
-        // What is written back is bounded and small.
-        EXPECT_LT(Storage::Read(SaveDataManager::SAVE_GAME_DATA_FILE_NAME)->size(), 400u << 10);
+        // What is written back is bounded: at most the lists' caps of full records, a few megabytes.
+        EXPECT_LT(Storage::Read(SaveDataManager::SAVE_GAME_DATA_FILE_NAME)->size(), 6u << 20);
     }
 }
 
@@ -178,7 +180,9 @@ TEST_F(HostileSave, KeptCopiesAreCappedByDroppingTheOldestAndSavingGoesOn) {
         EXPECT_EQ(manager.loadGame(), SaveDataManager::LoadSource::new_record);
         manager.save_data.coin_count = 77;
         EXPECT_TRUE(manager.saveGame());
+        EXPECT_TRUE(manager.flushSaves());
         EXPECT_TRUE(manager.saveGame());  // the first save is now the previous good copy
+        EXPECT_TRUE(manager.flushSaves());
     }
     int kept = 0;
     for (int n = 1; n <= 1001; ++n) kept += Storage::Exists(fmt("game_data.dat.damaged-{0}", n));
@@ -200,7 +204,7 @@ TEST_F(HostileSave, KeptCopiesAreCappedByDroppingTheOldestAndSavingGoesOn) {
 
 TEST(SettingsCheck, ReportsEachMistakeWithTheField) {
     struct Case {
-        const char* text;
+        std::string text;
         std::string expected;  // empty: the file serves
     };
     const std::string key = R"("save_key_text": "0123456789abcdef0123456789abcdef")";

@@ -106,6 +106,7 @@ TEST_F(SaveFile, DamagedFileFallsBackToThePreviousGoodCopyAndIsNeverOverwritten)
         first.loadGame();
         first.save_data.coin_count = 321;
         ASSERT_TRUE(first.saveGame());
+        ASSERT_TRUE(first.flushSaves());  // on disk before the next one, not merged into it
         first.save_data.coin_count = 322;
         ASSERT_TRUE(first.saveGame());  // 321 is now the previous good copy
     }

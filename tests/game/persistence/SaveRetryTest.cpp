@@ -1,0 +1,96 @@
+// A save that cannot be written (the disk is full, the folder cannot be written) must not lose the
+// session's progress: the record stays in memory, is tried again with growing waits, and reaches the file
+// once writing works again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/persistence/SaveDataManager.h"
+#include "support/TestWorld.h"
+
+namespace lumette {
+namespace {
+
+class SaveRetry : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        settings = SaveCipherSettings::Load(world().content());
+        ASSERT_TRUE(settings.has_value());
+    }
+    std::optional<SaveCipherSettings> settings;
+};
+
+TEST_F(SaveRetry, ProgressIsKeptInMemoryAndWrittenOnceWritingWorksAgain) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Storage::DataDir();
+    struct Case {
+        const char* name;
+        std::function<void()> block, unblock;
+    };
+    const std::vector<Case> cases = {
+        {"full disk",
+         [] { Storage::SetWriteFaultHook([](const std::string& stage) { return stage != "temp-written"; }); },
+         [] { Storage::SetWriteFaultHook({}); }},
+        // The folder's place is taken by a file: nothing can be created in it, as in a read-only folder.
+        {"folder that cannot be written",
+         [&] {
+             Storage::Flush();
+             fs::rename(folder, folder.string() + ".away");
+             std::ofstream(folder) << "not a folder";
+         },
+         [&] {
+             fs::remove(folder);
+             fs::rename(folder.string() + ".away", folder);
+         }},
+    };
+    int coins = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveDataManager manager(settings);
+        manager.loadGame();
+        manager.save_data.coin_count = ++coins;
+        ASSERT_TRUE(manager.saveGame());
+        ASSERT_TRUE(manager.flushSaves());
+        const int kept = coins;
+
+        c.block();
+        manager.save_data.coin_count = ++coins;
+        manager.saveGame();
+        EXPECT_FALSE(manager.flushSaves());
+        EXPECT_TRUE(manager.progressUnsaved());
+        EXPECT_EQ(manager.failedSaves(), 1);
+        EXPECT_EQ(manager.save_data.coin_count, coins);  // still in memory
+
+        // Nothing is tried before the first wait is over; the next try fails while writing still fails,
+        // and doubles the wait.
+        manager.RetryIfDue(0.5);
+        manager.flushSaves();
+        EXPECT_EQ(manager.failedSaves(), 1);
+        manager.RetryIfDue(1.0);
+        manager.flushSaves();
+        EXPECT_EQ(manager.failedSaves(), 2);
+
+        c.unblock();
+        {
+            SaveDataManager reader(settings);
+            reader.loadGame();
+            EXPECT_EQ(reader.save_data.coin_count, kept);  // the file still holds the last good save
+        }
+        manager.RetryIfDue(2.0);
+        manager.flushSaves();
+        EXPECT_TRUE(manager.progressUnsaved());
+        manager.RetryIfDue(3.0);
+        EXPECT_TRUE(manager.flushSaves());
+        EXPECT_FALSE(manager.progressUnsaved());
+        EXPECT_EQ(manager.failedSaves(), 2);
+
+        SaveDataManager reader(settings);
+        reader.loadGame();
+        EXPECT_EQ(reader.save_data.coin_count, coins);
+    }
+}
+
+}  // namespace
+}  // namespace lumette
