@@ -30,6 +30,8 @@ INSTANCE_LEVELS = [
     ("lvl_alpaca_picnic", 2, False, 2.5, 8, []),
     ("lvl_giraffe_garden", 2, False, 2.6, 9, []),
     ("lvl_turtle_trot", 0, True, 2.6, 7, ["water_section"]),
+    ("lvl_bomb_bakery", 0, True, 2.6, 2, ["bomb"]),
+    ("lvl_mud_meadow", 0, True, 2.6, 3, []),
 ]
 # Levels lit differently from the default pastel ambient.
 AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
@@ -38,7 +40,10 @@ NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circul
          "bomb", "unicorn", "beauty_shield", "chest_key", "mini_dragon"]
 
 DATA_SETS = {
-    "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]),
+    # The first twelve levels with the hazard levels mixed in after the first four.
+    "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:4]] + ["lvl_bomb_bakery"]
+                         + [l[0] for l in INSTANCE_LEVELS[4:5]] + ["lvl_mud_meadow"]
+                         + [l[0] for l in INSTANCE_LEVELS[5:12]]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",

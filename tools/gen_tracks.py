@@ -42,6 +42,14 @@ TRACK_START = 6  # world units of free road before the first element; the bot st
 SECTION = 2.5    # the layout's default space per element
 FINISH_LENGTH = 4
 RUN_OUT = 16     # road after the finish line
+# Hazards of the later levels, by level index: lap -> [(template, sideways place)]. A bomb or a barrier
+# takes one side of the road and leaves the other free; the chaser waits off the road on the right.
+HAZARDS = {
+    15: {1: [("bomb", 0.6)], 2: [("barrier", -0.6)], 3: [("bomb", -0.6)], 5: [("bomb", 0.0)],
+         6: [("barrier", 0.6)]},
+    16: {1: [("saw_blade", 0.6)], 2: [("chaser", 0.0)], 3: [("moving_barrier", 0.0)], 4: [("bomb", -0.6)],
+         6: [("saw_blade", -0.6)], 7: [("chaser", 0.0)]},
+}
 
 
 def write(path, obj):
@@ -156,6 +164,7 @@ def contest_stage(white):
 
 def element_templates():
     white = world_material("white", "#ffffff", rim=0.35)
+    hazard_templates(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
     gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
     panel = world_material("gate_panel", "#33b8ff", alpha=0.6)
@@ -309,6 +318,95 @@ def element_templates():
     })
 
 
+def hidden_gate(amount):
+    """The gate a hazard applies on a hit: a few coins lost, so the look (and a 100 % finish) is untouched."""
+    return {"template": "gate", "name": "HitGate", "active": False,
+            "overrides": {"GateWidget": {"gateType": "MONEY", "gateProcess": "subtract", "amount": amount,
+                                         "AUTO_COLOR_GATE_BASED_ON_THE_REQUIREMENTS": False}}}
+
+
+def burst(name, color, rate=60, speed=2.5):
+    return {"name": name, "position": [0, 0.5, 0], "active": False,
+            "components": [{"type": "ParticleSystem", "duration": 0.4, "emissionRate": rate,
+                            "startLifetime": [0.5, 0.7], "startSpeed": [speed, speed], "startSize": [0.12, 0.18],
+                            "startColor": color}]}
+
+
+def hazard_templates(white):
+    """The track's hazards: a bomb that ends the run, a barrier, a spinning saw blade, a chaser and a
+    barrier that slides from side to side."""
+    black = world_material("bomb_black", "#2c2540", rim=0.7)
+    spark = world_material("bomb_spark", "#ffcf3f", rim=1.0)
+    wood = world_material("barrier_stripe", "#ff5a7a", rim=0.4)
+    steel = world_material("saw_steel", "#c9d3e6", rim=0.8)
+    mud = world_material("chaser_mud", "#8b5a3c", rim=0.4)
+    eye = world_material("chaser_eye", "#ffffff", rim=0.2)
+    write(os.path.join(TEMPLATES, "bomb.json"), {
+        "name": "Bomb",
+        "components": [{"type": "BombWidget", "visual_holder": "Visual", "collected_effect": "Boom"},
+                       {"type": "SphereCollider", "isTrigger": True, "radius": 0.4, "center": [0, 0.5, 0]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"name": "Visual", "position": [0, 0.5, 0], "children": [
+            shape("sphere", black, (0, 0, 0), (0.7, 0.7, 0.7), "Ball"),
+            shape("cylinder", white, (0, 0.38, 0), (0.18, 0.12, 0.18), "Cap"),
+            shape("capsule", black, (0.05, 0.5, 0), (1, 1, 1), "Fuse", radius=0.03, height=0.22),
+            shape("sphere", spark, (0.08, 0.64, 0), (0.12, 0.12, 0.12), "Spark")]},
+            burst("Boom", "#ffb347", 90, 3.5)],
+    })
+    write(os.path.join(TEMPLATES, "barrier.json"), {
+        "name": "Barrier",
+        "components": [{"type": "EnemyWidget", "internal_gate_widget": "HitGate"},
+                       {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 1.0, 0.3], "center": [0, 0.5, 0]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [shape("box", white, (0, 0.55, 0), (1.1, 0.34, 0.14), "Board"),
+                     shape("box", wood, (-0.3, 0.55, -0.01), (0.22, 0.36, 0.15), "StripeL"),
+                     shape("box", wood, (0.3, 0.55, -0.01), (0.22, 0.36, 0.15), "StripeR"),
+                     shape("box", white, (-0.45, 0.25, 0), (0.08, 0.5, 0.08), "LegL"),
+                     shape("box", white, (0.45, 0.25, 0), (0.08, 0.5, 0.08), "LegR"),
+                     hidden_gate(10)],
+    })
+    write(os.path.join(TEMPLATES, "saw_blade.json"), {
+        "name": "SawBlade",
+        "components": [{"type": "EnemyWidget", "enemyType": "sawblades", "enemy_dies_on_trigger": False,
+                        "internal_gate_widget": "HitGate", "spinner": "Disc"},
+                       {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.0, 0.2], "center": [0, 0.5, 0]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"name": "Disc", "position": [0, 0.5, 0], "children": [
+            dict(shape("cylinder", steel, (0, 0, 0), (0.9, 0.05, 0.9), "Blade", segments=10), rotation=[90, 0, 0]),
+            dict(shape("cylinder", wood, (0, 0, 0), (0.25, 0.08, 0.25), "Hub"), rotation=[90, 0, 0])]},
+            shape("box", black, (0, 0.05, 0), (1.2, 0.1, 0.3), "Slot"),
+            hidden_gate(5)],
+    })
+    write(os.path.join(TEMPLATES, "chaser.json"), {
+        "name": "Chaser",
+        "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [
+            {"name": "Mud", "position": [1.8, 0, 2.5],
+             "components": [{"type": "AlertedEnemyWidget", "chase_speed": 1.6, "my_internal_gate_widget": "Mud/HitGate",
+                             "alert_point": "Mud/Alert", "my_trigger_event_widget": "Watch"},
+                            {"type": "SphereCollider", "isTrigger": True, "radius": 0.45, "center": [0, 0.5, 0]}],
+             "children": [shape("sphere", mud, (0, 0.45, 0), (0.8, 0.7, 0.8), "Blob"),
+                          shape("sphere", eye, (-0.15, 0.6, -0.33), (0.16, 0.16, 0.1), "EyeL"),
+                          shape("sphere", eye, (0.15, 0.6, -0.33), (0.16, 0.16, 0.1), "EyeR"),
+                          {"name": "Alert", "position": [0, 1.4, 0]},
+                          hidden_gate(10)]},
+            # Crossing this line wakes the chaser ahead.
+            {"name": "Watch",
+             "components": [{"type": "TriggerEventWidget",
+                             "trigger_events": [{"target": "Mud", "call": "AlertedEnemyWidget.ActivateChase"}]},
+                            {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 0.3], "center": [0, 1, 0]}]}],
+    })
+    write(os.path.join(TEMPLATES, "moving_barrier.json"), {
+        "name": "MovingBarrier",
+        "components": [{"type": "RigidbodyMoverWidget", "rigidbody_to_move": "Barrier", "speed": 0.5,
+                        "point_1": "End1", "point_2": "End2"},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"name": "End1", "position": [-0.95, 0, 0]}, {"name": "End2", "position": [-0.15, 0, 0]},
+                     {"template": "barrier", "name": "Barrier", "position": [-0.95, 0, 0], "scale": [0.6, 1, 1],
+                      "overrides": {"LayoutDataWidget": {"section_length": 0}}}],
+    })
+
+
 def build(fields):
     return dict({"type": "CharacterStructureBuildData_SO", "head_id": "normal_head",
                  "torso_id": "normal_female_torso", "lowerbody_id": "normal_female_legs",
@@ -391,6 +489,8 @@ def course(index, root_path):
                 "DualGatesWidget": {"gateType": grow, "amounts": [0.5],
                                     "gate_processes": ["add" if index % 2 == 0 else "subtract"]},
                 "LayoutDataWidget": {"position_offset": [0.6 if index % 2 == 0 else -0.6, 0, 0]}}})
+        for template, side in HAZARDS.get(index, {}).get(lap, []):
+            add({"template": template, "overrides": {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}})
         add({"name": f"Gap{lap}"})
     while len(elements) < 30:
         add({"template": "coin_row"})

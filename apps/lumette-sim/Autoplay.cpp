@@ -31,11 +31,16 @@
 #include "game/runners/TouchInteractionWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/track/AlertedEnemyWidget.h"
+#include "game/track/BombWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/EnemyWidget.h"
 #include "game/track/GateWidget.h"
+#include "game/track/LayoutDataWidget.h"
 #include "game/track/LayoutWidget.h"
 #include "game/track/MoneyItemWidget.h"
 #include "game/track/PartsItemWidget.h"
+#include "game/track/RigidbodyMoverWidget.h"
 #include "game/track/TrackLevel.h"
 #include "game/ui/ScreenHolders.h"
 
@@ -45,8 +50,9 @@ namespace {
 
 constexpr int kFinger = 0;
 constexpr float kFingerY = 600;
-constexpr float kMaxDragPerFrame = 60;  // pixels: a quick but human swipe
-constexpr int kStoreEvery = 3;          // levels between two visits to the store
+constexpr float kMaxDragPerFrame = 60;      // pixels: a quick but human swipe
+constexpr int kStoreEvery = 3;              // levels between two visits to the store
+constexpr double kHazardMissChance = 0.12;  // careful runs still meet a hazard now and then
 
 bool LevelOnScreen() {
     auto* curtain = LoadingScreenManager::loading_screen_manager.get();
@@ -85,14 +91,21 @@ int Coins() {
 }
 
 // Sideways place of a point across the track at an element.
-float Across(const Transform& element, const Vec3& point) {
-    return glm::dot(point - element.position(), element.right());
+float Across(const Transform& element, float elementOffset, const Vec3& point) {
+    return elementOffset + glm::dot(point - element.position(), element.right());
+}
+
+// How far the layout stood an element off the road's centre line, where her sideways place is measured.
+float OffsetOf(const ChoiceMetaDataWidget& rec) {
+    auto* data = rec.GetComponent<LayoutDataWidget>();
+    return data ? data->position_offset.x : 0;
 }
 
 // The heroine's choice of where to be sideways: the option she goes for at the next element ahead.
 class Steerer {
 public:
-    Steerer(Random& rng, double missChance) : rng_(rng), missChance_(missChance) {}
+    Steerer(Random& rng, double missChance, double hazardMissChance)
+        : rng_(rng), missChance_(missChance), hazardMissChance_(hazardMissChance) {}
 
     float Target(const LayoutWidget& layout, const LumetteCharacterControllerWidget& runner) {
         float length = std::max(layout.TrackLength(), 0.001f);
@@ -121,6 +134,7 @@ private:
         std::vector<Ref<GateWidget>> gates;
         std::vector<Ref<PartsItemWidget>> items;
         std::vector<Ref<MoneyItemWidget>> coins;
+        std::vector<Ref<Transform>> hazards;  // where something bad stands or passes
     };
     const Offer& OfferAt(ChoiceMetaDataWidget& rec) {
         auto found = offers_.find(&rec);
@@ -130,21 +144,32 @@ private:
         for (auto* g : element->GetComponentsInChildren<GateWidget>()) offer.gates.emplace_back(g);
         for (auto* item : element->GetComponentsInChildren<PartsItemWidget>()) offer.items.emplace_back(item);
         for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>()) offer.coins.emplace_back(coin);
+        for (auto* bomb : element->GetComponentsInChildren<BombWidget>())
+            offer.hazards.emplace_back(&bomb->transform());
+        for (auto* enemy : element->GetComponentsInChildren<EnemyWidget>())
+            offer.hazards.emplace_back(&enemy->transform());
+        for (auto* chaser : element->GetComponentsInChildren<AlertedEnemyWidget>())
+            offer.hazards.emplace_back(&chaser->transform());
+        for (auto* mover : element->GetComponentsInChildren<RigidbodyMoverWidget>())
+            for (auto& end : {mover->point_1, mover->point_2})
+                if (end) offer.hazards.push_back(end);
         return offers_.emplace(&rec, std::move(offer)).first->second;
     }
 
     std::optional<float> OptionAt(ChoiceMetaDataWidget& rec) {
         const Transform& t = rec.gameObject()->transform();
+        const float off = OffsetOf(rec);
         const Offer& offer = OfferAt(rec);
+        if (!offer.hazards.empty()) return AvoidAt(rec, t, off, offer);
         std::vector<std::pair<float, bool>> options;  // sideways place, good
         for (auto& g : offer.gates)
-            if (g) options.push_back({Across(t, g->transform().position()), g->IsGoodGate()});
+            if (g) options.push_back({Across(t, off, g->transform().position()), g->IsGoodGate()});
         for (auto& item : offer.items)
             if (item && !item->taken())
-                options.push_back({Across(t, item->transform().position()), item->IS_GOOD});
+                options.push_back({Across(t, off, item->transform().position()), item->IS_GOOD});
         if (options.empty()) {
             for (auto& coin : offer.coins)
-                if (coin && !coin->taken()) return Across(t, coin->transform().position());
+                if (coin && !coin->taken()) return Across(t, off, coin->transform().position());
             return std::nullopt;
         }
         auto decided = misses_.find(&rec);
@@ -155,8 +180,34 @@ private:
         return options.front().first;
     }
 
+    // The free place across the road farthest from the element's hazards; now and then (seeded) she
+    // blunders straight into the first one instead.
+    std::optional<float> AvoidAt(ChoiceMetaDataWidget& rec, const Transform& t, float off,
+                                 const Offer& offer) {
+        std::vector<float> bad;
+        for (auto& h : offer.hazards)
+            if (h && h->gameObject()->activeInHierarchy()) bad.push_back(Across(t, off, h->position()));
+        if (bad.empty()) return std::nullopt;
+        auto decided = misses_.find(&rec);
+        if (decided == misses_.end()) decided = misses_.emplace(&rec, rng_.Value() < hazardMissChance_).first;
+        if (decided->second) return std::clamp(bad.front(), -1.1f, 1.1f);
+        float best = last_, bestGap = -1;
+        for (float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            float gap = 1e9f;
+            for (float b : bad) gap = std::min(gap, std::abs(x - b));
+            // Among places about as free, the one nearest where she is.
+            if (gap > bestGap + 0.05f ||
+                (std::abs(gap - bestGap) <= 0.05f && std::abs(x - last_) < std::abs(best - last_))) {
+                best = x;
+                bestGap = gap;
+            }
+        }
+        return best;
+    }
+
     Random& rng_;
     double missChance_;
+    double hazardMissChance_;
     float last_ = 0;
     size_t first_ = 0;  // elements before this one are behind her
     std::map<const ChoiceMetaDataWidget*, bool> misses_;
@@ -207,7 +258,7 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
         return result;
     }
 
-    Steerer steer(rng, missChance);
+    Steerer steer(rng, missChance, missChance > 0 ? kHazardMissChance : 0);
     Vec2 finger(centre.x, kFingerY);
     input.BeginTouch(kFinger, finger);
     bool down = true;

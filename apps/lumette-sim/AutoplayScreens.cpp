@@ -288,13 +288,22 @@ bool ScreenPlayer::Failed(FinishReport& r, int attempt) {
     return false;
 }
 
+namespace {
+constexpr double kSkipChance = 0.3;
+}  // namespace
+
 bool ScreenPlayer::Continue(FinishReport& r) {
     auto* cont = LevelContinueWidget::instance.get();
     if (!cont || !cont->isOpen() || !Ready()) return false;
     Passed(r, "continue");
-    if (Button* revive = ButtonOf(cont->revive_rv_button); Tappable(revive) && !reviveAsked_) {
-        reviveAsked_ = true;
-        if (AskVideo(revive, "Revive_RV", r)) return true;
+    // One video per run: mostly a revive, sometimes the skip to a won finish.
+    if (!reviveAsked_) {
+        bool skip = Wants(kSkipChance);
+        Button* chosen = ButtonOf(skip ? cont->skip_rv_button : cont->revive_rv_button);
+        if (Tappable(chosen)) {
+            reviveAsked_ = true;
+            if (AskVideo(chosen, skip ? "Skip_Level_RV" : "Revive_RV", r)) return true;
+        }
     }
     if (Tap(cont->no_thanks_button.get(), r, "continue_no_thanks")) {
         retryTapped_ = true;

@@ -36,6 +36,9 @@ TEST(LevelSelection, CounterWrapsSafelyAndReplaysRunFaster) {
     EXPECT_FLOAT_EQ(StartSpeedFor(2.5f, 12, 12), 3.75f);
 }
 
+// Entries in the dress_up_inserts catalogue the level scenes use.
+constexpr int kInsertsLength = 15;
+
 class LevelScene : public TestWorld {
 protected:
     // A level scene on its own, as after start-up, with the given levels won so far.
@@ -55,9 +58,10 @@ TEST_F(LevelScene, PicksTheEntryAndConfiguresTheInstance) {
         int number;
         float speed;
     };
-    // dress_up_inserts: 13 entries (one a bonus level); the first is authored at 2.5, the fifth at 2.6.
-    for (Case c : {Case{0, "lvl_candy_lane", 1, 2.5f}, Case{13, "lvl_candy_lane", 14, 3.75f},
-                   Case{30, "lvl_glitter_gates", 31, 3.9f}}) {
+    // dress_up_inserts (one entry a bonus level): the first is authored at 2.5, the fifth at 2.6.
+    const int n = kInsertsLength;
+    for (Case c : {Case{0, "lvl_candy_lane", 1, 2.5f}, Case{n, "lvl_candy_lane", n + 1, 3.75f},
+                   Case{2 * n + 4, "lvl_glitter_gates", 2 * n + 5, 3.9f}}) {
         SCOPED_TRACE(c.counter);
         TearDown();
         SetUp();
@@ -65,7 +69,7 @@ TEST_F(LevelScene, PicksTheEntryAndConfiguresTheInstance) {
         ASSERT_TRUE(LevelManager::instance);
         EXPECT_EQ(LevelManager::instance->levelIndexDataSet_SO->levelIndexDataSetID,
                   LevelIndexDataSetID::dress_up_inserts);
-        EXPECT_EQ(LevelManager::instance->catalogueLength(), 13);
+        EXPECT_EQ(LevelManager::instance->catalogueLength(), n);
         EXPECT_TRUE(world().scenes().IsLoaded(c.instance));
         ASSERT_TRUE(LevelInstanceManager::instance);
         EXPECT_EQ(LevelInstanceManager::instance->name(), c.instance);
@@ -73,7 +77,7 @@ TEST_F(LevelScene, PicksTheEntryAndConfiguresTheInstance) {
         EXPECT_FLOAT_EQ(LevelInstanceManager::instance->game_start_speed, c.speed);
         EXPECT_EQ(LevelInstanceManager::instance->level_ID, LevelManager::instance->CALC_LEVEL_INDEX);
         EXPECT_TRUE(LevelInstanceManager::instance->tutorialGuideWidget);  // the level scene's own
-        EXPECT_EQ(log.Contains("Game Replay In Effect"), c.counter >= 13);
+        EXPECT_EQ(log.Contains("Game Replay In Effect"), c.counter >= n);
     }
 }
 
@@ -82,7 +86,7 @@ TEST_F(LevelScene, LookupsAndTheLastMatchingOption) {
     LevelManager& levels = *LevelManager::instance;
     EXPECT_EQ(levels.GetLevelIndex("lvl_sugar_hills"), 2);
     EXPECT_EQ(levels.GetLevelIndex("no_such_level"), -1);
-    EXPECT_EQ(levels.GetLevelIndexData(15)->level_name, "lvl_sugar_hills");
+    EXPECT_EQ(levels.GetLevelIndexData(kInsertsLength + 2)->level_name, "lvl_sugar_hills");
     auto later = std::make_shared<LevelIndexDataSet_SO>();
     later->levelIndexDataSetID = LevelIndexDataSetID::dress_up_inserts;
     later->levelIndexDatas = {LevelIndexData{}, LevelIndexData{}};
