@@ -40,10 +40,9 @@ NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circul
          "bomb", "unicorn", "beauty_shield", "chest_key", "mini_dragon"]
 
 DATA_SETS = {
-    # The first twelve levels with the hazard levels mixed in after the first four.
-    "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:4]] + ["lvl_bomb_bakery"]
-                         + [l[0] for l in INSTANCE_LEVELS[4:5]] + ["lvl_mud_meadow"]
-                         + [l[0] for l in INSTANCE_LEVELS[5:12]]),
+    # The first twelve levels, then the hazard levels.
+    "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
+                         + ["lvl_bomb_bakery", "lvl_mud_meadow"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",

@@ -45,7 +45,7 @@ RUN_OUT = 16     # road after the finish line
 # Hazards of the later levels, by level index: lap -> [(template, sideways place)]. A bomb or a barrier
 # takes one side of the road and leaves the other free; the chaser waits off the road on the right.
 HAZARDS = {
-    15: {1: [("bomb", 0.6)], 2: [("barrier", -0.6)], 3: [("bomb", -0.6)], 5: [("bomb", 0.0)],
+    15: {1: [("bomb", 0.6)], 2: [("barrier", -0.6)], 3: [("bomb", -0.6)], 5: [("bomb", 0.6)],
          6: [("barrier", 0.6)]},
     16: {1: [("saw_blade", 0.6)], 2: [("chaser", 0.0)], 3: [("moving_barrier", 0.0)], 4: [("bomb", -0.6)],
          6: [("saw_blade", -0.6)], 7: [("chaser", 0.0)]},
