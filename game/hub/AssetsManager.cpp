@@ -9,7 +9,10 @@
 #include "game/hub/SoundsManager.h"
 #include "game/hub/VFXManager.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/rewards/RewardLinks.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/RunFeedback.h"
+#include "game/ui/GenericIndicationWidget.h"
 #include "game/ui/UiMotion.h"
 
 namespace lumette {
@@ -36,6 +39,19 @@ void AssetsManager::Awake() {
             self->PlayHaptics();
         }
     });
+    // The reward screens' pop-ups ("+100", keys won) float up from where they happen, through the
+    // hub's one pop-up.
+    Ref<GenericIndicationWidget> popup(GetComponentInChildren<GenericIndicationWidget>(true));
+    if (popup)
+        RewardLinks::Get().popUp = [popup](const std::string& text, GameObject* at, float seconds) {
+            if (!popup) return;
+            auto* rect = at ? at->GetComponent<RectTransform>() : nullptr;
+            auto* own = popup->my_rect_transform ? popup->my_rect_transform.get()
+                                                 : popup->GetComponent<RectTransform>();
+            Vec2 from = rect ? rect->ScreenPosition() : own ? own->ScreenPosition() : Vec2(0, 0);
+            popup->SetUp(text, Vec3(from, 0), seconds, IndicationTheme::good);
+            ReachedLedger::Note("popup");
+        };
 }
 
 void AssetsManager::Start() {
@@ -49,7 +65,10 @@ void AssetsManager::Start() {
 }
 
 void AssetsManager::OnDestroy() {
-    if (!MyAssets || MyAssets.get() == this) RunFeedback::SetSink(nullptr);
+    if (!MyAssets || MyAssets.get() == this) {
+        RunFeedback::SetSink(nullptr);
+        RewardLinks::Get().popUp = nullptr;
+    }
 }
 
 void AssetsManager::ScaleTo(Transform& thing, Vec3 end_scale, float duration,

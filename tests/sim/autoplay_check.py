@@ -2,9 +2,13 @@
 """Plays levels with lumette-sim --autoplay in a fresh save folder and checks the run as a player's
 record would show it: every level won through its screens, the coins in the save file equal the start
 coins plus what the lines report (run coins, the level-complete payments, chest prizes), each payment
-matches the label the player collected by, and at least one lost contest went through Retry."""
+matches the label the player collected by, and at least one lost contest went through Retry. With
+--reached, every feature the content holds (a table of content features and reached counts) must have
+been met in play: a feature in the content that the run never reached fails, by name."""
 import argparse
+import glob
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -15,12 +19,35 @@ def fail(message):
     sys.exit(1)
 
 
+def unreached(table_path, content, reached):
+    """The features the content holds whose reached counts stayed at zero."""
+    with open(table_path) as f:
+        table = json.load(f)
+    problems = []
+    for row in table["features"]:
+        held = False
+        for path in glob.glob(os.path.join(content, row["in"])):
+            with open(path) as f:
+                if row["holds"] in f.read():
+                    held = True
+                    break
+        if not held:
+            continue
+        missing = [k for k in row["reached"] if reached.get(k, 0) < 1]
+        if missing:
+            problems.append(f"{row['feature']} is in the content but never reached in play "
+                            f"(no {', '.join(missing)})")
+    return problems
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--sim", required=True)
     ap.add_argument("--save-tool", required=True)
     ap.add_argument("--levels", type=int, default=12)
     ap.add_argument("--seed", default="7")
+    ap.add_argument("--reached", help="table of content features and the reached counts that show them")
+    ap.add_argument("--content", help="the content folder the table's files are looked up in")
     args = ap.parse_args()
 
     with tempfile.TemporaryDirectory() as data:
@@ -81,6 +108,9 @@ def main():
                 problems.append(f"{summary['store_bought']} store purchases made, {noted} in the reached ledger")
     if saved.get("fake_current_level_index", 0) < args.levels:
         problems.append(f"the save file counts {saved.get('fake_current_level_index')} levels won")
+
+    if args.reached:
+        problems += unreached(args.reached, args.content, summary.get("reached", {}))
 
     for p in problems:
         print("autoplay check: " + p, file=sys.stderr)

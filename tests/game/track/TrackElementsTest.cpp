@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Colliders.h"
 #include "engine/spline/Spline.h"
 #include "game/track/DualGatesWidget.h"
 #include "game/track/TrackFixture.h"
@@ -153,6 +154,67 @@ TEST_F(GateTest, GatesRouteToTheHeroineOrTheBotsCharacter) {
     EXPECT_TRUE(botGates[0]->gameObject()->activeSelf());
     botGates[0]->RunnerEntered("Untagged");
     EXPECT_TRUE(botGates[0]->gameObject()->activeSelf());
+}
+
+TEST_F(GateTest, ShieldDisarmsBadGatesNearHerButNeverTheBotsCopies) {
+    Heroine();
+    Bot();
+    Managers();
+    MakeLayout();
+    GameObject* row = GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair);
+    Begin();
+    Step(10);
+    ChoiceMetaDataWidget* copy = row->GetComponent<ChoiceMetaDataWidget>()->my_choice_pair.get();
+    ASSERT_TRUE(copy);
+    std::vector<GateWidget*> gates = row->GetComponentsInChildren<GateWidget>();
+    for (GateWidget* g : copy->gameObject()->GetComponentsInChildren<GateWidget>()) gates.push_back(g);
+    for (GateWidget* g : gates)
+        if (!g->GetComponent<Collider>()) g->gameObject()->AddComponent<BoxCollider>()->isTrigger = true;
+    // Standing within reach of her row and of the bot's lane copy (three units to the left).
+    runner->StopActiveMovementRoutine();
+    runner->transform().SetPosition(row->transform().position() + Vec3(-1, 0, -1));
+    Step();
+
+    runner->ActivateShield(true);
+    Step(2);
+    struct Case {
+        int gate;
+        bool armed;
+    };
+    // Her row: the good gate stays, the bad one is disarmed; the bot's copies are left alone.
+    for (Case c : {Case{0, true}, Case{1, false}, Case{2, true}, Case{3, true}})
+        EXPECT_EQ(gates[c.gate]->GetComponent<Collider>()->enabled(), c.armed) << c.gate;
+    EXPECT_TRUE(runner->shieldWorking());
+    runner->ActivateShield(false);
+    Step(20);
+    EXPECT_FALSE(runner->shieldWorking());
+}
+
+TEST_F(GateTest, TheShieldAfterAReviveEndsAfterItsTime) {
+    Heroine();
+    Managers();
+    MakeLayout();
+    GameObject* row = GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair);
+    Begin();
+    Step(10);
+    GateWidget* bad = row->GetComponentsInChildren<GateWidget>()[1];
+    Collider* collider = bad->GetComponent<Collider>();
+    if (!collider) {
+        collider = bad->gameObject()->AddComponent<BoxCollider>();
+        collider->isTrigger = true;
+    }
+    runner->StopActiveMovementRoutine();
+    runner->transform().SetPosition(row->transform().position() + Vec3(0, 0, -10));  // out of reach
+
+    runner->ActivateTemporaryShieldBuff(1);
+    Advance(0.5f);
+    EXPECT_TRUE(runner->shieldWorking());
+    EXPECT_FALSE(runner->shield_is_active);  // no bubble for this one
+    Advance(0.7f);
+    EXPECT_FALSE(runner->shieldWorking());
+    runner->transform().SetPosition(row->transform().position());
+    Step(2);
+    EXPECT_TRUE(collider->enabled());  // over: a bad gate she reaches now is met as it is
 }
 
 TEST_F(GateTest, FreeDressUpPaysNothingAndMoneyGatesNeverOverdraw) {
