@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the body-part catalogue (content/data/body_parts.json), one template per part
-(content/templates/parts/<slot>/<part>.json) from the part list in game/character/BodyPartTypes.h, the
+(content/templates/parts/<slot>/<part>.json) from the part list in game/shared/BodyPartTypes.h, the
 heroine (content/templates/heroine.json) and the materials they draw with (content/data/materials/).
 
 Every part is built from primitives on the bone its slot hangs on. Shapes vary by the part's place in its
@@ -14,7 +14,7 @@ import os
 import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TYPES_H = os.path.join(ROOT, "game/character/BodyPartTypes.h")
+TYPES_H = os.path.join(ROOT, "game/shared/BodyPartTypes.h")
 DATA = os.path.join(ROOT, "content/data/body_parts.json")
 TEMPLATES = os.path.join(ROOT, "content/templates/parts")
 

@@ -15,7 +15,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/character/BuildRequirementsUI.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
@@ -23,6 +22,7 @@
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/outcome/LevelContinueWidget.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/requirements/BuildRequirementsUI.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/GamePlayManager.h"
@@ -31,6 +31,7 @@
 #include "game/runners/TouchInteractionWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/AlertedEnemyWidget.h"
 #include "game/track/BombWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
@@ -41,7 +42,6 @@
 #include "game/track/MoneyItemWidget.h"
 #include "game/track/PartsItemWidget.h"
 #include "game/track/RigidbodyMoverWidget.h"
-#include "game/track/TrackLevel.h"
 #include "game/ui/ScreenHolders.h"
 
 namespace lumette {

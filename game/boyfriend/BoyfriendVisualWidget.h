@@ -7,7 +7,7 @@
 #include "engine/content/AssetLoading.h"
 #include "engine/core/Component.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/store/StoreTypes.h"
+#include "game/shared/StoreTypes.h"
 
 namespace lumette {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
-#include "game/track/GateTypes.h"
+#include "game/shared/GateTypes.h"
 
 namespace lumette {
 

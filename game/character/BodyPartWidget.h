@@ -1,7 +1,7 @@
 #pragma once
 // The base of every swappable piece of a character: which slot it fills and which part it is.
 #include "engine/core/Component.h"
-#include "game/character/BodyPartTypes.h"
+#include "game/shared/BodyPartTypes.h"
 
 namespace lumette {
 

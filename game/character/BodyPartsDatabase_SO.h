@@ -6,8 +6,8 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldVisitors.h"
 #include "engine/render/Material.h"
-#include "game/character/BodyPartTypes.h"
 #include "game/character/BodyPartWidget.h"
+#include "game/shared/BodyPartTypes.h"
 
 namespace lumette {
 

@@ -3,10 +3,10 @@
 // the gates it passes. Those subsystems implement these and the character calls only through them.
 #include <vector>
 
-#include "game/character/BodyPartTypes.h"
-#include "game/keyitems/KeyItemTypes.h"
-#include "game/mounts/MountTypes.h"
-#include "game/track/GateTypes.h"
+#include "game/shared/BodyPartTypes.h"
+#include "game/shared/GateTypes.h"
+#include "game/shared/KeyItemTypes.h"
+#include "game/shared/MountTypes.h"
 
 namespace lumette {
 

@@ -13,8 +13,8 @@
 #include "game/character/BodyPartsDatabase_SO.h"
 #include "game/character/BodyStructureWidget.h"
 #include "game/character/CharacterSeams.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/StandardColorData_SO.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 
 namespace lumette {
 

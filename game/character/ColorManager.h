@@ -5,7 +5,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldVisitors.h"
 #include "engine/core/Component.h"
-#include "game/store/StoreTypes.h"
+#include "game/shared/StoreTypes.h"
 
 namespace lumette {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
-#include "game/store/StoreTypes.h"
+#include "game/shared/StoreTypes.h"
 
 namespace lumette {
 

@@ -5,7 +5,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldVisitors.h"
 #include "engine/core/Math.h"
-#include "game/character/BodyPartTypes.h"
+#include "game/shared/BodyPartTypes.h"
 
 namespace lumette {
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "game/character/BodyPartsDatabase_SO.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
-#include "game/keyitems/KeyItemTypes.h"
 #include "game/levels/LevelCatalogue.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/KeyItemTypes.h"
 #include "game/track/LayoutWidget.h"
 #include "game/ui/ScreenHolders.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "game/character/BodyPartsDatabase_SO.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/levels/LevelCatalogue.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 
 namespace lumette {
 

@@ -1,11 +1,11 @@
 #include "game/outcome/LevelCompleteTrigger.h"
 
 #include "engine/content/Registry.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/RunnerContact.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

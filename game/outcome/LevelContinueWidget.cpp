@@ -19,8 +19,8 @@
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/RunFeedback.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

@@ -4,7 +4,7 @@
 #include "game/core/LoadingScreenManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/persistence/SaveDataManager.h"
-#include "game/track/TrackLevel.h"
+#include "game/shared/TrackLevel.h"
 
 namespace lumette::outcome {
 

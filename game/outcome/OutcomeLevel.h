@@ -1,8 +1,8 @@
 #pragma once
 // What the outcome screens read of the level being played and the player's record, in one place: the
 // level configuration when one is loaded, else the facts the run was given (tools and tests).
-#include "game/keyitems/KeyItemTypes.h"
 #include "game/levels/LevelInstanceManager.h"
+#include "game/shared/KeyItemTypes.h"
 
 namespace lumette {
 

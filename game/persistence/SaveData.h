@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
-#include "game/persistence/SaveEnums.h"
+#include "game/shared/SaveEnums.h"
 #include "game/store/StoreSaveData.h"
 
 namespace lumette {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "game/store/StoreTypes.h"
+#include "game/shared/StoreTypes.h"
 
 namespace lumette {
 

@@ -6,16 +6,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/BotChoiceWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/LayoutWidget.h"
 #include "game/track/RunnerContact.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

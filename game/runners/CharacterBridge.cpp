@@ -6,8 +6,8 @@
 #include "game/character/BodyPartWidgets.h"
 #include "game/character/BodyPartsDatabase_SO.h"
 #include "game/character/BodyStructureWidget.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
 

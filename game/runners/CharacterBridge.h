@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/character/BodyPartTypes.h"
+#include "game/shared/BodyPartTypes.h"
 
 namespace lumette {
 

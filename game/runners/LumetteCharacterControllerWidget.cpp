@@ -11,19 +11,19 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/spline/Spline.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/RunCoins.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutWidget.h"
 #include "game/track/PartsItemWidget.h"
 #include "game/track/RunFeedback.h"
 #include "game/track/RunnerContact.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

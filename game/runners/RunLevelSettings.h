@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
-#include "game/track/TrackLevel.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/TrackLevel.h"
 
 namespace lumette {
 

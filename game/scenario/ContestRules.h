@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 
 namespace lumette {
 

@@ -8,11 +8,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/character/BuildRequirementsUI.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/requirements/BuildRequirementsUI.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
@@ -20,8 +20,8 @@
 #include "game/scenario/JudgePerformanceDisplayWidget.h"
 #include "game/scenario/ScenarioLinks.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/RunFeedback.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

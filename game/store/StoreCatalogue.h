@@ -7,7 +7,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldVisitors.h"
 #include "engine/core/Reflect.h"
-#include "game/store/StoreTypes.h"
+#include "game/shared/StoreTypes.h"
 
 namespace lumette {
 

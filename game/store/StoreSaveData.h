@@ -3,7 +3,7 @@
 // reward being revealed. Operations change the record in place; the caller saves.
 #include <vector>
 
-#include "game/store/StoreTypes.h"
+#include "game/shared/StoreTypes.h"
 
 namespace lumette {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "game/runners/BotChoice.h"
-#include "game/track/GateTypes.h"
+#include "game/shared/GateTypes.h"
 
 namespace lumette {
 

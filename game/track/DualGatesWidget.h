@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/character/BodyPartTypes.h"
+#include "game/shared/BodyPartTypes.h"
 #include "game/track/GateWidget.h"
 
 namespace lumette {

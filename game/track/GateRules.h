@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/track/GateTypes.h"
+#include "game/shared/GateTypes.h"
 
 namespace lumette {
 

@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

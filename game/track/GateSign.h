@@ -9,9 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/character/BodyPartTypes.h"
+#include "game/shared/BodyPartTypes.h"
+#include "game/shared/GateTypes.h"
 #include "game/track/GateRules.h"
-#include "game/track/GateTypes.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
 

@@ -4,16 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/character/StandardColorData_SO.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/DualGatesWidget.h"
 #include "game/track/RunFeedback.h"
 #include "game/track/RunnerContact.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

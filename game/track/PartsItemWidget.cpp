@@ -2,15 +2,15 @@
 
 #include "engine/content/Registry.h"
 #include "game/character/BodyPartWidget.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/DualBodyPartsItemChoiceWidget.h"
 #include "game/track/RunFeedback.h"
 #include "game/track/RunnerContact.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

@@ -8,9 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/spline/Spline.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/FinishArch.h"
 #include "game/track/LayoutDataWidget.h"
-#include "game/track/TrackLevel.h"
 
 namespace lumette {
 

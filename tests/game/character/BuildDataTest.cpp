@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 
 namespace lumette {
 namespace {

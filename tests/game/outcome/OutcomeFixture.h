@@ -11,7 +11,7 @@
 #include "game/persistence/SaveDataManager.h"
 #include "game/rewards/RewardLinks.h"
 #include "game/scenario/ScenarioLinks.h"
-#include "game/track/TrackLevel.h"
+#include "game/shared/TrackLevel.h"
 #include "support/TestWorld.h"
 
 namespace lumette {

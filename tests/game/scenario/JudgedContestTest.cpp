@@ -16,7 +16,7 @@
 #include "game/scenario/JudgePerformanceDisplayWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/scenario/ScenarioLinks.h"
-#include "game/track/TrackLevel.h"
+#include "game/shared/TrackLevel.h"
 #include "support/TestWorld.h"
 
 namespace lumette {

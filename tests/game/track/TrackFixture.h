@@ -4,7 +4,6 @@
 
 #include "game/character/BodyPartWidget.h"
 #include "game/character/BodyPartsDatabase_SO.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/runners/BotChoiceWidget.h"
@@ -15,6 +14,8 @@
 #include "game/runners/RunCoins.h"
 #include "game/runners/TouchInteractionWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/TrackLevel.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutDataWidget.h"
@@ -22,7 +23,6 @@
 #include "game/track/MoneyItemWidget.h"
 #include "game/track/PartsItemWidget.h"
 #include "game/track/RunFeedback.h"
-#include "game/track/TrackLevel.h"
 #include "support/TestWorld.h"
 
 namespace lumette {

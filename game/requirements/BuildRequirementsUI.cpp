@@ -1,12 +1,12 @@
-#include "game/character/BuildRequirementsUI.h"
+#include "game/requirements/BuildRequirementsUI.h"
 
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/character/LumetteRequirementsWidget.h"
-#include "game/character/RequirementsTexts.h"
-#include "game/track/TrackLevel.h"
+#include "game/requirements/LumetteRequirementsWidget.h"
+#include "game/requirements/RequirementsTexts.h"
+#include "game/shared/TrackLevel.h"
 
 namespace lumette {
 

@@ -7,10 +7,10 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldVisitors.h"
-#include "game/character/BodyPartTypes.h"
-#include "game/keyitems/KeyItemTypes.h"
-#include "game/mounts/MountTypes.h"
-#include "game/track/GateTypes.h"
+#include "game/shared/BodyPartTypes.h"
+#include "game/shared/GateTypes.h"
+#include "game/shared/KeyItemTypes.h"
+#include "game/shared/MountTypes.h"
 
 namespace lumette {
 

@@ -1,4 +1,4 @@
-#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 
 #include <algorithm>
 

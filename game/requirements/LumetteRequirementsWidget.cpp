@@ -1,16 +1,16 @@
-#include "game/character/LumetteRequirementsWidget.h"
+#include "game/requirements/LumetteRequirementsWidget.h"
 
 #include <algorithm>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/character/BuildRequirementsUI.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/requirements/BuildRequirementsUI.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
-#include "game/track/TrackLevel.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/TrackLevel.h"
 
 namespace lumette {
 

@@ -12,8 +12,8 @@ std::optional<std::pair<std::string, std::string>> PerformanceMessage(float frac
 
 }  // namespace lumette
 
-#include "game/keyitems/KeyItemTypes.h"
-#include "game/track/TrackLevel.h"
+#include "game/shared/KeyItemTypes.h"
+#include "game/shared/TrackLevel.h"
 
 namespace lumette {
 

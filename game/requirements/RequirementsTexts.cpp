@@ -1,4 +1,4 @@
-#include "game/character/RequirementsTexts.h"
+#include "game/requirements/RequirementsTexts.h"
 
 namespace lumette {
 

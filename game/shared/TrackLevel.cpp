@@ -1,7 +1,6 @@
-#include "game/track/TrackLevel.h"
+#include "game/shared/TrackLevel.h"
 
-#include "game/character/BodyPartsDatabase_SO.h"
-#include "game/character/CharacterStructureBuildData_SO.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 
 namespace lumette {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Reflect.h"
 
-#include "game/keyitems/KeyItemTypes.h"
+#include "game/shared/KeyItemTypes.h"
 
 namespace lumette {
 

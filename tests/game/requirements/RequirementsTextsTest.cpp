@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/character/RequirementsTexts.h"
+#include "game/requirements/RequirementsTexts.h"
 
 namespace lumette {
 namespace {

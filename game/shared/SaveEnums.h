@@ -4,8 +4,8 @@
 // and their owners define them in full with the same underlying type (and include this header's users).
 #include <cstdint>
 
-#include "game/character/BodyPartTypes.h"
-#include "game/mounts/MountTypes.h"
+#include "game/shared/BodyPartTypes.h"
+#include "game/shared/MountTypes.h"
 
 namespace lumette {
 
