@@ -172,10 +172,15 @@ TEST_F(Physics3D, BodiesMoveByVelocityUnlessKinematic) {
     EXPECT_EQ(placed->transform().position().x, 0);
 }
 
+// Appended rather than "S" + std::to_string(d): GCC 12 at -O3 warns falsely on the prepending insert.
+std::string SphereName(int d) {
+    return std::string("S").append(std::to_string(d));
+}
+
 TEST_F(Physics3D, OverlapSphereReturnsTheNearestFirstUpToCapacity) {
     // Created out of order, with a near collider on a masked-out layer.
     for (int d : {7, 3, 8, 1, 5, 2, 6, 4}) {
-        GameObject* go = Make("S" + std::to_string(d));
+        GameObject* go = Make(SphereName(d));
         go->transform().localPosition = Vec3(static_cast<float>(d), 0, 0);
         go->AddComponent<SphereCollider>()->radius = 0.25f;
     }
@@ -186,7 +191,7 @@ TEST_F(Physics3D, OverlapSphereReturnsTheNearestFirstUpToCapacity) {
     Collider* found[5] = {};
     int n = Physics::OverlapSphere(Vec3(0), 10, found, 5, ~LayerBit(5));
     ASSERT_EQ(n, 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(found[i]->name(), "S" + std::to_string(i + 1));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(found[i]->name(), SphereName(i + 1));
     EXPECT_EQ(Physics::OverlapSphere(Vec3(0), 1.0f, found, 5), 2);  // S1 touches at 0.75, and Hidden
     EXPECT_EQ(Physics::OverlapSphere(Vec3(0), 10, found, 0), 0);
 }
