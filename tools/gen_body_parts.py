@@ -8,10 +8,12 @@ slot and colours come from the words of its name, so two parts of one slot never
 Run from the repository root: tools/gen_body_parts.py
 """
 import colorsys
+import functools
 import hashlib
-import json
 import os
 import re
+
+import content_json  # the one JSON layout of every generator
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TYPES_H = os.path.join(ROOT, "game/shared/BodyPartTypes.h")
@@ -301,12 +303,7 @@ def template_for(slot, name, value, index, skirts, outfit_colors):
     return obj
 
 
-def write_json(path, obj):
-    text = json.dumps(obj, indent=1)
-    # Number lists on one line: positions, scales and colours read at a glance.
-    text = re.sub(r"\[\s+(-?[\d.e-]+(?:,\s+-?[\d.e-]+)*)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text)
-    with open(path, "w") as f:
-        f.write(text + "\n")
+write_json = functools.partial(content_json.write_json, indent=1, one_line_numbers=True)
 
 
 # Characters get a thin outline (world units) and a soft rim, so they stand out of the pale world.

@@ -8,10 +8,12 @@ animator (content/data/animators/boyfriend.json).
 Each boyfriend is built from primitives and reads at a glance: his own hair, outfit colours, build and
 headwear. Run from the repository root: tools/gen_boyfriends.py
 """
+import functools
 import glob
 import json
 import os
-import re
+
+import content_json  # the one JSON layout of every generator
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "content/data")
@@ -140,12 +142,7 @@ def animator():
     return {"type": "AnimatorController", "defaultState": "idle", "states": states}
 
 
-def write_json(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(obj, indent=1)
-    text = re.sub(r"\[\s+(-?[\d.e-]+(?:,\s+-?[\d.e-]+)*)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text)
-    with open(path, "w") as f:
-        f.write(text + "\n")
+write_json = functools.partial(content_json.write_json, indent=1, one_line_numbers=True)
 
 
 def main():

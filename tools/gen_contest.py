@@ -2,19 +2,17 @@
 """Writes the contest staging at the finish (judge spots, podium, framing camera, boyfriend stand, judge
 panel), the chest room and the reward item set. Output is committed; rerun after changing this file:
 python3 tools/gen_contest.py"""
-import json
+import functools
 import os
+
+import content_json  # the one JSON layout of every generator
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 TEMPLATES = os.path.join(ROOT, "templates")
 DATA = os.path.join(ROOT, "data")
 
 
-def write(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=1)
-        f.write("\n")
+write = functools.partial(content_json.write_json, indent=1)
 
 
 def material(color):

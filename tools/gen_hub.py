@@ -2,8 +2,10 @@
 """Writes the level scene's hub: content/templates/hub/*.json (the hub itself, its text bubble, pop-up and
 conversation templates) and the animator controllers of its panels in content/data/ui/. Run from the
 repository root; the output is committed, the game only reads it."""
-import json
+import functools
 import os
+
+import content_json  # the one JSON layout of every generator
 
 PINK = "#ff7ac3"
 DEEP = "#b0488a"
@@ -46,11 +48,7 @@ SKILL_LEVELS = [
 ]
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
+write = functools.partial(content_json.write_json, indent=2)
 
 
 def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):

@@ -2,12 +2,14 @@
 """Writes the start-up and level content: the index scene, the level scenes, the level catalogues of
 data sets 1 and 5, the level instance scenes they name, and the build list. Run from the repository
 root; the output is committed, the game only reads it."""
-import json
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_tracks  # noqa: E402  the tracks laid in the level instances
+
+import content_json  # the one JSON layout of every generator
 
 SCENES = "Assets/Quillomar/_Scenes/"
 INSTANCES = SCENES + "LEVEL_INSTANCES/"
@@ -56,11 +58,7 @@ BONUS_LEVELS = {"dress_up_inserts": (3, "lvl_turtle_trot"), "mixed_in_pets": (5,
 GIFTS = {"lvl_money_roll": "snowflake"}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
+write = functools.partial(content_json.write_json, indent=2)
 
 
 def main():

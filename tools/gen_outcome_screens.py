@@ -5,9 +5,10 @@ and the start screen's rewarded offer (content/templates/offers/start_screen_off
 Each screen is one template with its own canvas; the level scenes place each with one entry. Layout is in
 canvas units of the 1080 x 1920 portrait reference. Run from the repository root; the output is committed.
 """
-import json
 import math
 import os
+
+import content_json  # the one JSON layout of every generator
 
 OUT = os.path.join("content", "templates", "outcome")
 
@@ -314,10 +315,7 @@ def start_screen_offer():
 
 
 def write(name, data, out=OUT):
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, name + ".json"), "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    content_json.write_json(os.path.join(out, name + ".json"), data, indent=1)
 
 
 def main():

@@ -2,13 +2,15 @@
 """Writes the main store catalogue under content/data/store/ and the store's screen,
 content/templates/store/store.json (its open button on the start screen, the screen itself and the turning
 preview). Run from the repository root; the output is committed, the game only reads it."""
-import json
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_outcome_screens import (CREAM, GOLD, LILAC, MINT, PINK, button, canvas, coin_flight, image, join,  # noqa: E402
                                  node, text_node, video_button)
+
+import content_json  # the one JSON layout of every generator
 
 # (category id, name, tab label, [(item id, name, display name, purchase method, price, display state)])
 GC, RV, RM = 0, 1, 2
@@ -57,11 +59,7 @@ PICTURES = {"him": "heart", "dance": "star", "character": "gift", "color": "circ
             "meta_item": "gem"}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=2)
-        f.write("\n")
+write = functools.partial(content_json.write_json, indent=2)
 
 
 def main():

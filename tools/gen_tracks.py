@@ -2,7 +2,7 @@
 """Writes the run content: the track element templates, the run rig of the level scenes, and the target
 builds of the levels. tools/gen_levels.py calls course() to lay each level instance's track. Output is
 committed; rerun both after changing this file:  python3 tools/gen_tracks.py && python3 tools/gen_levels.py"""
-import json
+import functools
 import math
 import os
 import random
@@ -10,6 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_body_parts  # noqa: E402  which outfits bring a skirt
+
+import content_json  # the one JSON layout of every generator
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 TEMPLATES = os.path.join(ROOT, "templates")
@@ -52,11 +54,7 @@ HAZARDS = {
 }
 
 
-def write(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=1)
-        f.write("\n")
+write = functools.partial(content_json.write_json, indent=1)
 
 
 def shape(kind, material, position=(0, 0, 0), scale=(1, 1, 1), name="Visual", **dims):
