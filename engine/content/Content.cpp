@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/content/ContentReferences.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -489,7 +490,29 @@ std::vector<std::string> Content::CheckAll() {
         world_.DestroyTreesNow(roots);
         world_.EndBuild({});
     }
+    ReportUnreferenced();
     return errors_;
+}
+
+void Content::ReportUnreferenced() {
+    std::vector<ContentFile> files;
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(fs::path(root_), ec)) {
+        if (!e.is_regular_file()) continue;
+        ContentFile file;
+        file.path = fs::relative(e.path(), root_, ec).generic_string();
+        if (e.path().extension() == ".json") {
+            // Malformed files were reported above; here they simply name nothing.
+            if (auto text = ReadText(file.path, false)) {
+                Json json = Json::parse(*text, nullptr, false);
+                if (!json.is_discarded()) file.json = std::move(json);
+            }
+        }
+        files.push_back(std::move(file));
+    }
+    for (const auto& path : UnreferencedContent(files))
+        Report(path + ": nothing in the content names \"" + ContentName(path) +
+               "\"; the game never loads it (remove it, or name it where it is used)");
 }
 
 }  // namespace lumette

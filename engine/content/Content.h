@@ -65,7 +65,8 @@ public:
     // The build list: scene paths such as "scenes/level_0"; a scene's name is its last segment.
     const std::vector<std::string>& BuildList();
 
-    // Loads every scene, template and data asset; returns the errors found (empty: all good).
+    // Loads every scene, template and data asset, and reports files that nothing names; returns the
+    // errors found (empty: all good).
     std::vector<std::string> CheckAll();
 
     const std::vector<std::string>& errors() const { return errors_; }
@@ -95,6 +96,7 @@ private:
     GameObject* StopBuild();
     BuildState build_;
     void Report(const std::string& text);
+    void ReportUnreferenced();
 
     World& world_;
     std::string root_;
