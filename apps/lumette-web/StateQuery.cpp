@@ -51,8 +51,9 @@ nlohmann::json StoreState() {
     if (StoreUIWidget* screen = store->storeUIWidget.get()) {
         s["close"] = screen->close_button ? Centre(screen->close_button->gameObject()) : nullptr;
         for (const TabContentData& tab : screen->tabs)
-            tabs.push_back({{"category", EnumName(tab.category())},
-                            {"at", tab.tabButtonWidget ? Centre(tab.tabButtonWidget->gameObject()) : nullptr}});
+            tabs.push_back(
+                {{"category", EnumName(tab.category())},
+                 {"at", tab.tabButtonWidget ? Centre(tab.tabButtonWidget->gameObject()) : nullptr}});
         if (screen->active_tab >= 0 && screen->active_tab < static_cast<int>(screen->tabs.size()))
             for (const auto& button : screen->tabs[screen->active_tab].buttons) {
                 const StoreItemMetaData_SO* item = button ? button->meta_data.get() : nullptr;
