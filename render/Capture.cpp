@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "engine/core/Format.h"
@@ -31,6 +32,21 @@ bool WritePng(const std::string& path, const RgbaImage& image) {
         Log::Error(fmt("Screenshot {0} could not be written", path));
         return false;
     }
+    return true;
+}
+
+}  // namespace lumette::render
+
+namespace lumette::render {
+
+bool ReadPng(const std::string& path, RgbaImage& image) {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!pixels) return false;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(pixels);
     return true;
 }
 

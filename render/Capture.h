@@ -10,5 +10,7 @@ namespace lumette::render {
 RgbaImage ReadFramebuffer(int width, int height);
 // Writes a PNG; false (and logged) when the file cannot be written.
 bool WritePng(const std::string& path, const RgbaImage& image);
+// Reads a PNG as RGBA8, rows top to bottom; false when the file is missing or not a picture.
+bool ReadPng(const std::string& path, RgbaImage& image);
 
 }  // namespace lumette::render

@@ -200,8 +200,8 @@ void main() {
 }
 )";
 
-// aExtra: x = mode (0 sprite sheet, 1 text, 2 flat, 3 picture), y = text softness, z = text outline width, w
-// = depth (normalized device z; -1 for the screen's UI).
+// aExtra: x = mode (0 sprite sheet, 1 text, 2 flat, 3 picture, 4 picture with its alpha), y = text softness,
+// z = text outline width, w = depth (normalized device z; -1 for the screen's UI).
 const char* const kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -213,7 +213,9 @@ uniform sampler2D uPicture;
 uniform vec3 uOutlineColor;
 out vec4 outColor;
 void main() {
-    if (vExtra.x > 2.5) {
+    if (vExtra.x > 3.5) {
+        outColor = texture(uPicture, vUv) * vColor;
+    } else if (vExtra.x > 2.5) {
         outColor = vec4(texture(uPicture, vUv).rgb, 1.0) * vColor;
     } else if (vExtra.x > 1.5) {
         outColor = vColor;

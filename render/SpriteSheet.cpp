@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/ui/PictureNames.h"
+
 namespace lumette::render {
 
 namespace {
@@ -294,12 +296,7 @@ bool SpriteCellUv(int index, Vec2& uvMin, Vec2& uvMax) {
 }
 
 int SpriteIndexByName(std::string_view name) {
-    static const char* const kNames[kSpriteCount] = {
-        "coin",  "divide", "star",  "heart", "video", "key",    "lock",          "gem",
-        "check", "cross",  "crown", "gift",  "plus",  "circle", "rounded_panel", "arrow"};
-    for (int i = 0; i < kSpriteCount; ++i)
-        if (name == kNames[i]) return i;
-    return -1;
+    return SheetPictureIndex(name);
 }
 
 }  // namespace lumette::render

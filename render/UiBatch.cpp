@@ -141,9 +141,10 @@ void UiBatch::UseTexture(const GlTexture* picture) {
     picture_ = picture;
 }
 
-void UiBatch::Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint) {
+void UiBatch::Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint,
+                      bool keepAlpha) {
     UseTexture(&texture);
-    Quad(rect, uv0, uv1, tint, Vec4(3, 0, 0, 0));
+    Quad(rect, uv0, uv1, tint, Vec4(keepAlpha ? 4 : 3, 0, 0, 0));
 }
 
 void UiBatch::SpriteRadial(int index, const UiRect& rect, const Color& tint, float fill, float startTurns,

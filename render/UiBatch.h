@@ -43,7 +43,9 @@ public:
     void SpriteRadial(int index, const UiRect& rect, const Color& tint, float fill, float startTurns,
                       float sweepTurns, bool clockwise);
     // A picture the renderer holds (a render target, a photo); uv0/uv1 pick the part shown (v down).
-    void Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint);
+    // Pictures are opaque unless keepAlpha (icons cut out of their background).
+    void Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint,
+                 bool keepAlpha = false);
     // A panel from the rounded sprite, corners kept round at radius pixels.
     void Panel(const UiRect& rect, const Color& color, float radius);
     // Text laid out for a box whose top-left is origin; scale maps layout units to pixels.

@@ -5,6 +5,9 @@
 #include <limits>
 #include <map>
 
+#include "engine/content/Content.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "render/Capture.h"
 #include "render/GpuCache.h"
 #include "render/SpriteSheet.h"
 
@@ -113,7 +117,50 @@ UiRect UiRenderer::ToPixels(const Rect& r) const {
     return {r.x * sx_, height_ - (r.y + r.height) * sy_, r.width * sx_, r.height * sy_};
 }
 
+void UiRenderer::LoadIcons(World& world) {
+    const std::string& root = world.content().root();
+    if (iconsTried_ && root == iconsRoot_) return;
+    iconsTried_ = true;
+    iconsRoot_ = root;
+    icons_.Release();
+    iconIndex_ = {};
+    auto text = world.content().ReadText(kIconAtlasIndexFile, false);
+    if (!text) return;
+    std::string error;
+    IconAtlasIndex index;
+    if (!index.Parse(*text, error)) {
+        Log::Error(fmt("{0}: {1}; named pictures are drawn as panels", kIconAtlasIndexFile, error));
+        return;
+    }
+    RgbaImage image;
+    if (!ReadPng(root + "/" + kIconAtlasImageFile, image)) {
+        Log::Error(fmt("{0} cannot be read; named pictures are drawn as panels", kIconAtlasImageFile));
+        return;
+    }
+    if (image.width < index.columns() * index.cell() || image.height < index.rows() * index.cell()) {
+        Log::Error(fmt("{0} is smaller than {1} says; named pictures are drawn as panels",
+                       kIconAtlasImageFile, kIconAtlasIndexFile));
+        return;
+    }
+    icons_.Create(image.width, image.height, 4, image.pixels.data(), true, false);
+    iconIndex_ = std::move(index);
+}
+
+bool UiRenderer::IconCell(const std::string& name, Vec2& uv0, Vec2& uv1) const {
+    const int i = icons_.id() ? iconIndex_.Find(name) : -1;
+    if (i < 0) return false;
+    const float w = static_cast<float>(icons_.width()), h = static_cast<float>(icons_.height());
+    const float cell = static_cast<float>(iconIndex_.cell());
+    // Half a texel in from each edge, so the neighbour never bleeds in when the picture is scaled.
+    const float x = static_cast<float>(i % iconIndex_.columns()) * cell,
+                y = static_cast<float>(i / iconIndex_.columns()) * cell;
+    uv0 = Vec2((x + 0.5f) / w, (y + 0.5f) / h);
+    uv1 = Vec2((x + cell - 0.5f) / w, (y + cell - 0.5f) / h);
+    return true;
+}
+
 void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
+    LoadIcons(world);
     RenderWorld& scene = RenderWorld::Of(world);
     const Vec2 screen = scene.screenSize();
     sx_ = static_cast<float>(width) / screen.x;
@@ -254,6 +301,15 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& 
         return;
     }
     const int icon = image.sprite.empty() ? -1 : SpriteIndexByName(image.sprite);
+    Vec2 cell0, cell1;
+    if (icon < 0 && !image.sprite.empty() && IconCell(image.sprite, cell0, cell1)) {
+        // A picture rendered from a model: always square, never stretched.
+        const float side = std::min(box.w, box.h);
+        box = {box.x + (box.w - side) * 0.5f, box.y + (box.h - side) * 0.5f, side, side};
+        if (straight) CutStraight(image, box, cell0, cell1);
+        batch_.Picture(icons_, box, cell0, cell1, color, true);
+        return;
+    }
     if (icon < 0 || icon == static_cast<int>(SpriteIcon::roundedPanel)) {
         if (radial) {
             batch_.SpriteRadial(static_cast<int>(SpriteIcon::circle), box, color, fill, start, sweep,

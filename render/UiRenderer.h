@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/PictureNames.h"
 #include "engine/ui/UIEventSystem.h"
 #include "render/UiBatch.h"
 
@@ -38,7 +39,16 @@ private:
     // The depth plane (UiBatch::SetDepthPlane) of a panel in the scene seen through a camera.
     Vec3 DepthPlane(const Camera& camera, const Transform& panel) const;
 
+    // The icon atlas of the content folder in use (read once per folder; without it named pictures
+    // the sheet does not draw fall back to a panel).
+    void LoadIcons(World& world);
+    bool IconCell(const std::string& name, Vec2& uv0, Vec2& uv1) const;
+
     UiBatch& batch_;
+    GlTexture icons_;
+    IconAtlasIndex iconIndex_;
+    std::string iconsRoot_;
+    bool iconsTried_ = false;
     std::vector<UIDrawItem> items_;
     std::vector<float> scales_;  // per item: framebuffer pixels per canvas unit, for text
     struct FitEntry {

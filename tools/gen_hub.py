@@ -126,7 +126,7 @@ def conversation():
                          {"type": "RVButtonWidget", "my_button": "Answers/VideoAnswer",
                           "main_icon": "Answers/VideoAnswer/Icon", "main_text": "Answers/VideoAnswer/Label",
                           "my_canvas_group": "Answers/VideoAnswer"}]
-    rv["children"] = [image("Icon", WHITE, (-300, 0), (90, 90), sprite="video_icon"),
+    rv["children"] = [image("Icon", WHITE, (-300, 0), (90, 90), sprite="video"),
                       label("Label", "", (40, 0), (560, 140), font=48, color=DEEP)]
     rv["active"] = False
     return {"name": "Conversation", "active": False,
@@ -213,7 +213,7 @@ def hub():
                                         "hole": "Canvas/Focus/Hole", "header_text": "Canvas/Focus/Header"},
                             {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
                             {"type": "Image", "color": "#2a103080", "raycastTarget": False}],
-             "children": [image("Hole", "#ffffff40", (0, 0), (320, 320), sprite="ring"),
+             "children": [image("Hole", "#ffffff40", (0, 0), (320, 320), sprite="circle"),
                           label("Header", "", (0, 520), (900, 120), font=64)]}
     tutorial = {"name": "Tutorial", "active": False,
                 "components": [stretch(), {"type": "TutorialGuideWidget", "tutorial_canvas": "Canvas/Tutorial"},

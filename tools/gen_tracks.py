@@ -165,14 +165,16 @@ def element_templates():
     hazard_templates(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
     gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
-    panel = world_material("gate_panel", "#33b8ff", alpha=0.6)
+    # Nearly opaque: the row behind must not read through a near sign.
+    panel = world_material("gate_panel", "#33b8ff", alpha=0.94)
     write(os.path.join(TEMPLATES, "gate.json"), {
         "name": "Gate",
         "components": [{"type": "GateWidget", "center_point": "Center", "standardColor_SO": "standard_colors",
                         "panel_renderer": "Panel"},
                        {"type": "BoxCollider", "isTrigger": True, "size": [1.15, 2.2, 0.3], "center": [0, 1.1, 0]},
                        {"type": "GateSign", "gate": "", "title": "Sign/Title", "big": "Sign/Big",
-                        "disc": "Sign/Disc", "group": "Sign"}],
+                        "disc": "Sign/Disc", "picture": "Sign/Picture", "verdict": "Sign/Verdict",
+                        "group": "Sign"}],
         "children": [{"name": "Center", "position": [0, 1, 0]},
                      shape("capsule", white, (-0.53, 1.15, 0), (1, 1, 1), "PostL", radius=0.07, height=2.3),
                      shape("capsule", white, (0.53, 1.15, 0), (1, 1, 1), "PostR", radius=0.07, height=2.3),
@@ -186,6 +188,13 @@ def element_templates():
                          {"name": "Disc", "active": False, "components": [
                              rect((0.22, 0.3), (0.78, 0.7)),
                              {"type": "Image", "sprite": "circle", "preserveAspect": True}]},
+                         {"name": "Picture", "active": False, "components": [
+                             rect((0.1, 0.26), (0.9, 0.74)),
+                             {"type": "Image", "sprite": "", "preserveAspect": True}]},
+                         # Good or bad without the colour: a tick or a cross in the top corner.
+                         {"name": "Verdict", "active": False, "components": [
+                             rect((0.7, 0.8), (0.98, 0.99)),
+                             {"type": "Image", "sprite": "check", "preserveAspect": True}]},
                          text("Big", (0.03, 0.05), (0.97, 0.72), 40)])],
     })
     write(os.path.join(TEMPLATES, "gate_row.json"), {

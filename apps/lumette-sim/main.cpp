@@ -6,6 +6,7 @@
 //       with --every S, a numbered picture every S seconds of game time (frames for a demo)
 //   lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]   (a play written as data; Scenario.h)
 //   lumette-sim --replay FILE        (plays a recorded play headless and checks it went as recorded)
+//   lumette-sim --make-icons [--content DIR]   (renders the icon atlas from the models, offscreen)
 // With --data-dir it runs the start-up road on that save folder and, once the loading curtain is lifted,
 // prints one JSON line (level scene, level instance, level number, coins) and exits 0.
 // --autoplay plays N levels in a row from the save state and prints one JSON line per level.
@@ -15,6 +16,7 @@
 
 #include "apps/common/CommandLine.h"
 #include "apps/lumette-sim/Autoplay.h"
+#include "apps/lumette-sim/IconAtlas.h"
 #include "apps/lumette-sim/Scenario.h"
 #include "apps/lumette-sim/Screenshot.h"
 #include "engine/Engine.h"
@@ -37,7 +39,8 @@ void Usage() {
         "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH] [--every S]\n"
         "                  [--developer]   (the developer panel open)\n"
         "       lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]\n"
-        "       lumette-sim --replay FILE\n");
+        "       lumette-sim --replay FILE\n"
+        "       lumette-sim --make-icons [--content DIR]\n");
 }
 }  // namespace
 
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     unsigned long long seed = 12345;
     bool check = false;
     bool autoplay = false;
+    bool makeIcons = false;
     int levels = 1;
     bool noMisses = false;
     sim::ScreenshotOptions shot;
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
             check = true;
         else if (a == "--autoplay")
             autoplay = true;
+        else if (a == "--make-icons")
+            makeIcons = true;
         else if (a == "--levels")
             levels = args.IntValue();
         else if (a == "--no-misses")
@@ -105,6 +111,11 @@ int main(int argc, char** argv) {
     }
 
     Log::SetEchoLevel(LogLevel::Warning);
+    if (makeIcons) {
+        sim::IconAtlasOptions icons;
+        icons.contentDir = contentDir;
+        return sim::MakeIconAtlas(icons);
+    }
     if (!scenario.path.empty()) {
         scenario.contentDir = contentDir;
         return sim::RunScenario(scenario, stdout, stderr);
@@ -131,6 +142,7 @@ int main(int argc, char** argv) {
         auto errors = world.content().CheckAll();
         for (std::string& e : SaveCipherSettings::Check(world.content())) errors.push_back(std::move(e));
         if (!errors.empty()) {
+            for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
             std::fprintf(stderr, "content check failed (%zu errors); first: %s\n", errors.size(),
                          errors[0].c_str());
             return 1;

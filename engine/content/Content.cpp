@@ -79,6 +79,8 @@ void Content::SetRoot(const std::string& dir) {
     assets_.clear();
     templates_.clear();
     buildList_.reset();
+    icons_ = {};
+    iconsRead_ = false;
 }
 
 void Content::Report(const std::string& text) {
@@ -142,11 +144,24 @@ ReadContext Content::MakeContext(const std::string& file, bool strict, std::vect
     ctx.onError = [this](const std::string& text) { Report(text); };
     ctx.loadAsset = [this](const std::string& name) { return LoadAsset(name); };
     ctx.templateExists = [this](const std::string& name) { return TemplateExists(name); };
+    ctx.pictureExists = [this](const std::string& name) { return PictureExists(name); };
     if (pending)
         ctx.resolveRef = [pending](const std::string& path, std::function<void(GameObject*)> assign) {
             pending->push_back({path, std::move(assign)});
         };
     return ctx;
+}
+
+bool Content::PictureExists(const std::string& name) {
+    if (SheetPictureIndex(name) >= 0) return true;
+    if (!iconsRead_) {
+        iconsRead_ = true;
+        if (auto text = ReadText(kIconAtlasIndexFile, false)) {
+            std::string error;
+            if (!icons_.Parse(*text, error)) Report(std::string(kIconAtlasIndexFile) + ": " + error);
+        }
+    }
+    return icons_.Find(name) >= 0;
 }
 
 std::shared_ptr<DataAsset> Content::LoadAsset(const std::string& name) {

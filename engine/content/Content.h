@@ -55,6 +55,12 @@ public:
     }
 
     bool TemplateExists(const std::string& name);
+    // Whether the UI can draw a picture of this name (a drawn icon or one in the icon atlas).
+    bool PictureExists(const std::string& name);
+    const IconAtlasIndex& icons() {
+        PictureExists("");
+        return icons_;
+    }
     // Builds a template under parent; its hooks run before this returns. Null when it cannot be built.
     GameObject* InstantiateTemplate(const std::string& name, GameObject* parent = nullptr);
 
@@ -103,6 +109,8 @@ private:
     std::map<std::string, std::shared_ptr<DataAsset>> assets_;
     std::map<std::string, int> loadingAssets_;
     std::map<std::string, std::optional<Json>> templates_;
+    IconAtlasIndex icons_;
+    bool iconsRead_ = false;
     std::optional<std::vector<std::string>> buildList_;
     std::vector<std::string> errors_;
     bool trackReads_ = false;

@@ -12,6 +12,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
+#include "engine/ui/PictureNames.h"
 
 namespace lumette {
 
@@ -29,6 +30,7 @@ struct ReadContext {
     std::function<void(const std::string& path, std::function<void(GameObject*)> assign)> resolveRef;
     std::function<std::shared_ptr<DataAsset>(const std::string& name)> loadAsset;
     std::function<bool(const std::string& name)> templateExists;
+    std::function<bool(const std::string& name)> pictureExists;  // unset: any picture name is taken
     int errors = 0;
 
     void Error(const std::string& field, const std::string& message);
@@ -199,6 +201,12 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!j.is_string()) return ctx_.Error(path, "expected a text");
         field = j.get<std::string>();
+    } else if constexpr (std::is_same_v<F, PictureName>) {
+        if (!j.is_string()) return ctx_.Error(path, "expected a picture name");
+        field = j.get<std::string>();
+        if (ctx_.pictureExists && !field.empty() && !ctx_.pictureExists(field))
+            ctx_.Error(path, "no picture named \"" + field + "\" (neither a drawn icon nor in " +
+                                 kIconAtlasIndexFile + ")");
     } else if constexpr (std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Vec4>) {
         constexpr int n = F::length();
         if (!ReadVec(j, &field[0], n)) return ctx_.Error(path, "expected " + std::to_string(n) + " numbers");
@@ -282,6 +290,8 @@ template <class F>
 Json FieldWriter::Write(F& field) {
     if constexpr (std::is_same_v<F, Json> || std::is_same_v<F, bool> || std::is_same_v<F, std::string>) {
         return field;
+    } else if constexpr (std::is_same_v<F, PictureName>) {
+        return static_cast<const std::string&>(field);
     } else if constexpr (std::is_enum_v<F>) {
         return static_cast<long long>(field);
     } else if constexpr (std::is_arithmetic_v<F>) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PictureNames.h"
 
 namespace lumette {
 
@@ -29,7 +30,7 @@ namespace lumette {
 class Image final : public Graphic {
     LUMETTE_COMPONENT(Image)
 public:
-    std::string sprite;  // empty: a plain rectangle in `color`
+    PictureName sprite;  // empty: a plain rectangle in `color`
     ImageType imageType = ImageType::simple;
     FillMethod fillMethod = FillMethod::radial360;
     // Where the fill starts: horizontal 0 left, 1 right; vertical 0 bottom, 1 top;

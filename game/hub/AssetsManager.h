@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/ui/PictureNames.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Component.h"
@@ -41,7 +42,7 @@ public:
     Ref<RectTransform> interaction_region_top_limit, interaction_region_bottom_limit;
     Ref<RectTransform> makeup_tool_default_aim_start_pos;
     Ref<GameObject> aim_cursor;
-    std::string happy_expression_sprite;
+    PictureName happy_expression_sprite;
     Ref<Button> small_settings_button, setting_menu_button;
     Asset<StandardColorData_SO> standardColorData_SO;
     Ref<TextLabel> level_number_text, chest_keys_count_text;
@@ -66,7 +67,7 @@ public:
     Ref<GameObject> dragonHelperWidget_singleton;
     Ref<GameObject> bonusLevelOfferUIWidget;
     Ref<FocusUIWidget> focusUIWidget;
-    std::string BOY_CONVO_SPRITE, GIRL_CONVO_SPRITE;
+    PictureName BOY_CONVO_SPRITE, GIRL_CONVO_SPRITE;
     Ref<ParticleSystem> Heart3DParticleSystem;
     Ref<Camera> camera_to_take_saveable_pictures_with;
     std::string camera_sound_effect;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/ui/PictureNames.h"
 
 #include "engine/core/Component.h"
 #include "game/character/BodyPartsDatabase_SO.h"
@@ -34,7 +35,7 @@ public:
     DressUpMode dress_up_mode = DressUpMode::normal;
     std::string dress_up_theme_name;
     Color dress_up_theme_ui_color{1, 1, 1, 1};
-    std::string dress_up_theme_accent_sprite;  // sprite name
+    PictureName dress_up_theme_accent_sprite;  // sprite name
     bool multiplayer = true;
     KeyItemID KEY_ITEM_OVERRIDE = KeyItemID::none;
     Asset<CharacterStructureBuildData_SO> STARTING_characterStructureBuildData_SO;

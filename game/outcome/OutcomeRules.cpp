@@ -50,7 +50,9 @@ int SectionIndexForAngle(const std::vector<float>& max_angles, float angle) {
     float a = std::fabs(angle);
     for (size_t i = 0; i < max_angles.size(); ++i)
         if (a < max_angles[i]) return static_cast<int>(i);
-    return -1;
+    // The needle's sweep ends on the last bound: the last section reaches to the dial's end, so the
+    // needle never stands where no section is.
+    return max_angles.empty() ? -1 : static_cast<int>(max_angles.size()) - 1;
 }
 
 float NeedleAngle(float t, bool forward) {

@@ -24,7 +24,8 @@ int FlyingCoinsForMultiplier(float multiplier);
 std::vector<int> CoinShares(int amount, int coins);
 
 // The dial section containing |angle|, by the sections' upper bounds in increasing order: a section
-// covers from the previous bound (0 for the first) up to, not including, its own. -1 past the last.
+// covers from the previous bound (0 for the first) up to, not including, its own; the last one also
+// takes its bound and anything past it (the end of the needle's sweep). -1 only without sections.
 int SectionIndexForAngle(const std::vector<float>& max_angles, float angle);
 
 // The needle's z angle t (0..1) into a sweep: 0 → -175 going forward, -175 → 0 going back, eased.

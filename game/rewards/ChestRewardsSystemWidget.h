@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/ui/PictureNames.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -64,7 +65,7 @@ public:
     Ref<Button> close_button;
     Ref<TextLabel> chest_key_count_text;
     Ref<AudioSource> my_audio_source;
-    std::string test_sprite = "coin_pile";
+    PictureName test_sprite = "coin_pile";
     Ref<TextLabel> money_count_text;  // the room's coin counter
     Ref<GameObject> indication_point;
     int amount_of_keys_to_give = 3;

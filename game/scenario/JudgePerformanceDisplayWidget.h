@@ -2,6 +2,7 @@
 // The contest's score displays and the sticker template, and the panel that holds them.
 #include <string>
 #include <vector>
+#include "engine/ui/PictureNames.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -45,8 +46,8 @@ public:
     Ref<GameObject> judge_performance_panel;
     std::string judge_correct_sound = "positive_gate_sound";
     std::string judge_wrong_sound = "negative_gate_sound";
-    std::string correct_answer_icon = "check";  // names in the interface sprite sheet
-    std::string wrong_answer_icon = "cross";
+    PictureName correct_answer_icon = "check";  // names in the interface sprite sheet
+    PictureName wrong_answer_icon = "cross";
     Ref<TextLabel> percentage_mtch_text;
     Ref<TextLabel> failed_text;
     Ref<TextLabel> extra_message_text;

@@ -3,6 +3,7 @@
 // The purchased/selected flags and default_display_state are run-time state applied from the save record.
 #include <string>
 #include <vector>
+#include "engine/ui/PictureNames.h"
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldVisitors.h"
@@ -19,7 +20,7 @@ public:
     ItemCategoryID itemCategoryID = ItemCategoryID::none;
     ItemID itemID = ItemID::none;
     std::string item_display_name;
-    std::string item_sprite;  // icon name
+    PictureName item_sprite;  // icon name
     PurchaseMethod purchaseMethod = PurchaseMethod::game_currency;
     float price = 0;  // coins; only with game_currency
     DisplayState default_display_state = DisplayState::visible;
@@ -44,7 +45,7 @@ class ItemCategoryMetaData_SO : public DataAsset {
     LUMETTE_DATA_ASSET(ItemCategoryMetaData_SO)
 public:
     ItemCategoryID itemCategoryID = ItemCategoryID::none;
-    std::string sprite;  // tab icon name
+    PictureName sprite;  // tab icon name
     std::string display_text;
 
     template <class V>

@@ -1,5 +1,7 @@
 #include "game/track/GateSign.h"
 
+#include "engine/content/Content.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -54,8 +56,13 @@ bool Takes(GateProcess p) {
 
 }  // namespace
 
+std::string PartPictureName(BodyPartID id) {
+    return id == BodyPartID::none ? std::string() : "part_" + EnumName(id);
+}
+
 GateSignContent DescribeGateSign(const GateSignFacts& f) {
     GateSignContent c;
+    c.verdict = f.verdict;
     switch (f.type) {
         case GateType::BODY_PART_SELECT: {
             const std::string slot = EnumName(f.partType);
@@ -65,6 +72,7 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
             c.big = ownTitle ? f.title_text
                              : (f.partID == BodyPartID::none ? std::string("?")
                                                              : SignWords(EnumName(f.partID), slot));
+            if (f.partPicture && f.visibility.picture) c.picture = PartPictureName(f.partID);
             break;
         }
         case GateType::skin:
@@ -88,10 +96,11 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
     }
     // The colour disc is the one picture the sign draws itself; where the gate asks for a picture it
     // has none of (a part, an amount), the words stand in for it rather than leave the panel blank.
-    if (!c.colorDisc && f.visibility.picture) return c;
+    if (!c.colorDisc && c.picture.empty() && f.visibility.picture) return c;
     if (!f.visibility.picture) c.colorDisc = false;
     if (!f.visibility.title) c.title.clear();
-    if (!f.visibility.body && !c.colorDisc) c.big.clear();  // a disc keeps its colour's name as caption
+    // A disc or a picture keeps its name as a caption.
+    if (!f.visibility.body && !c.colorDisc && c.picture.empty()) c.big.clear();
     return c;
 }
 
@@ -125,19 +134,35 @@ void GateSign::Refresh() {
     facts.title_text = g->title_text;
     facts.body_text = g->body_text;
     facts.visibility = g->visibility;
+    facts.partPicture = g->gateType == GateType::BODY_PART_SELECT &&
+                        world().content().PictureExists(PartPictureName(g->bodyPartID));
+    if (TrackLevel::CanIndicateCollectionStatus() && g->gateType != GateType::MONEY &&
+        (g->gateColor == GateColor::green || g->gateColor == GateColor::red))
+        facts.verdict = g->gateColor == GateColor::green ? Verdict::good : Verdict::bad;
     // The gate's display changes at set-up and on rare swaps; the sign's words need no rework each frame.
     if (shown_ != facts) {
         shown_ = facts;
         const GateSignContent c = DescribeGateSign(facts);
         if (auto* t = title.get(); t && t->text != c.title) t->SetText(c.title);
+        const bool pictured = !c.picture.empty() && picture.get();
         if (auto* b = big.get()) {
-            // A colour disc takes the middle; the colour's name then sits small under it.
-            const std::string text = c.colorDisc ? "<size=60%>" + c.big : c.big;
+            // A colour disc or a picture takes the middle; the name then sits small under it.
+            const bool caption = c.colorDisc || pictured;
+            const std::string text =
+                caption && !c.big.empty() ? (pictured ? "<size=42%>" : "<size=60%>") + c.big : c.big;
             if (b->text != text) b->SetText(text);
-            b->alignment = c.colorDisc ? TextAlignment::bottom : TextAlignment::center;
+            b->alignment = caption ? TextAlignment::bottom : TextAlignment::center;
         }
         if (auto* d = disc.get(); d && d->gameObject()->activeSelf() != c.colorDisc)
             d->gameObject()->SetActive(c.colorDisc);
+        if (auto* p = picture.get()) {
+            if (pictured) p->sprite = c.picture;
+            p->gameObject()->SetActive(pictured);
+        }
+        if (auto* v = verdict.get()) {
+            if (c.verdict != Verdict::none) v->sprite = c.verdict == Verdict::good ? "check" : "cross";
+            v->gameObject()->SetActive(c.verdict != Verdict::none);
+        }
     }
     if (auto* d = disc.get(); d && d->gameObject()->activeSelf())
         d->color = Color(g->main_sprite_tint.r, g->main_sprite_tint.g, g->main_sprite_tint.b, 1);

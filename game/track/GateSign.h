@@ -17,6 +17,13 @@
 
 namespace lumette {
 
+// Whether a gate helps toward the target, shown by a tick or a cross beside the colour, so it reads
+// without telling red from green.
+enum class Verdict { none, good, bad };
+
+// The icon atlas's picture of a part: "part_" and its identifier.
+std::string PartPictureName(BodyPartID id);
+
 struct GateSignFacts {
     GateType type = GateType::none;
     GateProcess process = GateProcess::add;
@@ -27,6 +34,8 @@ struct GateSignFacts {
     std::string title_text;  // the gate's own title and amount texts, used where they say more
     std::string body_text;
     GatePanelVisibility visibility;
+    bool partPicture = false;  // the icon atlas has a picture of the part
+    Verdict verdict = Verdict::none;
     bool operator==(const GateSignFacts&) const = default;
 };
 
@@ -34,6 +43,8 @@ struct GateSignContent {
     std::string title;
     std::string big;         // rich text
     bool colorDisc = false;  // a disc in the gate's colour (main_sprite_tint) instead of the big line
+    std::string picture;     // a picture over a short caption in the big line; empty: none
+    Verdict verdict = Verdict::none;
     bool operator==(const GateSignContent&) const = default;
 };
 
@@ -63,6 +74,8 @@ public:
     Ref<TextLabel> title;
     Ref<TextLabel> big;
     Ref<Image> disc;
+    Ref<Image> picture;
+    Ref<Image> verdict;
     SignDistanceFade fade;
 
     template <class V>
@@ -71,6 +84,8 @@ public:
         v("title", title);
         v("big", big);
         v("disc", disc);
+        v("picture", picture);
+        v("verdict", verdict);
         v("group", fade.group);
         v("close_gone", fade.close_gone);
         v("close_full", fade.close_full);

@@ -4,6 +4,7 @@
 // character.
 #include <string>
 #include <vector>
+#include "engine/ui/PictureNames.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
@@ -25,8 +26,8 @@ class ChoiceMetaDataWidget;
 // Pictures by gate type: the negative one for subtract and divide.
 struct DisplayData {
     GateType gate_type = GateType::none;
-    std::string positive_display_sprite;
-    std::string negative_display_sprite;
+    PictureName positive_display_sprite;
+    PictureName negative_display_sprite;
     // Empty for set and none: the picture stays.
     std::string GetSprite(GateProcess the_process_type) const;
     template <class V>
@@ -38,7 +39,7 @@ struct DisplayData {
 };
 struct BodyPartDisplayData {
     BodyPartID bodyPartID = BodyPartID::none;
-    std::string sprite;
+    PictureName sprite;
     std::string custom_title_text;
     template <class V>
     void Fields(V& v) {
@@ -49,7 +50,7 @@ struct BodyPartDisplayData {
 };
 struct KeyItemDisplayData {
     KeyItemID keyItemID = KeyItemID::none;
-    std::string sprite;
+    PictureName sprite;
     template <class V>
     void Fields(V& v) {
         v("keyItemID", keyItemID);
@@ -58,7 +59,7 @@ struct KeyItemDisplayData {
 };
 struct MountDisplayData {
     MountID mountID = MountID::none;
-    std::string sprite;
+    PictureName sprite;
     template <class V>
     void Fields(V& v) {
         v("mountID", mountID);

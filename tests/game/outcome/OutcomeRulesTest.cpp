@@ -73,11 +73,15 @@ TEST(OutcomeRules, NeedleAngleAndDialSection) {
         float angle;
         int index;
     };
-    // An angle exactly on a bound belongs to the next section; past the last there is none.
+    // An angle exactly on a bound belongs to the next section; the sweep's end (and past it) is the last.
     for (Section s : {Section{-100, 2}, Section{-105, 3}, Section{0, 0}, Section{35, 1}, Section{34.9f, 0},
-                      Section{-174.9f, 4}, Section{175, -1}, Section{-180, -1}})
+                      Section{-174.9f, 4}, Section{175, 4}, Section{-180, 4}})
         EXPECT_EQ(SectionIndexForAngle(bounds, s.angle), s.index) << s.angle;
     EXPECT_EQ(SectionIndexForAngle({}, 10), -1);
+    // Wherever the sweep stands, the needle is over a section.
+    for (float t = 0; t <= 1.0f; t += 0.125f)
+        for (bool forward : {true, false})
+            EXPECT_GE(SectionIndexForAngle(bounds, NeedleAngle(t, forward)), 0) << t;
 }
 
 TEST(OutcomeRules, RelationshipSteps) {
