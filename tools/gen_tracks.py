@@ -190,11 +190,11 @@ def element_templates():
                              {"type": "Image", "sprite": "circle", "preserveAspect": True}]},
                          {"name": "Picture", "active": False, "components": [
                              rect((0.1, 0.26), (0.9, 0.74)),
-                             {"type": "Image", "sprite": "", "preserveAspect": True}]},
+                             {"type": "Image", "sprite": "", "preserveAspect": True, "raycastTarget": False}]},
                          # Good or bad without the colour: a tick or a cross in the top corner.
                          {"name": "Verdict", "active": False, "components": [
                              rect((0.7, 0.8), (0.98, 0.99)),
-                             {"type": "Image", "sprite": "check", "preserveAspect": True}]},
+                             {"type": "Image", "sprite": "check", "preserveAspect": True, "raycastTarget": False}]},
                          text("Big", (0.03, 0.05), (0.97, 0.72), 40)])],
     })
     write(os.path.join(TEMPLATES, "gate_row.json"), {
