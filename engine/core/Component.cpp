@@ -6,6 +6,8 @@ namespace lumette {
 
 Component::~Component() {
     for (auto& s : subscriptions_) s.Remove();
+    GameObject::TouchHierarchy();
+    if (serial_ && gameObject_) gameObject_->world().ForgetHooks(this);
 }
 
 Transform& Component::transform() const {
@@ -20,7 +22,7 @@ const std::string& Component::name() const {
 const std::string& Component::tag() const {
     return gameObject_->tag;
 }
-bool Component::CompareTag(const std::string& t) const {
+bool Component::CompareTag(std::string_view t) const {
     return gameObject_->tag == t;
 }
 

@@ -43,6 +43,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = transform_->lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    TouchHierarchy();
     if (parent_) {
         parent_->children_.push_back(this);
         scene_ = parent_->scene_;
@@ -98,6 +99,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    TouchHierarchy();
+    world_->AddHooks(raw);
     if (!world_->building() && activeInHierarchy_) world_->SetLive(raw, raw->enabled_);
     return raw;
 }

@@ -2,6 +2,7 @@
 // A node of the scene: name, tag, layer, active flag, parent and children, components.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,7 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -93,9 +94,15 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Changes whenever any parent link or component list changes, so caches of "my body", "my world
+    // matrix" can tell they are stale with one comparison.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    static void TouchHierarchy() { ++hierarchyVersion_; }
+
 private:
     friend class World;
     friend class Component;
+    static inline uint64_t hierarchyVersion_ = 1;
     GameObject(World& world, std::string name);
     Component* Attach(std::unique_ptr<Component> c);
 
@@ -109,6 +116,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool survivesLoads_ = false;
+    uint64_t serial_ = 0;  // creation order in the world
 };
 
 template <class T>

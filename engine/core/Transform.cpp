@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 namespace lumette {
 
 Transform* Transform::parent() const {
@@ -9,14 +11,44 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Mat4& Transform::CachedLocal() const {
+    if (!localValid_ || !SameBits(localPosition, cachedPosition_) ||
+        !SameBits(localRotation, cachedRotation_) || !SameBits(localScale, cachedScale_)) {
+        cachedPosition_ = localPosition;
+        cachedRotation_ = localRotation;
+        cachedScale_ = localScale;
+        Mat4 m = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation);
+        cachedLocal_ = glm::scale(m, localScale);
+        localValid_ = true;
+        ++localVersion_;
+    }
+    return cachedLocal_;
+}
+
 Mat4 Transform::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    return CachedLocal();
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = LocalMatrix();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+    // Versions only grow, so their sum over an unchanged chain changes when any one of them does.
+    uint64_t stamp = 0;
+    for (const Transform* t = this; t; t = t->parent()) {
+        t->CachedLocal();
+        stamp += t->localVersion_;
+    }
+    if (worldHierarchy_ == GameObject::HierarchyVersion() && worldStamp_ == stamp) return cachedWorld_;
+    Mat4 m = CachedLocal();
+    for (Transform* p = parent(); p; p = p->parent()) m = p->CachedLocal() * m;
+    cachedWorld_ = m;
+    worldStamp_ = stamp;
+    worldHierarchy_ = GameObject::HierarchyVersion();
     return m;
 }
 

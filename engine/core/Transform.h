@@ -44,6 +44,22 @@ public:
         v("localRotation", localRotation);
         v("localScale", localScale);
     }
+
+private:
+    // The local matrix is rebuilt only when the local values change (compared bit for bit, since the
+    // fields are written directly); each rebuild bumps localVersion_. The world matrix is rebuilt, in
+    // the same order of products as ever, only when a transform up the chain rebuilt its local matrix
+    // or the hierarchy changed.
+    const Mat4& CachedLocal() const;
+    mutable Vec3 cachedPosition_{0, 0, 0};
+    mutable Quat cachedRotation_{1, 0, 0, 0};
+    mutable Vec3 cachedScale_{1, 1, 1};
+    mutable Mat4 cachedLocal_{1};
+    mutable bool localValid_ = false;
+    mutable uint64_t localVersion_ = 0;
+    mutable Mat4 cachedWorld_{1};
+    mutable uint64_t worldStamp_ = 0;
+    mutable uint64_t worldHierarchy_ = 0;
 };
 
 }  // namespace lumette

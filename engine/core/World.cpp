@@ -61,10 +61,12 @@ World* World::CurrentOrNull() {
 GameObject* World::CreateGameObject(const std::string& name, GameObject* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, name)));
     GameObject* go = objects_.back().get();
+    go->serial_ = nextObjectSerial_++;
     go->scene_ = parent ? parent->scene_ : currentSceneHandle;
     if (parent) {
         go->parent_ = parent;
         parent->children_.push_back(go);
+        GameObject::TouchHierarchy();
     }
     if (!building()) RefreshActive(go);
     return go;
@@ -160,6 +162,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
+    GameObject::TouchHierarchy();
     for (auto* r : roots) {
         if (r->parent_) std::erase(r->parent_->children_, r);
         r->parent_ = nullptr;
@@ -196,6 +199,7 @@ void World::FinishDestroy() {
                     }
             if (go->parent_) std::erase(go->parent_->children_, go);
             go->parent_ = nullptr;
+            GameObject::TouchHierarchy();
             doomed.insert(subtree.begin(), subtree.end());
         }
     }
@@ -277,6 +281,66 @@ void World::StepSeconds(float realSeconds) {
     StepFrames(frames < 1 ? 1 : frames);
 }
 
+// ---- per-frame hooks ----------------------------------------------------------------------------------
+
+void World::AddHooks(Component* c) {
+    c->serial_ = nextComponentSerial_++;
+    uint8_t hooks = c->OverriddenHooks();
+    for (int k = 0; k < kHookKinds; ++k) {
+        if (!(hooks & (1u << k))) continue;
+        HookEntry e{c->gameObject_->serial_, c->serial_, c};
+        if (hookPasses_ > 0) {
+            hookAdded_[k].push_back(e);
+            continue;
+        }
+        auto& list = hookLists_[k];
+        list.insert(std::upper_bound(list.begin(), list.end(), e), e);
+    }
+}
+
+void World::ForgetHooks(Component* c) {
+    HookEntry key{c->gameObject_->serial_, c->serial_, nullptr};
+    for (int k = 0; k < kHookKinds; ++k) {
+        std::erase_if(hookAdded_[k], [c](const HookEntry& e) { return e.c == c; });
+        auto& list = hookLists_[k];
+        auto it = std::lower_bound(list.begin(), list.end(), key);
+        if (it == list.end() || it->c != c) continue;
+        if (hookPasses_ > 0) {
+            it->c = nullptr;
+            hookBlanks_ = true;
+        } else {
+            list.erase(it);
+        }
+    }
+}
+
+void World::SettleHookLists() {
+    if (hookPasses_ > 0) return;
+    for (int k = 0; k < kHookKinds; ++k) {
+        auto& list = hookLists_[k];
+        if (hookBlanks_) std::erase_if(list, [](const HookEntry& e) { return e.c == nullptr; });
+        for (const HookEntry& e : hookAdded_[k])
+            list.insert(std::upper_bound(list.begin(), list.end(), e), e);
+        hookAdded_[k].clear();
+    }
+    hookBlanks_ = false;
+}
+
+template <class F>
+void World::RunHook(int kind, F call) {
+    ++hookPasses_;
+    auto& list = hookLists_[kind];
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i].c;
+        if (!c) continue;
+        GameObject* go = c->gameObject_;
+        if (go->destroyed_ || !go->activeInHierarchy_) continue;
+        if (c->live_ && c->started_ && !c->destroyed_) call(c);
+    }
+    --hookPasses_;
+    SettleHookLists();
+}
+
 void World::Step(float frameSeconds) {
     World* saved = g_current;
     g_current = this;
@@ -289,20 +353,6 @@ void World::Step(float frameSeconds) {
     EachSystem([](WorldSystem* s) { s->BeginFrame(); });
     DeliverPosted();
 
-    auto eachLive = [&](auto&& hook) {
-        size_t n = objects_.size();
-        for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-            GameObject* go = objects_[i].get();
-            if (go->destroyed_ || !go->activeInHierarchy_) continue;
-            size_t m = go->components_.size();
-            for (size_t k = 0; k < m && k < go->components_.size(); ++k) {
-                Component* c = go->components_[k].get();
-                if (c->live_ && c->started_ && !c->destroyed_) hook(c);
-                if (go->destroyed_ || !go->activeInHierarchy_) break;
-            }
-        }
-    };
-
     // Physics at a fixed step of game time; a frozen clock steps nothing.
     t.fixedAccumulator += t.deltaTime;
     int steps = 0;
@@ -310,7 +360,7 @@ void World::Step(float frameSeconds) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        eachLive([](Component* c) { c->FixedUpdate(); });
+        RunHook(2, [](Component* c) { c->FixedUpdate(); });
         EachSystem([](WorldSystem* s) { s->FixedStep(); });
         t.inFixedStep = false;
         t.physicsStepCount++;
@@ -329,9 +379,9 @@ void World::Step(float frameSeconds) {
             c->Start();
         }
     }
-    eachLive([](Component* c) { c->Update(); });
+    RunHook(0, [](Component* c) { c->Update(); });
     RunRoutines(WaitCondition::Kind::NextFrame);
-    eachLive([](Component* c) { c->LateUpdate(); });
+    RunHook(1, [](Component* c) { c->LateUpdate(); });
     EachSystem([](WorldSystem* s) { s->LateStep(); });
     RunRoutines(WaitCondition::Kind::EndOfFrame);
     EachSystem([](WorldSystem* s) { s->EndFrame(); });

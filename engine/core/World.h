@@ -162,6 +162,31 @@ private:
     }
     void DeliverPosted();
 
+    // The components that override each per-frame hook, in object order then attach order: the frame
+    // calls those alone instead of every component. Entries added during a pass wait until it ends
+    // (a new component has not started, so the pass would skip it anyway); entries of a freed component
+    // are blanked and swept out once no pass is running.
+    struct HookEntry {
+        uint64_t object, component;
+        Component* c;
+        bool operator<(const HookEntry& o) const {
+            return object != o.object ? object < o.object : component < o.component;
+        }
+    };
+    static constexpr int kHookKinds = 3;
+    void AddHooks(Component* c);
+    void ForgetHooks(Component* c);
+    void SettleHookLists();
+    template <class F>
+    void RunHook(int kind, F call);
+
+    std::vector<HookEntry> hookLists_[kHookKinds];
+    std::vector<HookEntry> hookAdded_[kHookKinds];
+    bool hookBlanks_ = false;
+    int hookPasses_ = 0;
+    uint64_t nextObjectSerial_ = 1;
+    uint64_t nextComponentSerial_ = 1;
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

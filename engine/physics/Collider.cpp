@@ -7,7 +7,11 @@
 namespace lumette {
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>();
+    if (bodyVersion_ != GameObject::HierarchyVersion()) {
+        body_ = GetComponentInParent<Rigidbody>();
+        bodyVersion_ = GameObject::HierarchyVersion();
+    }
+    return body_;
 }
 
 Vec3 Collider::ClosestPoint(const Vec3& worldPoint) const {

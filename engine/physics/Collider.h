@@ -27,6 +27,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+private:
+    // The body found last, good until any parent link or component list in the world changes.
+    mutable Rigidbody* body_ = nullptr;
+    mutable uint64_t bodyVersion_ = 0;
+
 protected:
     template <class V>
     void ColliderFields(V& v) {

@@ -68,7 +68,7 @@ bool GlProgram::Build(const std::string& name, const char* vertexSource, const c
 }
 
 GLint GlProgram::Location(const char* uniform) {
-    auto it = locations_.find(uniform);
+    auto it = locations_.find(std::string_view(uniform));
     if (it != locations_.end()) return it->second;
     GLint loc = glGetUniformLocation(id_, uniform);
     locations_.emplace(uniform, loc);

@@ -1,6 +1,8 @@
 #pragma once
 // A linked shader program with cached uniform locations.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -31,7 +33,12 @@ public:
 private:
     GLuint id_ = 0;
     std::string name_;
-    std::unordered_map<std::string, GLint> locations_;
+    // Looked up by the caller's text as it is: no string is built per uniform per draw.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace lumette::render

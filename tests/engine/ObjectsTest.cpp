@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -112,6 +115,62 @@ struct SpawningSystem : WorldSystem {
         if (++steps == 2) world.System<LateSystem>();
     }
 };
+
+// Updates in object order; can destroy another object's ticker or add a ticker to another object.
+class Ticker : public Component {
+    LUMETTE_COMPONENT(Ticker)
+public:
+    std::string label;
+    std::function<void()> once;
+    void Update() override {
+        if (g_journal) g_journal->push_back(label);
+        if (auto f = std::exchange(once, {})) f();
+    }
+};
+class LateTicker : public Ticker {
+    LUMETTE_COMPONENT(LateTicker)
+public:
+    void LateUpdate() override {}
+};
+
+TEST_F(Objects, FrameHooksRunInObjectOrderForTheTypesThatHaveThem) {
+    struct Case {
+        const Component& c;
+        uint8_t hooks;
+    };
+    HookProbe probe;
+    Ticker ticker;
+    LateTicker late;
+    for (const Case& c : {Case{probe, 0}, Case{ticker, Component::kUpdate},
+                          Case{late, Component::kUpdate | Component::kLateUpdate}})
+        EXPECT_EQ(c.c.OverriddenHooks(), c.hooks) << c.c.TypeName();
+
+    GameObject* a = Make("a");
+    GameObject* b = Make("b");
+    GameObject* c = Make("c");
+    auto tick = [](GameObject* go, const std::string& label) {
+        auto* t = go->AddComponent<Ticker>();
+        t->label = label;
+        return t;
+    };
+    tick(c, "c1");
+    Ticker* a1 = tick(a, "a1");
+    tick(b, "b1");
+    Step();  // Start
+    journal.clear();
+    // During the pass: a ticker added to an earlier object waits for the next frame and then takes its
+    // object's place; a destroyed one is skipped at once.
+    a1->once = [&] {
+        tick(b, "b2");
+        world().Destroy(c);
+        tick(a, "a2");
+    };
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1", "b1"}));
+    journal.clear();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1", "a2", "b1", "b2", "a1", "a2", "b1", "b2"}));
+}
 
 TEST_F(Objects, SystemCreatedDuringAHookJoinsTheNextPass) {
     auto& spawner = world().System<SpawningSystem>();

@@ -107,6 +107,22 @@ TEST_F(Physics3D, TriggerSeesTheAttachedBodyAndBothObjectsHearIt) {
     EXPECT_EQ(Probe(gate).enters, 1);
 }
 
+TEST_F(Physics3D, TheAttachedBodyFollowsBodiesAndParentsAddedLater) {
+    GameObject* holder = Make("Holder");
+    GameObject* part = Make("Part", holder);
+    auto* collider = part->AddComponent<BoxCollider>();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    auto* body = holder->AddComponent<Rigidbody>();
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    GameObject* other = Make("Other");
+    auto* otherBody = other->AddComponent<Rigidbody>();
+    part->SetParent(other);
+    EXPECT_EQ(collider->attachedRigidbody(), otherBody);
+    world().Destroy(otherBody);
+    Step();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+}
+
 TEST_F(Physics3D, SwitchingOffInsideACallbackStopsItsEventsThatStep) {
     GameObject* runner = MakeRunner("Player", Vec3(0, 0, -2));
     GameObject* first = MakeGate("First", 0);

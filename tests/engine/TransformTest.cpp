@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -29,6 +31,44 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheHierarchy) {
     child->SetParent(nullptr);
     ExpectNear(child->transform().position(), {10, 4, 0});
     ExpectNear(child->transform().lossyScale(), {2, 2, 2});
+}
+
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
+    GameObject* top = Make("top");
+    GameObject* mid = Make("mid", top);
+    GameObject* leaf = Make("leaf", mid);
+    GameObject* other = Make("other");
+    other->transform().localPosition = {0, 100, 0};
+    leaf->transform().localPosition = {0, 0, 1};
+    Transform& t = leaf->transform();
+    ExpectNear(t.position(), {0, 0, 1});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"top moves", [&] { top->transform().localPosition.x = 5; }, {5, 0, 1}},
+        {"mid scales",
+         [&] {
+             mid->transform().localScale = {1, 1, 3};
+         },
+         {5, 0, 3}},
+        {"top turns",
+         [&] {
+             top->transform().SetLocalEulerAngles({0, 90, 0});
+         },
+         {8, 0, 0}},
+        {"leaf moves", [&] { t.localPosition.z = 2; }, {11, 0, 0}},
+        {"mid moves under other", [&] { mid->SetParent(other, false); }, {0, 100, 6}},
+        {"other's parent is cleared", [&] { mid->SetParent(nullptr, false); }, {0, 0, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        ExpectNear(t.position(), c.expected);
+        ExpectNear(Vec3(t.localToWorldMatrix()[3]), c.expected);
+    }
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
