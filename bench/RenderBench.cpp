@@ -1,21 +1,18 @@
-// The renderer's CPU time for one frame of the longest level at 720 x 1280, offscreen, and its draw calls.
-// Only the renderer's own work is timed (building and submitting the frame); the world's step and the
-// GPU's work (glFinish after each frame) are outside the clock. vs_baseline compares with drawing an
-// empty world (the sky alone) in the same run. The level is the generated instance with the longest track.
+// The renderer's CPU time for one frame of the longest level at 720 x 1280 with 4x anti-aliasing,
+// offscreen, and its draw calls: the real level scene with its interface, mid-run, as in the run-frame
+// benchmark. Only the renderer's own work is timed (building and submitting the frame); the world's step
+// and the GPU's work (glFinish after each frame) are outside the clock. vs_baseline compares with drawing
+// an empty world (the sky alone) in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "Budget.h"
+#include "RunLevel.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/spline/Spline.h"
-#include "game/runners/GamePlayManager.h"
-#include "game/runners/LumetteCharacterControllerWidget.h"
-#include "game/track/LayoutWidget.h"
 #include "platform/desktop/GlWindow.h"
 #include "render/WorldRenderer.h"
 #include "render/gl/GlTexture.h"
@@ -33,28 +30,6 @@ double TimedDraw(render::WorldRenderer& renderer, World& world) {
     return spent.count();
 }
 
-// The level instance whose track runs farthest, by its spline's length.
-std::string LongestLevel() {
-    namespace fs = std::filesystem;
-    std::string best;
-    double longest = -1;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(LUMETTE_CONTENT_DIR) / "scenes", ec)) {
-        const std::string name = entry.path().stem().string();
-        if (name.rfind("lvl_", 0) != 0) continue;
-        World probe;
-        probe.content().SetRoot(LUMETTE_CONTENT_DIR);
-        if (!probe.scenes().LoadSceneNow(name)) continue;
-        for (const Spline* spline : probe.FindObjectsOfType<Spline>()) {
-            if (spline->CalculateLength() > longest) {
-                longest = spline->CalculateLength();
-                best = name;
-            }
-        }
-    }
-    return best;
-}
-
 void RenderLongestLevel(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::Error);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -69,7 +44,8 @@ void RenderLongestLevel(benchmark::State& state) {
     }
     render::WorldRenderer renderer;
     render::GlRenderTarget target;
-    if (!renderer.Init(render::FindFontFolder("")) || !target.Create(kWidth, kHeight)) {
+    // 4x anti-aliasing, as the game's window asks for.
+    if (!renderer.Init(render::FindFontFolder("")) || !target.Create(kWidth, kHeight, 4)) {
         state.SkipWithError("the renderer could not start");
         return;
     }
@@ -83,29 +59,25 @@ void RenderLongestLevel(benchmark::State& state) {
     for (int i = 0; i < kBaselineFrames; ++i) baseline += TimedDraw(renderer, empty);
     baseline /= kBaselineFrames;
 
-    const std::string level = LongestLevel();
-    World world;
-    world.content().SetRoot(LUMETTE_CONTENT_DIR);
-    RenderWorld::Of(world).SetScreenSize(Vec2(kWidth, kHeight));
-    // The level's own scene (its track and scenery) under the run rig the level scenes share.
-    if (level.empty() || !world.scenes().LoadSceneNow(level) ||
-        !world.content().InstantiateTemplate("run_rig") || !world.FindObjectOfType<LayoutWidget>()) {
-        state.SkipWithError("no run content");
+    // The same run as the run-frame benchmark: the level scene with its interface, the longest level.
+    bench::RunLevel run(LUMETTE_CONTENT_DIR, "render");
+    if (!run.error().empty()) {
+        state.SkipWithError(run.error().c_str());
         return;
     }
-    state.SetLabel(level);
-    world.Step(1.0f / 60.0f);
-    if (auto* gm = GamePlayManager::instance.get()) gm->ActuallStartGamePlay();
-    if (auto* runner = LumetteCharacterControllerWidget::instance.get()) runner->StartMoving();
-    world.StepFrames(30);
+    World& world = run.world();
+    RenderWorld::Of(world).SetScreenSize(Vec2(kWidth, kHeight));
+    state.SetLabel(LevelInstanceManager::instance->gameObject()->name);
     TimedDraw(renderer, world);  // first uploads of every mesh
 
     double spent = 0;
     long drawCalls = 0, meshes = 0;
+    int mostDrawCalls = 0;
     for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
+        run.Frame();
         spent += TimedDraw(renderer, world);
         drawCalls += renderer.stats().drawCalls;
+        mostDrawCalls = std::max(mostDrawCalls, renderer.stats().drawCalls);
         meshes += renderer.stats().meshInstances;
     }
     const double frames = static_cast<double>(state.iterations());
@@ -113,6 +85,7 @@ void RenderLongestLevel(benchmark::State& state) {
     state.counters["budget_ratio"] = perFrame / bench::kFrameBudgetSeconds;
     state.counters["vs_baseline"] = baseline > 0 ? perFrame / baseline : 0;
     state.counters["draw_calls"] = frames > 0 ? static_cast<double>(drawCalls) / frames : 0;
+    state.counters["draw_calls_max"] = mostDrawCalls;
     state.counters["meshes"] = frames > 0 ? static_cast<double>(meshes) / frames : 0;
 }
 BENCHMARK(RenderLongestLevel)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -4,14 +4,14 @@ each compressed with gzip -9 as a web server would send it, one line per file an
 
     web_download/index.wasm     612345 B gzip   (1926111 B raw)  budget_ratio=0.1168
 
-budget_ratio is the compressed size over the download budget (5 MB: a few seconds on a mobile connection).
+budget_ratio is the compressed size over the download budget (1.0 MB: a quick start on a mobile connection).
     python3 bench/web_size.py [SITE_DIR]      (default build/web/site; tools/serve-web.sh builds it)
 """
 import gzip
 import os
 import sys
 
-BUDGET_BYTES = 5 * 1000 * 1000
+BUDGET_BYTES = 1000 * 1000
 FILES = ["index.html", "index.js", "index.wasm", "index.data"]
 
 
