@@ -45,7 +45,9 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         UseContent(tempDir());
-        WriteFile("build.json", R"({"scenes": []})");
+        // A scene in the build that uses the sign, so the check sees it as content the game loads.
+        WriteFile("build.json", R"({"scenes": ["shop"]})");
+        WriteFile("scenes/shop.json", R"({"objects": [{"name": "Board", "template": "sign"}]})");
         WriteFile("icons/index.json", R"({"cell": 64, "columns": 8, "names": ["part_bun_hair"]})");
     }
 };
@@ -65,7 +67,9 @@ TEST_F(PictureNames, ContentCheckNamesTheFileAndFieldOfAPictureNothingDraws) {
         if (c.good) {
             EXPECT_TRUE(errors.empty()) << c.sprite << ": " << (errors.empty() ? "" : errors[0]);
         } else {
-            ASSERT_EQ(errors.size(), 1u) << c.sprite;
+            // Reported where the template is checked and again where the scene builds it.
+            ASSERT_FALSE(errors.empty()) << c.sprite;
+            for (const auto& e : errors) EXPECT_NE(e.find("\"part_bun_hare\""), std::string::npos) << e;
             EXPECT_NE(errors[0].find("templates/sign.json: object 'Sign/Icon': field 'Image.sprite'"),
                       std::string::npos)
                 << errors[0];
