@@ -517,10 +517,14 @@ void Content::ReportUnreferenced() {
         ContentFile file;
         file.path = fs::relative(e.path(), root_, ec).generic_string();
         if (e.path().extension() == ".json") {
-            // Malformed files were reported above; here they simply name nothing.
+            // Malformed or too deeply nested files were reported above; here they simply name nothing
+            // (read with the same depth limit, so a runaway file cannot exhaust the stack here either).
             if (auto text = ReadText(file.path, false)) {
-                Json json = Json::parse(*text, nullptr, false);
-                if (!json.is_discarded()) file.json = std::move(json);
+                try {
+                    bool tooDeep = false;
+                    file.json = ParseContentJson(*text, &tooDeep);
+                } catch (const std::exception&) {
+                }
             }
         }
         files.push_back(std::move(file));
