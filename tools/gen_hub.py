@@ -216,11 +216,11 @@ def hub():
              "children": [image("Hole", "#ffffff40", (0, 0), (320, 320), sprite="circle"),
                           label("Header", "", (0, 520), (900, 120), font=64)]}
     tutorial = {"name": "Tutorial", "active": False,
-                "components": [stretch(), {"type": "TutorialGuideWidget", "tutorial_canvas": "Canvas/Tutorial"},
+                "components": [stretch(), {"type": "TutorialGuideWidget", "tutorial_canvas": "TutorialCanvas/Tutorial"},
                                {"type": "Image", "color": "#00000066"}],
                 "children": [label("Hint", "Hold and drag to run!", (0, 200), (900, 140), font=72),
                              image("Hand", WHITE, (0, -150), (220, 220), sprite="arrow"),
-                             button("Go", "Let's go!", [{"target": "Canvas/Tutorial",
+                             button("Go", "Let's go!", [{"target": "TutorialCanvas/Tutorial",
                                                          "call": "TutorialGuideWidget.CloseSystem"}], (0, -480))]}
     # Shown once a run is under way: before it there is nothing to retry.
     retry = button("RetryButton", "Retry", [], (-30, -190), (200, 90), color="#ffffffd9", amin=(1, 1),
@@ -236,7 +236,11 @@ def hub():
               "children": [top, retry, retry_top, idle, skill, focus,
                            {"template": "hub/popup", "name": "Popup"},
                            {"template": "hub/conversation", "name": "Conversation"},
-                           tutorial, settings, {"template": "hub/text_bubble", "name": "TextBubbleTemplate"}]}
+                           settings, {"template": "hub/text_bubble", "name": "TextBubbleTemplate"}]}
+    # The guide hides the main canvas while it is up, so it cannot live on it; it sits above the start
+    # screen, whose full-screen tap would otherwise take the touch meant for its button.
+    tutorial_canvas = {"name": "TutorialCanvas", "components": [stretch(), {"type": "Canvas", "sortingOrder": 25}],
+                       "children": [tutorial]}
     effects = {"name": "Effects", "children": [
         {"name": name, "components": [{"type": "ParticleSystem", "duration": 0.6, "startColor": c0, "endColor": c1,
                                        "bursts": [{"time": 0, "count": n}], "startSpeed": speed,
@@ -262,7 +266,7 @@ def hub():
     vfx = {"type": "VFXManager", **{name: f"Effects/{name}" for name, *_ in EFFECTS},
            "other_effects": [{"name": k, "effect": f"Effects/{v}"} for k, v in OTHER_EFFECTS.items()]}
     return {"name": "Hub", "components": [assets, sounds, {"type": "AudioSource"}, vfx],
-            "children": [canvas, effects, photo]}
+            "children": [canvas, tutorial_canvas, effects, photo]}
 
 
 def controllers():

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/LocalServices.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalSystemsManager.h"
@@ -249,8 +250,11 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
     StepUntil(world, 2, [&] { return (gm && gm->run_started()) || (guide && guide->isActiveAndEnabled()); });
     if (guide && guide->isActiveAndEnabled()) {
         StepUntil(world, 1.5f, [] { return false; });
+        // Through the screen, as a finger would: a guide that is not drawn cannot be closed.
         Button* close = FindButtonCalling(guide->gameObject(), "TutorialGuideWidget.CloseSystem");
-        if (!close || !close->Click())
+        auto* rect = close ? close->GetComponent<RectTransform>() : nullptr;
+        Vec2 at = rect ? rect->ScreenRect().center() : centre;
+        if (!rect || ui.Raycast(at).button != close || !ui.Tap(at))
             std::fprintf(err, "autoplay: the tutorial guide could not be closed\n");
     }
     if (!StepUntil(world, 10, [&] { return gm && gm->run_started(); })) {

@@ -5,13 +5,16 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/MoneyCountDisplayWidget.h"
+#include "game/ui/ScreenHolders.h"
 // The coin counter on screen: the shared money display where the scene has one, else the run screen's own
 // (where that is built).
 #if __has_include("game/runners/CoinCounterLabel.h")
@@ -75,6 +78,17 @@ nlohmann::json StoreState() {
     s["active"] = active;
     return s;
 }
+
+// The first-run guide: whether it is up and where its button is.
+nlohmann::json GuideState() {
+    auto* level = LevelInstanceManager::instance.get();
+    TutorialGuideWidget* guide = level ? level->tutorialGuideWidget.get() : nullptr;
+    if (!guide || !guide->isActiveAndEnabled()) return nullptr;
+    for (auto* b : guide->gameObject()->GetComponentsInChildren<Button>())
+        for (const auto& c : b->onClickCalls.calls)
+            if (c.call == "TutorialGuideWidget.CloseSystem") return {{"go", Centre(b->gameObject())}};
+    return {{"go", nullptr}};
+}
 }  // namespace
 
 std::string StateJson(World& world, int frame) {
@@ -97,6 +111,7 @@ std::string StateJson(World& world, int frame) {
     state["coins"] = RunCoins::Count();
     state["coinLabel"] = CoinLabel(world);
     state["store"] = StoreState();
+    state["guide"] = GuideState();
     return state.dump();
 }
 

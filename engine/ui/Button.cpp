@@ -1,13 +1,24 @@
 #include "engine/ui/Button.h"
 
 #include "engine/content/Registry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace lumette {
 
+namespace {
+// A canvas switched off neither draws nor takes touches, so nothing on it can be pressed.
+bool CanvasesEnabled(const GameObject* go) {
+    for (; go; go = go->parent())
+        if (const auto* c = go->GetComponent<Canvas>(); c && !c->enabled()) return false;
+    return true;
+}
+}  // namespace
+
 bool Button::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && GroupsInteractable(*gameObject());
+    return interactable && isActiveAndEnabled() && GroupsInteractable(*gameObject()) &&
+           CanvasesEnabled(gameObject());
 }
 
 bool Button::Click() {

@@ -141,10 +141,16 @@ TEST_F(UIModel, TapClicksTheTopmostInteractableButton) {
     // A higher canvas is hit first; sibling order no longer matters across canvases.
     auto* top = Make("Popup")->AddComponent<Canvas>();
     top->sortingOrder = 5;
-    MakeButton("Ok", top->gameObject(), {0, 0}, &other);
+    Button* ok = MakeButton("Ok", top->gameObject(), {0, 0}, &other);
     Step();
     EXPECT_TRUE(events().Tap(center));
     EXPECT_EQ(other, 1);
+    // A canvas switched off is neither drawn nor tapped, and nothing on it clicks, not even by code.
+    top->SetEnabled(false);
+    EXPECT_FALSE(ok->IsInteractable());
+    EXPECT_FALSE(ok->Click());
+    EXPECT_EQ(other, 1);
+    top->SetEnabled(true);
     top->gameObject()->SetActive(false);
     EXPECT_FALSE(events().Tap(center));
     EXPECT_EQ(other, 1);

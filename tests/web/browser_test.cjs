@@ -226,9 +226,21 @@ async function main() {
       for (const name of RUN_CHECKS) check(name, false, `scene ${before.scene} has no heroine`);
     } else {
       const cx = VIEW.width / 2, cy = VIEW.height * 0.7;
-      await touch('touchStart', cx, cy);
-      await frames(2);
-      await touch('touchEnd');
+      // This save is fresh, so the first tap on the start screen (the touch checks above may have made it)
+      // brings up the first-run guide; its button starts the run. The start tap goes high on the screen,
+      // clear of where that button appears.
+      let guide = (await state()).guide;
+      if (!guide) {
+        await tapAt([cx * RATIO, VIEW.height * 0.6 * RATIO]);
+        await frames(5);
+        guide = (await state()).guide;
+      }
+      if (guide && guide.go) {
+        await frames(30);
+        await tapAt(guide.go);
+      }
+      check('the first-run guide shows and its button closes it', guide && guide.go && !(await state()).guide,
+            JSON.stringify(guide));
       await frames(5);
       await touch('touchStart', cx, cy);
       let x = cx, widest = 0;
