@@ -19,6 +19,7 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/scenario/JudgePerformanceDisplayWidget.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/shared/DisplayNames.h"
 #include "game/shared/ReachedLedger.h"
 #include "game/shared/TrackLevel.h"
 #include "game/track/RunFeedback.h"
@@ -401,7 +402,7 @@ Routine JudgePodiumLevelCompleteScenario::IndicateJudgeSticker(bool is_player,
             text->SetText(verdict.correct ? "CORRECT" : "WRONG");
             text->gameObject()->SetActive(false);
         }
-        sticker->SetName(verdict.name);
+        sticker->SetName(JudgedPartWords(verdict.name));
         if (auto* icon = sticker->main_display_image.get()) {
             icon->gameObject()->SetActive(true);
             if (panel) icon->sprite = verdict.correct ? panel->correct_answer_icon : panel->wrong_answer_icon;

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "game/shared/DisplayNames.h"
 #include "game/shared/TrackLevel.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
@@ -20,28 +21,6 @@ namespace lumette {
 
 LUMETTE_REGISTER_COMPONENT(GateSign);
 LUMETTE_REGISTER_COMPONENT(PickupSign);
-
-std::string SignWords(const std::string& name, const std::string& drop) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : name + "_") {
-        if (c == '_' || c == ' ') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    if (words.size() > 1 && !drop.empty() && (words.back() == drop || words.back() + "s" == drop))
-        words.pop_back();
-    std::string out;
-    for (auto& w : words) {
-        if (!out.empty()) out += ' ';
-        w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
-        out += w;
-    }
-    return out;
-}
 
 namespace {
 
@@ -65,32 +44,31 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
     c.verdict = f.verdict;
     switch (f.type) {
         case GateType::BODY_PART_SELECT: {
-            const std::string slot = EnumName(f.partType);
-            c.title = SignWords(slot);
+            c.title = DisplayName(f.partType);
             // The gate's own title names the part when content gave one; else the part's name.
             const bool ownTitle = !f.title_text.empty() && f.title_text != EnumName(f.type);
             c.big = ownTitle ? f.title_text
                              : (f.partID == BodyPartID::none ? std::string("?")
-                                                             : SignWords(EnumName(f.partID), slot));
+                                                             : ShortDisplayName(f.partID, f.partType));
             if (f.partPicture && f.visibility.picture) c.picture = PartPictureName(f.partID);
             break;
         }
         case GateType::skin:
-            c.title = "Skin";
-            c.big = SignWords(EnumName(f.skin));
+            c.title = DisplayName(f.type);
+            c.big = DisplayName(f.skin);
             c.colorDisc = true;
             break;
         case GateType::MONEY:
             // The coins this gate pays or takes, as the heroine is paid on passing it.
-            c.title = "Coins";
+            c.title = DisplayName(f.type);
             c.big = fmt("{0}{1}<sprite=0>", Takes(f.process) ? "-" : "+", Amount(f.amount));
             break;
         case GateType::mount:
-            c.title = "Ride";
-            c.big = SignWords(f.title_text);
+            c.title = DisplayName(f.type);
+            c.big = DisplayName(f.mount);
             break;
         default:
-            c.title = SignWords(EnumName(f.type));
+            c.title = DisplayName(f.type);
             c.big = f.body_text;
             break;
     }
@@ -131,6 +109,7 @@ void GateSign::Refresh() {
     facts.partType = g->bodyPartType;
     facts.partID = g->bodyPartID;
     facts.skin = g->extra_info_standardColor;
+    facts.mount = g->mountID;
     facts.title_text = g->title_text;
     facts.body_text = g->body_text;
     facts.visibility = g->visibility;
@@ -179,9 +158,7 @@ void PickupSign::Start() {
     const BodyPartWidget* part = nullptr;
     for (const auto& w : it->bodyPartWidget_list)
         if (w) part = w.get();
-    if (auto* l = label.get())
-        l->SetText(part && part->bodyPartID != BodyPartID::none ? SignWords(EnumName(part->bodyPartID))
-                                                                : std::string());
+    if (auto* l = label.get()) l->SetText(part ? std::string(DisplayName(part->bodyPartID)) : std::string());
     if (auto* p = pad.get())
         if (auto m = p->material()) {
             Color c = TrackLevel::CanIndicateCollectionStatus()

@@ -36,6 +36,7 @@ struct GateSignFacts {
     GatePanelVisibility visibility;
     bool partPicture = false;  // the icon atlas has a picture of the part
     Verdict verdict = Verdict::none;
+    MountID mount = MountID::none;  // the ride a mount gate gives
     bool operator==(const GateSignFacts&) const = default;
 };
 
@@ -49,10 +50,6 @@ struct GateSignContent {
 };
 
 GateSignContent DescribeGateSign(const GateSignFacts& facts);
-
-// "bella_normal_outfit" -> "Bella Normal Outfit"; a trailing word equal to `drop` is left out
-// ("bun_hair" with "hair" -> "Bun", "winter_shoe" with "shoes" -> "Winter").
-std::string SignWords(const std::string& name, const std::string& drop = {});
 
 // Fades a sign's canvas group with its distance from the main camera: whole between close_full and
 // fade_near; gone nearer than close_gone (the camera is passing it, and it would fill the screen) and

@@ -114,7 +114,7 @@ TEST(GateSignTest, SignsNameWhatTheGateGives) {
         {"part",
          {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hair, BodyPartID::bun_hair,
           StandardColor::none, "", "", all, false, Verdict::none},
-         {"Hair", "Bun", false, "", Verdict::none}},
+         {"Hair", "Cocoa Bun", false, "", Verdict::none}},
         {"part with its own title",
          {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hat, BodyPartID::halo_hat,
           StandardColor::none, "Angel", "", all, false, Verdict::none},
@@ -127,7 +127,7 @@ TEST(GateSignTest, SignsNameWhatTheGateGives) {
         {"part with its picture, a good gate",
          {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hair, BodyPartID::bun_hair,
           StandardColor::none, "", "", all, true, Verdict::good},
-         {"Hair", "Bun", false, "part_bun_hair", Verdict::good}},
+         {"Hair", "Cocoa Bun", false, "part_bun_hair", Verdict::good}},
         {"part with its picture, picture only: the name stays as its caption",
          {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hat, BodyPartID::devil_horns_hat,
           StandardColor::none, "", "", pictureOnly, true, Verdict::bad},
@@ -135,7 +135,7 @@ TEST(GateSignTest, SignsNameWhatTheGateGives) {
         {"part with a picture, text only",
          {GateType::BODY_PART_SELECT, GateProcess::add, 0, BodyPartType::hair, BodyPartID::bun_hair,
           StandardColor::none, "", "", textOnly, true, Verdict::none},
-         {"", "Bun", false, "", Verdict::none}},
+         {"", "Cocoa Bun", false, "", Verdict::none}},
         {"coins paid",
          {GateType::MONEY, GateProcess::add, 20, BodyPartType::head, BodyPartID::none, StandardColor::none,
           "", "+2000", all, false, Verdict::none},
@@ -169,11 +169,12 @@ TEST(GateSignTest, SignsNameWhatTheGateGives) {
         EXPECT_EQ(got.picture, c.want.picture) << c.what;
         EXPECT_EQ(got.verdict, c.want.verdict) << c.what;
     }
-    EXPECT_EQ(SignWords("bella_normal_outfit"), "Bella Normal Outfit");
-    EXPECT_EQ(SignWords("bun_hair", "hair"), "Bun");
-    EXPECT_EQ(SignWords("winter_shoe", "shoes"), "Winter");
-    EXPECT_EQ(SignWords("hair", "hair"), "Hair");  // never drops the only word
-    EXPECT_EQ(SignWords(""), "");
+    // A ride names its animal.
+    GateSignFacts ride;
+    ride.type = GateType::mount;
+    ride.mount = MountID::flying_horse;
+    EXPECT_EQ(DescribeGateSign(ride).title, "Ride");
+    EXPECT_EQ(DescribeGateSign(ride).big, "Winged Horse");
 
     // Signs show whole in the reading range, and fade out as the camera passes them and toward the
     // far end of the track.
