@@ -18,7 +18,7 @@ SOUNDS = ["key_item_collect_sound_GOOD", "key_item_collect_sound_BAD", "level_fa
 # Names the run asks for beside the hub's own fields, and the clip each plays.
 OTHER_SOUNDS = {"coin_pickup": "coin_sound", "neutral_sound": "ui_tap_sound",
                 "positive_sound": "positive_gate_sound", "negative_sound": "negative_gate_sound",
-                "camera_sound_effect": "camera_sound_effect"}
+                "camera_sound_effect": "camera_sound_effect", "jump_sound": "jump_sound"}
 # Effect field, start colour, end colour, burst count, speed range, gravity.
 EFFECTS = [
     ("gate_collected_good", "#7dffb0", "#ffffff00", 28, [3, 6], 0.4),

@@ -34,6 +34,9 @@ INSTANCE_LEVELS = [
     ("lvl_turtle_trot", 0, True, 2.6, 7, ["water_section"]),
     ("lvl_bomb_bakery", 0, True, 2.6, 2, ["bomb"]),
     ("lvl_mud_meadow", 0, True, 2.6, 3, []),
+    # The run's own elements: roads built of pieces, rings, jumps, the cannon.
+    ("lvl_winding_way", 0, True, 2.6, 1, []),
+    ("lvl_stunt_street", 0, True, 2.7, 2, []),
 ]
 # Levels lit differently from the default pastel ambient.
 AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
@@ -44,7 +47,8 @@ NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circul
 DATA_SETS = {
     # The first twelve levels, then the hazard levels.
     "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
-                         + ["lvl_bomb_bakery", "lvl_mud_meadow"]),
+                         + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way",
+                                                                   "lvl_stunt_street"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",

@@ -53,6 +53,22 @@ HAZARDS = {
          6: [("saw_blade", -0.6)], 7: [("chaser", 0.0)]},
 }
 
+# The run's own track elements in later levels, by level index: lap -> [(template, sideways place)].
+EXTRAS = {
+    17: {1: [("coin_ring", 0.0)], 2: [("jump_ramp", 0.0)], 4: [("coin_ring", 0.0)], 5: [("slide_bar", 0.0)],
+         6: [("coin_ring", 0.0)]},
+    18: {1: [("jump_hurdle", 0.0)], 2: [("money_row3", 0.0)], 3: [("wall_run", 0.0)], 5: [("spiral_loop", 0.0)],
+         6: [("jump_ramp", 0.0)]},
+}
+# Levels whose body-part gate rows offer three parts; and the size gate's process and amount by level.
+THREE_WAY = {18}
+SIZE_PROCESS = {17: ("set", 1.4), 18: ("multiply", 1.3), 19: ("divide", 1.5)}
+# Roads made of pieces by the path builder, by level index: (piece length, sideways swing over it).
+ROADS = {
+    17: [(14, 0), (18, 3.5), (16, -2), (20, -3), (18, 4), (16, 0), (22, -3.5), (18, 2)],
+    18: [(12, 0), (24, -4), (20, 0), (24, 5), (20, 0), (26, -3), (20, 0)],
+}
+
 
 write = functools.partial(content_json.write_json, indent=1)
 
@@ -163,6 +179,7 @@ def contest_stage(white):
 def element_templates():
     white = world_material("white", "#ffffff", rim=0.35)
     hazard_templates(white)
+    jump_templates(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
     gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
     # Nearly opaque: the row behind must not read through a near sign.
@@ -221,6 +238,16 @@ def element_templates():
         "children": [{"template": "gate", "name": "Left", "position": [-0.6, 0, 0]},
                      {"template": "gate", "name": "Right", "position": [0.6, 0, 0]}],
     })
+    # Coins three ways: doubled, a handful more, or halved.
+    write(os.path.join(TEMPLATES, "money_row3.json"), {
+        "name": "MoneyRow3",
+        "components": [{"type": "DualGatesWidget", "gates": ["Left", "Middle", "Right"], "gateType": "MONEY",
+                        "amounts": [2, 15, 2], "gate_processes": ["multiply", "add", "divide"],
+                        "show_images_only": False},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"template": "gate", "name": n, "position": [x, 0, 0], "scale": [0.72, 1, 1]}
+                     for n, x in (("Left", -0.8), ("Middle", 0.0), ("Right", 0.8))],
+    })
     write(os.path.join(TEMPLATES, "parts_item.json"), {
         "name": "PartsItem",
         "components": [{"type": "PartsItemWidget", "bodyPartWidget_list": ["Holder/Part"],
@@ -238,6 +265,13 @@ def element_templates():
                                          (0, 0, 0), (0.6, 0.6, 0.6), "Bubble")]},
                      shape("cylinder", white, (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad"),
                      sign("Label", (0, 1.45, 0), (104, 34), [text("Name", (0, 0), (1, 1), 24)])],
+    })
+    # Three narrower gates across the whole road: one of them must be taken.
+    write(os.path.join(TEMPLATES, "gate_row3.json"), {
+        "name": "GateRow3",
+        "components": [{"type": "DualGatesWidget", "gates": ["Left", "Middle", "Right"]}],
+        "children": [{"template": "gate", "name": n, "position": [x, 0, 0], "scale": [0.72, 1, 1]}
+                     for n, x in (("Left", -0.8), ("Middle", 0.0), ("Right", 0.8))],
     })
     write(os.path.join(TEMPLATES, "parts_row.json"), {
         "name": "PartsRow",
@@ -258,6 +292,15 @@ def element_templates():
         "name": "CoinRow",
         "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
         "children": [{"template": "coin", "name": f"Coin{i}", "position": [0, 0, i * 0.8]} for i in range(3)],
+    })
+    # A ring of coins flat on the road, laid when the level starts; she runs through it.
+    write(os.path.join(TEMPLATES, "coin_ring.json"), {
+        "name": "CoinRing",
+        "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"name": "Ring", "position": [0, 0, 1.0],
+                      "components": [{"type": "CircularPositioningWidget", "thing_to_instantiate": "Ring/Coin",
+                                      "radius": 0.9, "create_count": 8, "SET_UP_ON_START": True}],
+                      "children": [{"template": "coin", "name": "Coin", "active": False}]}],
     })
     write(os.path.join(TEMPLATES, "chest_key.json"), {
         "name": "ChestKey",
@@ -414,6 +457,67 @@ def hazard_templates(white):
     })
 
 
+# A hop over the track: up fast, down fast; the height is jump_multiplier.
+HOP = {"keys": [{"time": 0, "value": 0, "outTangent": 4}, {"time": 0.5, "value": 1},
+                {"time": 1, "value": 0, "inTangent": -4}]}
+FLAT = {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 0}]}
+
+
+def jump_templates(white):
+    """The jumps: a ramp with coins along the flight, a hurdle cleared with a side flip, a wall run on
+    her left, a bar slid under and a loop run round. Each lands ahead on the road, placed by the layout;
+    its section leaves room for the flight."""
+    ramp = world_material("ramp_candy", "#ff9ad5", rim=0.4)
+    mint = world_material("ramp_mint", "#7fe3c4", rim=0.4)
+    lilac = world_material("ramp_lilac", "#b79cff", rim=0.5)
+    pad = world_material("landing_pad", "#fff1a8", rim=0.3)
+
+    def jump(name, jump_type, forward, visuals, curve=HOP, height=1.4, coins=True, side=0.0, extra=None):
+        fields = {"type": "JumpItemWidget", "jumpType": jump_type, "go_to_point": "Landing",
+                  "jump_curve": curve, "jump_multiplier": height, "position_go_to_pos_on_spline": True,
+                  "go_to_pos_forward_distance_on_main_spline": forward,
+                  "go_to_pos_x_displacement_on_main_spline": side, "thing_y_offset": 0}
+        fields.update(extra or {})
+        children = visuals + [{"name": "Landing", "children": [
+            shape("cylinder", pad, (0, 0.01, 0), (1.6, 0.02, 0.8), "Pad", segments=20)]}]
+        if coins:
+            fields["thing_to_place_along_path"] = "PathCoin"
+            children.append({"template": "coin", "name": "PathCoin", "active": False})
+        write(os.path.join(TEMPLATES, name + ".json"), {
+            "name": name.title().replace("_", ""),
+            "components": [fields,
+                           {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 0.4], "center": [0, 1, 0]},
+                           {"type": "LayoutDataWidget", "section_length": forward + SECTION}],
+            "children": children})
+
+    jump("jump_ramp", "crouched_spin", 8, [
+        dict(shape("box", ramp, (0, 0.2, -0.6), (2.2, 0.08, 1.4), "Slope"), rotation=[-16, 0, 0]),
+        shape("box", white, (-1.1, 0.2, -0.6), (0.08, 0.4, 1.4), "RailL"),
+        shape("box", white, (1.1, 0.2, -0.6), (0.08, 0.4, 1.4), "RailR")])
+    jump("jump_hurdle", "flip_side_jump", 4, [
+        shape("box", mint, (0, 0.45, 0.3), (2.2, 0.12, 0.12), "Bar"),
+        shape("box", white, (-1.05, 0.25, 0.3), (0.08, 0.5, 0.08), "LegL"),
+        shape("box", white, (1.05, 0.25, 0.3), (0.08, 0.5, 0.08), "LegR")], height=1.2)
+    jump("wall_run", "left_run_on_wall", 7, [
+        shape("box", lilac, (-1.5, 1.0, 3.5), (0.15, 2.0, 7.0), "Wall"),
+        shape("box", white, (-1.5, 2.05, 3.5), (0.2, 0.1, 7.0), "WallTop")],
+        curve=FLAT, height=0, coins=False, side=-0.7)
+    jump("slide_bar", "slide", 5, [
+        shape("box", ramp, (0, 1.05, 2.5), (2.2, 0.14, 0.14), "Bar"),
+        shape("box", white, (-1.05, 0.55, 2.5), (0.08, 1.1, 0.08), "PostL"),
+        shape("box", white, (1.05, 0.55, 2.5), (0.08, 1.1, 0.08), "PostR")], curve=FLAT, height=0, coins=False)
+    # The loop: a ring of blocks across the road (laid by a circular positioning), and the point she
+    # follows round it, which turns with the ring's axis.
+    radius = 1.3
+    jump("spiral_loop", "spiral_run", 6, [
+        {"name": "Axis", "position": [0, radius, 3], "children": [{"name": "Ref", "position": [0, -radius, 0]}]},
+        {"name": "Ring", "position": [0, radius, 3], "rotation": [90, 0, 0],
+         "components": [{"type": "CircularPositioningWidget", "thing_to_instantiate": "Ring/Block",
+                         "radius": radius + 0.15, "create_count": 16, "SET_UP_ON_START": True}],
+         "children": [dict(shape("box", lilac, (0, 0, 0), (0.12, 0.5, 0.45), "Block"), active=False)]}],
+        curve=FLAT, height=0, coins=False, extra={"rotation_axis": "Axis", "target_ref_point": "Axis/Ref"})
+
+
 def build(fields):
     return dict({"type": "CharacterStructureBuildData_SO", "head_id": "normal_head",
                  "torso_id": "normal_female_torso", "lowerbody_id": "normal_female_legs",
@@ -435,6 +539,24 @@ def spline_points(index, length):
         k += 1
         points.append([round(amplitude * math.sin(k * 0.9 + index), 3), 0, z])
     return [{"position": p} for p in points]
+
+
+def built_road(pieces, length):
+    """A road the path builder joins from straight pieces when the level loads; each piece swings
+    sideways by its amount with an eased curve, so the joins stay smooth. The last piece is repeated
+    straight until the road is long enough."""
+    children = []
+    total = -1
+    pieces = list(pieces)
+    while total < length:
+        piece_length, swing = pieces[len(children)] if len(children) < len(pieces) else (20, 0)
+        curve = {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": swing}]}
+        children.append({"name": f"Piece{len(children)}", "components": [{
+            "type": "PathBuilderDataWidget", "splineBuilderDataType": "stright_line", "distance": piece_length,
+            "x_curve": curve, "curve_extraction_resolution": 8}]})
+        total += piece_length + 1
+    return {"name": "Path", "components": [{"type": "Spline", "splineType": "smooth"}, {"type": "PathBuilderWidget"}],
+            "children": children}
 
 
 def course(index, root_path):
@@ -471,7 +593,14 @@ def course(index, root_path):
         pair = [good, wrong(slot)]
         if rng.random() < 0.5:
             pair.reverse()
-        if lap % 2 == 0:
+        if lap % 2 == 0 and index in THREE_WAY:
+            three = [good, wrong(slot), wrong(slot)]
+            while three[1] == three[2]:
+                three[2] = wrong(slot)
+            rng.shuffle(three)
+            add({"template": "gate_row3", "overrides": {"DualGatesWidget": {
+                "gateType": "BODY_PART_SELECT", "bodyPartType": slot, "bodyPartIDs": three}}})
+        elif lap % 2 == 0:
             add({"template": "gate_row", "overrides": {"DualGatesWidget": {
                 "gateType": "BODY_PART_SELECT", "bodyPartType": slot, "bodyPartIDs": pair}}})
         else:
@@ -492,11 +621,11 @@ def course(index, root_path):
             add({"template": "offers/rv_shield_pickup"})  # a rewarded shield, shown while a video is available
         if lap == 4:
             grow = rng.choice(["neck", "legs", "hands"])
+            process, amount = SIZE_PROCESS.get(index, ("add" if index % 2 == 0 else "subtract", 0.5))
             add({"template": "size_gate", "overrides": {
-                "DualGatesWidget": {"gateType": grow, "amounts": [0.5],
-                                    "gate_processes": ["add" if index % 2 == 0 else "subtract"]},
+                "DualGatesWidget": {"gateType": grow, "amounts": [amount], "gate_processes": [process]},
                 "LayoutDataWidget": {"position_offset": [0.6 if index % 2 == 0 else -0.6, 0, 0]}}})
-        for template, side in HAZARDS.get(index, {}).get(lap, []):
+        for template, side in HAZARDS.get(index, {}).get(lap, []) + EXTRAS.get(index, {}).get(lap, []):
             add({"template": template, "overrides": {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}})
         add({"name": f"Gap{lap}"})
     while len(elements) < 30:
@@ -504,8 +633,11 @@ def course(index, root_path):
     add({"name": "Finish", "template": "finish_line"})
 
     laid = TRACK_START + SECTION * (len(elements) - 1) + FINISH_LENGTH
-    path = {"name": "Path", "components": [{"type": "Spline", "splineType": "smooth",
-                                             "points": spline_points(index, laid + RUN_OUT)}]}
+    if index in ROADS:
+        path = built_road(ROADS[index], laid + RUN_OUT)
+    else:
+        path = {"name": "Path", "components": [{"type": "Spline", "splineType": "smooth",
+                                                 "points": spline_points(index, laid + RUN_OUT)}]}
     track = {"name": "Track",
              "components": [{"type": "LayoutWidget", "splineComputer": f"{root_path}Path"},
                             {"type": "LayoutDataWidget", "distance_from_start_on_external_spline": TRACK_START}],

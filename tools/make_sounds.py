@@ -93,6 +93,7 @@ SOUNDS = {
     "bomb_explosion_sound": lambda: mix(noise(0.8, 1.0, decay=4, lowpass=0.08, seed=7), tone([90], 0.5, "sine", 0.6, slide=-120, decay=5)),
     "coin_sound": lambda: seq(tone([1976], 0.05, "square", 0.25), tone([2637], 0.18, "square", 0.25, decay=10)),
     "ui_tap_sound": lambda: tone([880], 0.05, "sine", 0.4, decay=30),
+    "jump_sound": lambda: tone([420], 0.22, "tri", 0.45, slide=520, decay=4),
     "camera_sound_effect": lambda: mix(noise(0.12, 0.7, 30, 0.9, 11), tone([2400], 0.03, "square", 0.2)),
 }
 

@@ -1,5 +1,7 @@
 #include "game/runners/BotControllerWidget.h"
 
+#include <algorithm>
+
 #include "engine/content/Registry.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -103,6 +105,17 @@ void BotControllerWidget::SetMaxMoveBlend() {
 void BotControllerWidget::SetPositionManually(const Vec3& position, const Quat& rotation) {
     if (auto* c = characterStructureWidget.get()) c->transform().SetRotation(rotation);
     transform().SetPosition(position);
+}
+
+void BotControllerWidget::MoveCharacterAlongSpline(GameObject*, double starting_percentage,
+                                                   float x_distance) {
+    // The bot's lane follows the main track; a jump only sets where along it, and how far aside.
+    auto* layout = layout_.get();
+    float length = layout ? std::max(layout->TrackLength(), 0.001f) : 0.f;
+    pos_percentage = std::clamp(starting_percentage, 0.0, 1.0);
+    distance_travelled = static_cast<float>(pos_percentage * length);
+    calc_local_x = x_distance;
+    SetMovementRoutine(MoveCharacterAlongSplineRoutine());
 }
 
 void BotControllerWidget::WaitForPlayerEventToComplete(const std::string& event_id, bool) {

@@ -58,6 +58,10 @@ public:
     void SetMovementRoutine(Routine routine) override;
     void SetMaxMoveBlend() override;
     void SetPositionManually(const Vec3& position, const Quat& rotation) override;
+    // Back on its lane at a percent of the track, the given distance to the side of the lane.
+    void MoveCharacterAlongSpline(GameObject* spline, double starting_percentage, float x_distance) override;
+    float LaneOffset() const override { return horizontal_offset; }
+    float RunSpeed() const override { return movement_speed; }
     Routine MoveCharacterAlongSplineRoutine();
 
     void WaitForPlayerEventToComplete(const std::string& event_id, bool was_it_successful);

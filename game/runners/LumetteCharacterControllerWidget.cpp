@@ -187,6 +187,14 @@ void LumetteCharacterControllerWidget::SetPositionManually(const Vec3& position,
     if (pure_point) pure_point->SetPosition(position);
 }
 
+void LumetteCharacterControllerWidget::SetPositionInFlight(const Vec3& position, const Quat& rotation) {
+    SetPositionManually(position, rotation);
+    if (!camera_follow_point) return;
+    Vec3 cf = camera_follow_point->position();
+    camera_follow_point->SetPosition(cf +
+                                     (position - cf) * FollowFraction(world().time().deltaTime, smooth_time));
+}
+
 void LumetteCharacterControllerWidget::MoveCharacterAlongSpline(GameObject* spline,
                                                                 double starting_percentage,
                                                                 float x_distance) {

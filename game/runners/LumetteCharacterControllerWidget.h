@@ -105,6 +105,9 @@ public:
     void SetMoveBlend(float blend, float end_speed);
     float GetMovementSpeed() const { return movement_speed; }
     void SetPositionManually(const Vec3& position, const Quat& rotation) override;
+    // Moved by hand (a jump, a station): the camera's point eases after her.
+    void SetPositionInFlight(const Vec3& position, const Quat& rotation) override;
+    float RunSpeed() const override { return movement_speed; }
     void MoveCharacterAlongSpline(GameObject* spline, double starting_percentage, float x_distance) override;
     Routine MoveCharacterAlongSplineRoutine();
     Routine AutoMovementRoutine();

@@ -1,5 +1,7 @@
 #include "game/track/LayoutWidget.h"
 
+#include <algorithm>
+
 #include "engine/content/Content.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Format.h"
@@ -16,8 +18,10 @@
 #include "game/shared/TrackLevel.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/GateWidget.h"
+#include "game/track/JumpItemWidget.h"
 #include "game/track/LayoutDataWidget.h"
 #include "game/track/PartsItemWidget.h"
+#include "game/track/PathBuilderWidget.h"
 #include "game/track/TrackSpacing.h"
 
 namespace lumette {
@@ -42,6 +46,8 @@ void LayoutWidget::Awake() {
         TrackLevel::Set(LevelFactsOf(*level));
         publishedFacts_ = true;
     }
+    // A road made of pieces is joined before anything is laid on it.
+    PathBuilderWidget::BuildIfPending(splineComputer.get());
     // Physics may step before the first Start: the elements stand in their places from the outset,
     // not in a heap at the track's origin.
     UpdateLayout(false);
@@ -54,6 +60,7 @@ void LayoutWidget::OnDestroy() {
 void LayoutWidget::Start() {
     const auto& level = TrackLevel::Get();
     if (level.custom_section_space) section_space = *level.custom_section_space;
+    PathBuilderWidget::BuildIfPending(splineComputer.get());
     UpdateLayout(true);
     auto* bot = BotControllerWidget::instance.get();
     if (level.multiplayer) {
@@ -87,6 +94,7 @@ void LayoutWidget::UpdateLayout(bool runTime) {
     startOffset_ = own ? own->distance_from_start_on_external_spline : 0;
     RAW_choiceMetaDataWidgets.clear();
     POSITION_ADJUSTABLE_WIDGETS.clear();
+    JUMP_POSITION_ADJUSTABLE_WIDGETS.clear();
     float d = 0;
     bool adjustable = false;
     TrackPath path = Path();
@@ -139,6 +147,10 @@ void LayoutWidget::UpdateLayout(bool runTime) {
             place(child, Vec2(data->position_offset.x, data->position_offset.y), d);
             data->external_spline_computer = splineComputer;
             data->distance_from_start_on_external_spline = d + startOffset_;
+            if (auto* jump = child->GetComponent<JumpItemWidget>()) {
+                if (next) JUMP_POSITION_ADJUSTABLE_WIDGETS.push_back(jump);
+                jump->PlaceLandingPoint(splineComputer.get(), d + startOffset_);
+            }
             d += data->section_length;
             adjustable = next;
         } else {
@@ -160,6 +172,25 @@ void LayoutWidget::UpdateLayout(bool runTime) {
     }
 }
 
+void LayoutWidget::OffsetPositionAdjustableWidgets(float pos_offset) {
+    float length = std::max(TrackLength(), 0.001f);
+    TrackPath path = Path();
+    float a = pos_offset / length;
+    for (auto& rec : POSITION_ADJUSTABLE_WIDGETS) {
+        if (!rec) continue;
+        // The drop-off point of a ride stands a little short of where the others go.
+        float by = rec->gameObject()->CompareTag("UNICORN_DROP_OFF_POINT") ? (pos_offset - 5) / length : a;
+        rec->transform().SetPosition(
+            path.PoseAt(static_cast<float>((rec->percentage_pos + by) * length)).position);
+    }
+    for (auto& jump : JUMP_POSITION_ADJUSTABLE_WIDGETS) {
+        if (!jump) continue;
+        double old = jump->go_to_pos_percentage_on_main_spline;
+        jump->go_to_pos_forward_distance_on_main_spline += pos_offset;
+        jump->go_to_pos_percentage_on_main_spline = std::clamp(old + a, 0.0, 1.0);
+    }
+}
+
 void LayoutWidget::GenerateBotChoiceListing(const CharacterStructureBuildData_SO* target) {
     for (auto& ref : RAW_choiceMetaDataWidgets) {
         ChoiceMetaDataWidget* rec = ref.get();
@@ -169,7 +200,16 @@ void LayoutWidget::GenerateBotChoiceListing(const CharacterStructureBuildData_SO
         bool made = false;
         auto gates = element->GetComponentsInChildren<GateWidget>();
         auto items = element->GetComponentsInChildren<PartsItemWidget>();
-        if (!gates.empty()) {
+        if (auto* jump = element->GetComponentInChildren<JumpItemWidget>()) {
+            // One good way through a jump: its take-off point.
+            pair = BotChoicePair("jump", rec->percentage_pos);
+            BotChoiceData d(rec);
+            d.is_good_choice = true;
+            d.horizontal_offset = jump->start_from_point ? jump->start_from_point->localPosition.x : 0;
+            d.choice_point = &jump->TakeOffPoint();
+            pair.botChoiceDatas.push_back(d);
+            made = true;
+        } else if (!gates.empty()) {
             pair = BotChoicePair("Gates", rec->percentage_pos);
             for (auto* g : gates) {
                 g->UpdateGateVisual(target);

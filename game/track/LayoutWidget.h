@@ -7,12 +7,14 @@
 #include "engine/content/FieldVisitors.h"
 #include "engine/core/Component.h"
 #include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/JumpItemWidget.h"
 #include "game/track/TrackPath.h"
 
 namespace lumette {
 
 class ChoiceMetaDataWidget;
 class CharacterStructureBuildData_SO;
+class JumpItemWidget;
 class Spline;
 
 class LayoutWidget : public Component {
@@ -25,6 +27,7 @@ public:
     std::vector<Ref<ChoiceMetaDataWidget>> RAW_choiceMetaDataWidgets;
     std::vector<Ref<ChoiceMetaDataWidget>> choiceMetaDataWidgets;
     std::vector<Ref<ChoiceMetaDataWidget>> POSITION_ADJUSTABLE_WIDGETS;
+    std::vector<Ref<JumpItemWidget>> JUMP_POSITION_ADJUSTABLE_WIDGETS;
     Template money_gate_pair_template{"money_gate_pair"};
     float laid_length = 0;  // the running distance after the last element
 
@@ -49,6 +52,9 @@ public:
     void UpdateLayout(bool runTime = true);
     void GenerateBotChoiceListing(const CharacterStructureBuildData_SO* target);
     void MakeParallelPaths();
+    // Pushes the elements after a marked one (and the landing points of marked jumps) further along the
+    // track by pos_offset world units, as a ride that leaves the road and comes back further on needs.
+    void OffsetPositionAdjustableWidgets(float pos_offset);
     // The track's length in world units: the spline's, or what was laid when that is longer. Percents
     // along the track (choice records, the runners' positions) are distances over this length.
     float TrackLength() const;

@@ -4,7 +4,9 @@ record would show it: every level won through its screens, the coins in the save
 coins plus what the lines report (run coins, the level-complete payments, chest prizes), each payment
 matches the label the player collected by, and at least one lost contest went through Retry. With
 --reached, every feature the content holds (a table of content features and reached counts) must have
-been met in play: a feature in the content that the run never reached fails, by name."""
+been met in play: a feature in the content that the run never reached fails, by name. --from-level N
+starts from a save that has won N levels (the later levels of the catalogue); the table's rows name the
+run that must reach them ("run", default "first_levels"), and --run names this one."""
 import argparse
 import glob
 import json
@@ -19,12 +21,14 @@ def fail(message):
     sys.exit(1)
 
 
-def unreached(table_path, content, reached):
-    """The features the content holds whose reached counts stayed at zero."""
+def unreached(table_path, content, reached, run_name):
+    """The features the content holds, for this run, whose reached counts stayed at zero."""
     with open(table_path) as f:
         table = json.load(f)
     problems = []
     for row in table["features"]:
+        if row.get("run", "first_levels") != run_name:
+            continue
         held = False
         for path in glob.glob(os.path.join(content, row["in"])):
             with open(path) as f:
@@ -48,9 +52,19 @@ def main():
     ap.add_argument("--seed", default="7")
     ap.add_argument("--reached", help="table of content features and the reached counts that show them")
     ap.add_argument("--content", help="the content folder the table's files are looked up in")
+    ap.add_argument("--from-level", type=int, default=0, help="levels won in the starting save")
+    ap.add_argument("--run", default="first_levels", help="which rows of the table this run must reach")
     args = ap.parse_args()
 
     with tempfile.TemporaryDirectory() as data:
+        if args.from_level:
+            source = os.path.join(data, "start.json")
+            with open(source, "w") as f:
+                json.dump({"fake_current_level_index": args.from_level, "main_tutorial_given": True}, f)
+            pack = subprocess.run([args.save_tool, "pack", "--data-dir", data, source], capture_output=True,
+                                  text=True)
+            if pack.returncode != 0:
+                fail("lumette-save pack failed: " + pack.stderr.strip())
         run = subprocess.run([args.sim, "--autoplay", "--levels", str(args.levels), "--seed", args.seed,
                               "--data-dir", data], capture_output=True, text=True)
         sys.stdout.write(run.stdout)
@@ -95,7 +109,7 @@ def main():
         problems.append(f"the run ended with {summary['coins']} coins, the save file holds {saved.get('coin_count')}")
     retried = [l for l in levels
                if any(a["via"] == "retry" and a["screens"][-2:] == ["failed", "retry"] for a in l["lost_attempts"])]
-    if not retried:
+    if not retried and not args.from_level:
         problems.append("no lost contest reached the failed screen's Retry")
     if args.levels >= 3:
         if not summary.get("store_visits"):
@@ -106,11 +120,11 @@ def main():
             noted = sum(n for k, n in summary.get("reached", {}).items() if k.startswith("store_purchase_"))
             if noted != summary["store_bought"]:
                 problems.append(f"{summary['store_bought']} store purchases made, {noted} in the reached ledger")
-    if saved.get("fake_current_level_index", 0) < args.levels:
+    if saved.get("fake_current_level_index", 0) < args.from_level + args.levels:
         problems.append(f"the save file counts {saved.get('fake_current_level_index')} levels won")
 
     if args.reached:
-        problems += unreached(args.reached, args.content, summary.get("reached", {}))
+        problems += unreached(args.reached, args.content, summary.get("reached", {}), args.run)
 
     for p in problems:
         print("autoplay check: " + p, file=sys.stderr)
