@@ -36,8 +36,11 @@ TEST(LevelSelection, CounterWrapsSafelyAndReplaysRunFaster) {
     EXPECT_FLOAT_EQ(StartSpeedFor(2.5f, 12, 12), 3.75f);
 }
 
-// Entries in the dress_up_inserts catalogue the level scenes use.
-constexpr int kInsertsLength = 15;
+// Entries in the dress_up_inserts catalogue the level scenes use (new levels are appended to it).
+int InsertsLength(World& world) {
+    auto set = world.content().Load<LevelIndexDataSet_SO>("levels/dress_up_inserts");
+    return set ? static_cast<int>(set->levelIndexDatas.size()) : 0;
+}
 
 class LevelScene : public TestWorld {
 protected:
@@ -59,7 +62,8 @@ TEST_F(LevelScene, PicksTheEntryAndConfiguresTheInstance) {
         float speed;
     };
     // dress_up_inserts (one entry a bonus level): the first is authored at 2.5, the fifth at 2.6.
-    const int n = kInsertsLength;
+    const int n = InsertsLength(world());
+    ASSERT_GE(n, 13);
     for (Case c : {Case{0, "lvl_candy_lane", 1, 2.5f}, Case{n, "lvl_candy_lane", n + 1, 3.75f},
                    Case{2 * n + 4, "lvl_glitter_gates", 2 * n + 5, 3.9f}}) {
         SCOPED_TRACE(c.counter);
@@ -86,7 +90,7 @@ TEST_F(LevelScene, LookupsAndTheLastMatchingOption) {
     LevelManager& levels = *LevelManager::instance;
     EXPECT_EQ(levels.GetLevelIndex("lvl_sugar_hills"), 2);
     EXPECT_EQ(levels.GetLevelIndex("no_such_level"), -1);
-    EXPECT_EQ(levels.GetLevelIndexData(kInsertsLength + 2)->level_name, "lvl_sugar_hills");
+    EXPECT_EQ(levels.GetLevelIndexData(InsertsLength(world()) + 2)->level_name, "lvl_sugar_hills");
     auto later = std::make_shared<LevelIndexDataSet_SO>();
     later->levelIndexDataSetID = LevelIndexDataSetID::dress_up_inserts;
     later->levelIndexDatas = {LevelIndexData{}, LevelIndexData{}};
