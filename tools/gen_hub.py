@@ -170,7 +170,7 @@ def hub():
         {"type": "CanvasGroup"},
         {"type": "Image", "color": "#ffffffd9", "sprite": "rounded_panel"}],
         "children": [label("Text", "<sprite=0>0", size=(250, 90), font=56, color=DEEP)]}
-    settings_button = button("SettingsButton", "", [{"target": "Canvas/SettingsMenu", "call": "SettingsMenuWidget.SetUp"}],
+    settings_button = button("SettingsButton", "", [{"target": "SettingsCanvas/SettingsMenu", "call": "SettingsMenuWidget.SetUp"}],
                              (30, TOP_ROW), (100, 100), color="#ffffffd9", amin=(0, 1), pivot=(0, 0.5))
     settings_button["children"] = menu_icon()
     top = {"name": "TopBar", "components": [rect((0, 0), (0, 220), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1))],
@@ -183,9 +183,9 @@ def hub():
                 "components": [stretch(), {"type": "SettingsMenuWidget"}, {"type": "Image", "color": "#00000088"}],
                 "children": [image("Panel", CREAM, (0, 0), (860, 900), sprite="rounded_panel", children=[
                     label("Title", "Settings", (0, 340), (700, 120), font=80, color=DEEP),
-                    button("Privacy", "Privacy", [{"target": "Canvas/SettingsMenu",
+                    button("Privacy", "Privacy", [{"target": "SettingsCanvas/SettingsMenu",
                                                     "call": "SettingsMenuWidget.OpenPrivacyPolicy"}], (0, 60)),
-                    button("Close", "Close", [{"target": "Canvas/SettingsMenu",
+                    button("Close", "Close", [{"target": "SettingsCanvas/SettingsMenu",
                                                 "call": "SettingsMenuWidget.CloseSystem"}], (0, -200))])]}
     bar_children = [
         label("Title", "Relationship", (0, 70), (700, 80), font=50, color=DEEP),
@@ -236,7 +236,11 @@ def hub():
               "children": [top, retry, retry_top, idle, skill, focus,
                            {"template": "hub/popup", "name": "Popup"},
                            {"template": "hub/conversation", "name": "Conversation"},
-                           settings, {"template": "hub/text_bubble", "name": "TextBubbleTemplate"}]}
+                           {"template": "hub/text_bubble", "name": "TextBubbleTemplate"}]}
+    # The settings sit above every start-screen control (the store's button among them), so its dimmed
+    # backdrop takes the taps around its panel and nothing under it starts or opens.
+    settings_canvas = {"name": "SettingsCanvas", "components": [stretch(), {"type": "Canvas", "sortingOrder": 45}],
+                       "children": [settings]}
     # The guide hides the main canvas while it is up, so it cannot live on it; it sits above the start
     # screen, whose full-screen tap would otherwise take the touch meant for its button.
     tutorial_canvas = {"name": "TutorialCanvas", "components": [stretch(), {"type": "Canvas", "sortingOrder": 25}],
@@ -266,7 +270,7 @@ def hub():
     vfx = {"type": "VFXManager", **{name: f"Effects/{name}" for name, *_ in EFFECTS},
            "other_effects": [{"name": k, "effect": f"Effects/{v}"} for k, v in OTHER_EFFECTS.items()]}
     return {"name": "Hub", "components": [assets, sounds, {"type": "AudioSource"}, vfx],
-            "children": [canvas, tutorial_canvas, effects, photo]}
+            "children": [canvas, tutorial_canvas, settings_canvas, effects, photo]}
 
 
 def controllers():

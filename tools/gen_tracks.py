@@ -356,7 +356,7 @@ def element_templates():
                                "clearFlags": "solidColor", "backgroundColor": "#ffe3f1", "nearClipPlane": 0.1,
                                "farClipPlane": 20}]}]},
             # The run's screen: the coin counter is the hub's; this holds the target build and the start.
-            {"name": "RunCanvas", "components": [{"type": "Canvas", "sortingOrder": 10}],
+            {"name": "RunCanvas", "components": [{"type": "Canvas", "sortingOrder": 9}],
              "children": [
                  {"template": "hub/requirements_panel", "name": "RequirementsPanel"},
                  {"name": "StartScreen", "components": [

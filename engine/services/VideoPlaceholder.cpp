@@ -84,6 +84,9 @@ void VideoPlaceholder::Build() {
     panel->sprite = "rounded_panel";
     panel->color = kClose;
     auto* button = close->AddComponent<Button>();
+    button->interactable = false;  // armed in PreUpdate
+    close_ = button;
+    shownAt_ = world_.time().unscaledTime;
     button->onClick.Add([&world = world_] {
         if (LocalPublisher* publisher = world.services().localPublisher()) publisher->CloseVideo();
     });
@@ -99,8 +102,11 @@ void VideoPlaceholder::PreUpdate() {
         world_.Destroy(screen_.get());
         screen_ = nullptr;
         countdown_ = nullptr;
+        close_ = nullptr;
     }
     if (TextLabel* label = countdown_.get()) label->text = CountdownText(publisher->videoSecondsLeft());
+    if (Button* close = close_.get())
+        close->interactable = world_.time().unscaledTime - shownAt_ >= kCloseArmSeconds;
 }
 
 }  // namespace lumette

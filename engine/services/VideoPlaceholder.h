@@ -9,6 +9,7 @@
 
 namespace lumette {
 
+class Button;
 class GameObject;
 class TextLabel;
 
@@ -19,6 +20,9 @@ public:
     static void Install(World& world) { world.System<VideoPlaceholder>(); }
 
     static constexpr int kSortingOrder = 32000;  // above every game canvas
+    // Close takes no tap until the video has been up this long (real seconds): the second tap of a
+    // quick double tap on the button that opened it lands where Close now is, and must not end it.
+    static constexpr float kCloseArmSeconds = 0.6f;
     // What the countdown label reads with the given real seconds left (0: the reward is in).
     static std::string CountdownText(float secondsLeft);
 
@@ -30,6 +34,8 @@ private:
     World& world_;
     Ref<GameObject> screen_;  // destroyed when the video ends
     Ref<TextLabel> countdown_;
+    Ref<Button> close_;
+    double shownAt_ = 0;
 };
 
 }  // namespace lumette

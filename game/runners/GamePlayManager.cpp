@@ -64,9 +64,12 @@ void GamePlayManager::ActuallStartGamePlay() {
     if (auto* ui = BuildRequirementsUI::instance.get()) ui->GameStart();
     if (auto* model = LumetteRequirementsWidget::instance.get()) model->SetNormalRequirementRotation();
     if (auto* screen = start_screen.get()) screen->SetActive(false);
-    // Restarting means something only once there is a run: the in-level retry appears with it.
-    if (auto* hub = AssetsManager::MyAssets.get())
+    // Restarting means something only once there is a run: the in-level retry appears with it; the
+    // settings are for the start screen only.
+    if (auto* hub = AssetsManager::MyAssets.get()) {
         if (hub->retry_button) hub->retry_button->gameObject()->SetActive(true);
+        if (hub->setting_menu_button) hub->setting_menu_button->gameObject()->SetActive(false);
+    }
     ReachedLedger::Note("run_started");
     if (auto* level = LevelInstanceManager::instance.get(); level && level->is_bonus_level)
         ReachedLedger::Note("bonus_level");

@@ -44,8 +44,9 @@ void TouchInteractionWidget::Update() {
 void TouchInteractionWidget::Dispatch(const Touch& t) {
     Vec3 pos(t.position.x, t.position.y, 0);
     auto* r = touchInteractionProcessorWidget.get();
-    switch (RouteTouch(my_touch_id, t.fingerId, t.phase)) {
+    switch (RouteTouch(my_touch_id, t.fingerId, t.phase, adopt_held_)) {
         case TouchRouteAction::press:
+            adopt_held_ = false;
             first_touch_position = last_used_position = touch_position = pos;
             if (r) r->ProcessTouch(pos);
             break;
@@ -64,6 +65,8 @@ void TouchInteractionWidget::Dispatch(const Touch& t) {
 void TouchInteractionWidget::Activate(bool activate) {
     process_interaction = activate;
     my_touch_id = -1;
+    // A finger still down when the controls come back drives her as soon as the router sees it.
+    adopt_held_ = activate;
     queued_.clear();
     SetEnabled(activate);
     if (!activate)

@@ -49,11 +49,12 @@ public:
     // Touches for the next update (the input system's touches, or a script's).
     void Feed(const Touch& touch) { queued_.push_back(touch); }
     void Dispatch(const Touch& touch);
-    // Switching off lets a held finger go.
+    // Switching off lets a held finger go; switching on takes a finger that is still down.
     void Activate(bool activate);
 
 private:
     std::vector<Touch> queued_;
+    bool adopt_held_ = false;
 };
 
 }  // namespace lumette

@@ -2,7 +2,12 @@
 
 namespace lumette {
 
-TouchRouteAction RouteTouch(int& ownedFinger, int fingerId, TouchPhaseKind phase) {
+TouchRouteAction RouteTouch(int& ownedFinger, int fingerId, TouchPhaseKind phase, bool adoptHeld) {
+    const bool held = phase == TouchPhaseKind::moved || phase == TouchPhaseKind::stationary;
+    if (held && adoptHeld && ownedFinger == -1) {
+        ownedFinger = fingerId;
+        return TouchRouteAction::press;
+    }
     switch (phase) {
         case TouchPhaseKind::began:
             if (ownedFinger != -1) return TouchRouteAction::ignore;

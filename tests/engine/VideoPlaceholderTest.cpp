@@ -53,6 +53,12 @@ TEST_F(VideoPlaceholderTest, CloseEndsTheVideoEarlyWithoutAReward) {
     ASSERT_NE(close, nullptr);
     Vec2 screen = RenderWorld::Of(world()).screenSize();
     Rect r = close->GetComponent<RectTransform>()->ScreenRect(screen);
+    // The second tap of a double tap on whatever opened the video finds Close not yet armed.
+    EXPECT_FALSE(UIEventSystem::Of(world()).Tap(r.center()));
+    Step(2);
+    EXPECT_EQ(closed_, 0);
+    ASSERT_NE(Screen(), nullptr);
+    Advance(VideoPlaceholder::kCloseArmSeconds);
     EXPECT_TRUE(UIEventSystem::Of(world()).Tap(r.center()));
     Step(2);
     EXPECT_EQ(closed_, 1);

@@ -73,6 +73,15 @@ TEST(TouchRouting, OneOwnedFingerAndCancelReleases) {
     EXPECT_EQ(owned, -1);
     EXPECT_EQ(RouteTouch(owned, 3, TouchPhaseKind::ended), TouchRouteAction::ignore);
     EXPECT_EQ(RouteTouch(owned, 4, TouchPhaseKind::began), TouchRouteAction::press);
+    // A finger already down is taken only when the router is asked to adopt one, and only while it
+    // owns none.
+    owned = -1;
+    EXPECT_EQ(RouteTouch(owned, 5, TouchPhaseKind::stationary), TouchRouteAction::ignore);
+    EXPECT_EQ(RouteTouch(owned, 5, TouchPhaseKind::stationary, true), TouchRouteAction::press);
+    EXPECT_EQ(owned, 5);
+    EXPECT_EQ(RouteTouch(owned, 6, TouchPhaseKind::moved, true), TouchRouteAction::ignore);
+    EXPECT_EQ(RouteTouch(owned, 5, TouchPhaseKind::moved, true), TouchRouteAction::move);
+    EXPECT_EQ(RouteTouch(owned, 6, TouchPhaseKind::ended, true), TouchRouteAction::ignore);
 }
 
 TEST(BotPlan, CountsFollowTheLevel) {

@@ -84,5 +84,36 @@ TEST_F(WholeRunTest, LiftingOrLosingTheFingerStopsHerInTheSameFrame) {
     }
 }
 
+TEST_F(WholeRunTest, AFingerHeldWhileTheControlsWereAwayRunsHerOnWhenTheyComeBack) {
+    facts.multiplayer = false;
+    Heroine();
+    Managers();
+    MakeLayout();
+    Begin();
+    manager->StartGamePlay();
+    for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
+    ASSERT_TRUE(manager->run_started());
+    TouchDown(540, 600);
+    Step(10);
+    ASSERT_GT(runner->distanceTravelled(), 0.f);
+    // A video pick-up takes the controls away and hands them back; the finger never leaves the screen.
+    runner->DisableCharacterMovementControls();
+    Step(10);
+    const float paused = runner->distanceTravelled();
+    Step(10);
+    EXPECT_EQ(runner->distanceTravelled(), paused);
+    runner->EnableCharacterMovementControls();
+    Step(10);
+    EXPECT_GT(runner->distanceTravelled(), paused);
+    EXPECT_EQ(router->my_touch_id, 0);
+    TouchMove(560, 600);  // and the same finger steers
+    EXPECT_GT(runner->calc_local_x, 0.f);
+    TouchUp();
+    Step(5);
+    const float lifted = runner->distanceTravelled();
+    Step(10);
+    EXPECT_EQ(runner->distanceTravelled(), lifted);
+}
+
 }  // namespace
 }  // namespace lumette
