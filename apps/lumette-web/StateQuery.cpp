@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
 #include "game/store/StoreManager.h"
@@ -89,6 +91,22 @@ nlohmann::json GuideState() {
             if (c.call == "TutorialGuideWidget.CloseSystem") return {{"go", Centre(b->gameObject())}};
     return {{"go", nullptr}};
 }
+
+// The start screen's settings: the button, whether the menu is up and where its Close is.
+nlohmann::json SettingsState(World& world) {
+    AssetsManager* hub = AssetsManager::MyAssets.get();
+    if (!hub) return nullptr;
+    nlohmann::json s;
+    s["button"] = hub->setting_menu_button ? Centre(hub->setting_menu_button->gameObject()) : nullptr;
+    SettingsMenuWidget* menu = world.FindObjectOfType<SettingsMenuWidget>(true);
+    s["open"] = menu && menu->gameObject()->activeInHierarchy();
+    s["close"] = nullptr;
+    if (menu)
+        for (auto* b : menu->gameObject()->GetComponentsInChildren<Button>())
+            for (const auto& c : b->onClickCalls.calls)
+                if (c.call == "SettingsMenuWidget.CloseSystem") s["close"] = Centre(b->gameObject());
+    return s;
+}
 }  // namespace
 
 std::string StateJson(World& world, int frame) {
@@ -112,6 +130,8 @@ std::string StateJson(World& world, int frame) {
     state["coinLabel"] = CoinLabel(world);
     state["store"] = StoreState();
     state["guide"] = GuideState();
+    state["settings"] = SettingsState(world);
+    state["runStarted"] = GamePlayManager::instance && GamePlayManager::instance->run_started();
     return state.dump();
 }
 

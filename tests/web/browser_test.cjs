@@ -192,6 +192,24 @@ async function main() {
       }
     }
 
+    // The settings button opens the settings; the tap never starts the run under it.
+    let settings = (await state()).settings;
+    if (!settings || !settings.button) {
+      check('the settings button opens the settings and not the run', false, 'no settings button');
+    } else {
+      await frames(10);
+      await tapAt(settings.button);
+      await frames(10);
+      const opened = await state();
+      check('the settings button opens the settings and not the run',
+            opened.settings.open && !opened.runStarted && !opened.guide, JSON.stringify(opened.settings));
+      if (opened.settings.close) await tapAt(opened.settings.close);
+      await frames(5);
+      const closed = await state();
+      check('the settings close back to the start screen', !closed.settings.open && !closed.runStarted,
+            JSON.stringify(closed.settings));
+    }
+
     // A touch near the bottom-left: the game sees it in pixels from the bottom-left.
     await touch('touchStart', 100, 700);
     await frames(2);
