@@ -39,6 +39,7 @@ BOT_HAIR = [0.2, 0.16, 0.3, 1.0]     # the rival's: near black
 SHAPES = {"sphere": {"kind": "sphere"}, "box": {"kind": "box"}, "capsule": {"kind": "capsule"},
           "cylinder": {"kind": "cylinder"}, "cone": {"kind": "cone", "height": 1}}
 PALETTE = {}
+MOUNTS = ["alpaca", "giraffe", "unicorn"]  # built into the heroine; their templates are tools/gen_mounts.py's
 
 BLOCK_SLOT = {1: "hair", 2: "head", 3: "torso", 4: "lower_body", 5: "wings", 6: "outfit", 7: "skirt", 8: "hat",
               9: "gloves", 10: "tail", 11: "helmet", 12: "cape", 13: "shoes", 14: "glasses", 15: "smell",
@@ -545,10 +546,13 @@ def heroine():
                         ("FullBodyHair", "parts/body_hair/full_bodyhair")):
         where = [0, 0.95, 0] if "Tail" in name else [0, 1.38, -0.14] if "Wings" in name else [0, 0, 0]
         builtins.append({"template": tname, "name": name, "active": False, "position": where})
+    # The mounts she can ride (tools/gen_mounts.py), each switched on by a build or a gate.
+    mounts = [m.capitalize() for m in MOUNTS]
+    builtins += [{"template": "mounts/" + m, "name": m.capitalize(), "active": False} for m in MOUNTS]
     character = {
         "type": "CharacterStructureWidget", "body": "Holder/Body", "holder": "Holder", "main_collider": "Collider",
         "active_head_widget": "Head", "mermaid_tail": "MermaidTail", "medusa_tail": "MedusaTail",
-        "wings": ["AngelWings", "DevilWings"], "smells": ["SweetSmell", "BadSmell"], "bodyhairs": ["FullBodyHair"],
+        "wings": ["AngelWings", "DevilWings"], "mounts": mounts, "smells": ["SweetSmell", "BadSmell"], "bodyhairs": ["FullBodyHair"],
         "mud_material": MUD_MATERIAL,
         # The rival is a copy of her: it wears its own colours until a gate dresses it.
         "bot_outfit_material": "materials/bot_outfit", "bot_hair_material": "materials/bot_hair",

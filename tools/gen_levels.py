@@ -48,7 +48,8 @@ DATA_SETS = {
     # The first twelve levels, then the hazard levels.
     "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
                          + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way",
-                                                                   "lvl_stunt_street"]),
+                                                                   "lvl_stunt_street",
+                                                                   "lvl_alpaca_picnic", "lvl_giraffe_garden"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
@@ -58,6 +59,8 @@ DATA_SETS = {
 # Catalogue entries offered as a bonus level (a video plays them, skipping passes them by): data set ->
 # (position in its list, level). Each bonus level is one the data set does not play otherwise.
 BONUS_LEVELS = {"dress_up_inserts": (3, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
+# Levels with a gate that puts her on a mount near the start.
+RIDES = {"lvl_unicorn_meadow": "unicorn"}
 # The key item the boyfriend brings as a gift at the end of a level.
 GIFTS = {"lvl_money_roll": "snowflake"}
 
@@ -145,6 +148,13 @@ def main():
                   "KEY_ITEM_OVERRIDE": "money_roll" if mode == 1 else "none",
                   "STARTING_characterStructureBuildData_SO": "run_start",
                   "REQUIREMENTS_characterStructureBuildData_SO": gen_tracks.target_name(n)}
+        pet = gen_tracks.PET_LEVELS.get(n) if mode == 2 else None
+        if pet:
+            # She rides her pet from the start; the pet's look is what the level asks for.
+            start = gen_tracks.pet_start(pet)
+            config["STARTING_characterStructureBuildData_SO"] = start
+            config["REQUIREMENTS_characterStructureBuildData_SO"] = start
+            config["REQUIREMENTS_mountStructureBuildData_SO"] = "pets/" + pet
         dress = gen_tracks.DRESS_UP[n % gen_tracks.LEVEL_COUNT] if mode == 0 else "normal"
         config["dress_up_mode"] = dress
         if dress == "theme_based":
@@ -154,7 +164,8 @@ def main():
         if name in AMBIENT:
             config["use_custom_ambient_light_color"] = True
             config["custom_ambient_light_color"] = AMBIENT[name]
-        track, _ = gen_tracks.course(n, name + "/")
+        track, _ = (gen_tracks.pet_course(n, pet, name + "/") if pet
+                    else gen_tracks.course(n, name + "/", RIDES.get(name)))
         write(f"content/scenes/{name}.json", {"objects": [{"name": name, "components": [config],
                                                           "children": track}]})
 

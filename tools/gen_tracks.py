@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_body_parts  # noqa: E402  which outfits bring a skirt
+import gen_mounts  # noqa: E402  the pets' parts and target looks
 
 import content_json  # the one JSON layout of every generator
 
@@ -39,6 +40,8 @@ THEMES = ["Winter Party", "Garden Fairy", "Super Hero"]
 DRESS_UP = ["normal", "normal", "freely_choose", "normal", "theme_based", "normal", "normal",
             "freely_choose", "normal", "theme_based", "normal", "normal", "normal", "normal", "theme_based"]
 LEVEL_COUNT = len(DRESS_UP)
+# Dress-your-pet levels, by level index: the pet's target look (tools/gen_mounts.py) their track asks for.
+PET_LEVELS = {12: "pet_alpaca_target", 13: "pet_giraffe_target"}
 KEY_LEVELS = {1, 2, 5, 9}  # tracks with three chest keys each: enough for the chest room twice
 TRACK_START = 6  # world units of free road before the first element; the bot starts 3 in
 SECTION = 2.5    # the layout's default space per element
@@ -559,7 +562,24 @@ def built_road(pieces, length):
             "children": children}
 
 
-def course(index, root_path):
+def track_objects(index, root_path, elements):
+    """A level's road spline, its laid elements and its scenery. Returns (objects, element count)."""
+    laid = TRACK_START + SECTION * (len(elements) - 1) + FINISH_LENGTH
+    if index in ROADS:
+        path = built_road(ROADS[index], laid + RUN_OUT)
+    else:
+        path = {"name": "Path", "components": [{"type": "Spline", "splineType": "smooth",
+                                                 "points": spline_points(index, laid + RUN_OUT)}]}
+    track = {"name": "Track",
+             "components": [{"type": "LayoutWidget", "splineComputer": f"{root_path}Path"},
+                            {"type": "LayoutDataWidget", "distance_from_start_on_external_spline": TRACK_START}],
+             "children": elements}
+    scenery = dict({"type": "TrackScenery", "spline": f"{root_path}Path", "finish": f"{root_path}Track/Finish",
+                    "seed": index + 1}, **LOOKS[index % len(LOOKS)])
+    return [path, track, {"name": "Scenery", "components": [scenery]}], len(elements)
+
+
+def course(index, root_path, ride=None):
     """The objects of one level's track: its road spline and the laid elements. root_path names the
     object they sit under (for the layout's reference to the spline). Returns (objects, element count)."""
     rng = random.Random(2026 + index * 7919)
@@ -586,6 +606,11 @@ def course(index, root_path):
         elements.append(obj)
 
     add({"name": "StartCoins", "template": "coin_row"})
+    if ride:
+        # A gate that puts her on a mount for the rest of the run, on one side of the road.
+        add({"name": "RideGate", "template": "gate", "overrides": {
+            "GateWidget": {"gateType": "mount", "mountID": ride}},
+            "position": [0, 0, 0]})
     laps = 7 + index % 4
     for lap in range(laps):
         slot = asked[lap % len(asked)]
@@ -632,26 +657,88 @@ def course(index, root_path):
         add({"template": "coin_row"})
     add({"name": "Finish", "template": "finish_line"})
 
-    laid = TRACK_START + SECTION * (len(elements) - 1) + FINISH_LENGTH
-    if index in ROADS:
-        path = built_road(ROADS[index], laid + RUN_OUT)
-    else:
-        path = {"name": "Path", "components": [{"type": "Spline", "splineType": "smooth",
-                                                 "points": spline_points(index, laid + RUN_OUT)}]}
-    track = {"name": "Track",
-             "components": [{"type": "LayoutWidget", "splineComputer": f"{root_path}Path"},
-                            {"type": "LayoutDataWidget", "distance_from_start_on_external_spline": TRACK_START}],
-             "children": elements}
-    scenery = dict({"type": "TrackScenery", "spline": f"{root_path}Path", "finish": f"{root_path}Track/Finish",
-                    "seed": index + 1}, **LOOKS[index % len(LOOKS)])
-    return [path, track, {"name": "Scenery", "components": [scenery]}], len(elements)
+    return track_objects(index, root_path, elements)
+
+
+def mount_parts_item(path, part, x):
+    """A pick-up that dresses the pet with one part, shown floating in a soap bubble; path is its own
+    path in the scene, for the references."""
+    name = path.rsplit("/", 1)[1]
+    return {"name": name, "position": [x, 0, 0],
+            "components": [{"type": "MountPartsItemWidget", "mount_parts_list": [path + "/Holder/Part"],
+                            "parts_holder": path + "/Holder", "collection_effect_point": path + "/Holder",
+                            "my_collider": path},
+                           {"type": "SphereCollider", "isTrigger": True, "radius": 0.45, "center": [0, 0.8, 0]}],
+            "children": [{"name": "Holder", "position": [0, 0.8, 0], "children": [
+                {"template": "mount_parts/" + part, "name": "Part", "scale": [1.3, 1.3, 1.3]},
+                shape("sphere", "materials/world/bubble", (0, 0, 0), (0.7, 0.7, 0.7), "Bubble")]},
+                shape("cylinder", "materials/world/white", (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad")]}
+
+
+PET_KINDS = [("hat", "hat_point"), ("glasses", "glasses_point"), ("necklace", "necklace_point"),
+             ("shoes", "shoes_point_1"), ("extra", "spine_1")]
+
+
+def pet_course(index, look_name, root_path):
+    """The track of a dress-your-pet level: she rides her pet from the start and meets, for each part
+    its target look asks for, a gate row or a pair of floating pick-ups offering that part and another of
+    its kind, and a row of colours for its coat. Returns (objects, element count)."""
+    rng = random.Random(4049 + index * 7919)
+    look = gen_mounts.PET_LOOKS[look_name]
+    mount = look["mount"]
+    placement = {name: place for name, (place, _) in gen_mounts.PARTS.items()}
+    elements = []
+
+    def add(obj):
+        obj.setdefault("name", f"E{len(elements):02d}")
+        elements.append(obj)
+
+    add({"name": "StartCoins", "template": "coin_row"})
+    asked = [(kind, look[kind]) for kind, _ in PET_KINDS if look.get(kind, "none") != "none"]
+    for lap, (kind, good) in enumerate(asked):
+        others = [n for n, p in placement.items()
+                  if n.startswith(mount + "_") and p == placement[good] and n != good]
+        pair = [good, rng.choice(others)] if others else [good]
+        rng.shuffle(pair)
+        if lap % 2 == 0 and len(pair) == 2:
+            add({"template": "gate_row", "overrides": {"DualGatesWidget": {
+                "gateType": "MOUNT_PART_SELECT", "mountPartIDs": pair}}})
+        else:
+            name = f"E{len(elements):02d}"
+            base = f"{root_path}Track/{name}"
+            sides = [-0.6, 0.6] if len(pair) == 2 else [rng.choice([-0.6, 0.6])]
+            add({"name": name, "children": [mount_parts_item(f"{base}/Item{k}", part, x)
+                                            for k, (part, x) in enumerate(zip(pair, sides))]})
+        add({"template": "coin_row", "overrides": {"LayoutDataWidget": {
+            "position_offset": [rng.choice([-0.6, 0.0, 0.6]), 0, 0]}}})
+        if lap == 1:
+            skin = look["skin_standardColor_id"]
+            skins = [skin, rng.choice([c for c in SKINS if c != skin])]
+            rng.shuffle(skins)
+            add({"template": "gate_row", "overrides": {"DualGatesWidget": {
+                "gateType": "MOUNT_SKIN_COLOR_SELECT", "gate_main_sprite_colors": skins}}})
+        if lap == 2:
+            add({"template": "money_gate_pair"})
+    while len(elements) < 18:
+        add({"template": "coin_row"})
+    add({"name": "Finish", "template": "finish_line"})
+    return track_objects(index, root_path, elements)
+
+
+def pet_start(look_name):
+    """The starting build of a dress-your-pet level: her own look, on her pet; the level's requirements
+    build is the same, so only the pet's look is asked for."""
+    name = "pets/" + look_name.replace("_target", "_start")
+    write(os.path.join(DATA, name + ".json"), build({"mount": gen_mounts.PET_LOOKS[look_name]["mount"]}))
+    return name
 
 
 def main():
     element_templates()
     write(os.path.join(DATA, "run_start.json"), build({}))
     for i in range(LEVEL_COUNT):
-        course(i, "")
+        if i not in PET_LEVELS:
+            course(i, "")
 
 
 if __name__ == "__main__":

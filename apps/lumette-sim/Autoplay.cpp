@@ -20,6 +20,7 @@
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
 #include "game/levels/LevelInstanceManager.h"
+#include "game/mounts/MountPartsItemWidget.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/outcome/LevelContinueWidget.h"
 #include "game/persistence/SaveDataManager.h"
@@ -134,6 +135,7 @@ private:
     struct Offer {
         std::vector<Ref<GateWidget>> gates;
         std::vector<Ref<PartsItemWidget>> items;
+        std::vector<Ref<MountPartsItemWidget>> pet_items;
         std::vector<Ref<MoneyItemWidget>> coins;
         std::vector<Ref<Transform>> hazards;  // where something bad stands or passes
     };
@@ -144,6 +146,8 @@ private:
         GameObject* element = rec.gameObject();
         for (auto* g : element->GetComponentsInChildren<GateWidget>()) offer.gates.emplace_back(g);
         for (auto* item : element->GetComponentsInChildren<PartsItemWidget>()) offer.items.emplace_back(item);
+        for (auto* item : element->GetComponentsInChildren<MountPartsItemWidget>())
+            offer.pet_items.emplace_back(item);
         for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>()) offer.coins.emplace_back(coin);
         for (auto* bomb : element->GetComponentsInChildren<BombWidget>())
             offer.hazards.emplace_back(&bomb->transform());
@@ -166,6 +170,9 @@ private:
         for (auto& g : offer.gates)
             if (g) options.push_back({Across(t, off, g->transform().position()), g->IsGoodGate()});
         for (auto& item : offer.items)
+            if (item && !item->taken())
+                options.push_back({Across(t, off, item->transform().position()), item->IS_GOOD});
+        for (auto& item : offer.pet_items)
             if (item && !item->taken())
                 options.push_back({Across(t, off, item->transform().position()), item->IS_GOOD});
         if (options.empty()) {

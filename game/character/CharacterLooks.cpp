@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -116,6 +117,7 @@ void CharacterStructureWidget::SetMount(MountID mount) {
     SetAnimatorState(StateForMount(mount));
     SetMoveBlendSpeed(ACTIVE_MOVE_BLEND_SPEED);
     w.mount = mount;
+    if (IS_ACTIVE_PLAYABLE_CHARACTER && !IS_BOT) ReachedLedger::Note("mount_ride");
 }
 
 void CharacterStructureWidget::UnMount() {

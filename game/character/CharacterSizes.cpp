@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/character/BodyModifications.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -186,7 +187,10 @@ void CharacterStructureWidget::GateCollected(const CollectedGate& gate) {
             SetMount(gate.mountID);
             break;
         case GateType::MOUNT_PART_SELECT:
-            if (active_mount) active_mount->TakeMountPart(gate.mountPartID);
+            if (active_mount) {
+                active_mount->TakeMountPart(gate.mountPartID);
+                if (!IS_BOT) ReachedLedger::Note("mount_part_worn");
+            }
             break;
         case GateType::MOUNT_SKIN_COLOR_SELECT:
             if (active_mount) active_mount->TakeSkinColor(gate.extra_info_standardColor);

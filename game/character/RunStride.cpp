@@ -28,6 +28,11 @@ RunStride::Pose RunStride::PoseAt(float phase, float weight, float swing) {
     return {s * swing * weight, knee * weight, -s * swing * 0.8f * weight};
 }
 
+RunStride::Seat RunStride::SeatAt(float ride) {
+    // Astride: thighs forward and apart over the mount's back, shins hanging down its sides.
+    return {-55 * ride, 32 * ride, 70 * ride};
+}
+
 void RunStride::Start() {
     if (left_arm) arm_rest_[0] = left_arm->localRotation;
     if (right_arm) arm_rest_[1] = right_arm->localRotation;
@@ -52,15 +57,23 @@ void RunStride::LateUpdate() {
         blend = walking ? math::Clamp01(a->GetFloat("move_blend")) : 0.0f;
     }
     weight_ += (blend - weight_) * math::Clamp01(dt * kBlendRate);
+    const Animator* a = animator.get();
+    float seated = a && a->GetInteger("state") == kRideState ? 1.0f : 0.0f;
+    ride_ += (seated - ride_) * math::Clamp01(dt * kBlendRate);
     phase_ =
         std::fmod(phase_ + dt * cycles_per_second * 2 * math::kPi * std::max(weight_, 0.0f), 2 * math::kPi);
     Pose left = PoseAt(phase_, weight_, swing);
     Pose right = PoseAt(phase_ + math::kPi, weight_, swing);
     // Positive pitch swings a hanging limb backwards (its foot goes to -z).
-    if (left_leg) left_leg->localRotation = Pitch(-left.leg);
-    if (right_leg) right_leg->localRotation = Pitch(-right.leg);
-    if (left_knee) left_knee->localRotation = Pitch(left.knee);
-    if (right_knee) right_knee->localRotation = Pitch(right.knee);
+    Seat seat = SeatAt(ride_);
+    if (left_leg)
+        left_leg->localRotation =
+            math::Euler(Vec3(seat.thigh_pitch, 0, -seat.thigh_spread)) * Pitch(-left.leg);
+    if (right_leg)
+        right_leg->localRotation =
+            math::Euler(Vec3(seat.thigh_pitch, 0, seat.thigh_spread)) * Pitch(-right.leg);
+    if (left_knee) left_knee->localRotation = Pitch(left.knee + seat.knee);
+    if (right_knee) right_knee->localRotation = Pitch(right.knee + seat.knee);
     if (left_arm) left_arm->localRotation = arm_rest_[0] * Pitch(-left.arm);
     if (right_arm) right_arm->localRotation = arm_rest_[1] * Pitch(-right.arm);
 }

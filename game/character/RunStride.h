@@ -2,7 +2,7 @@
 // The running pose of a character's body: legs and arms swing in opposition while the body's animator
 // says it moves ("move_blend" above 0, movement state "walk") and it does cover ground, knees bend on the
 // way back, and all of it eases back to standing when either stops. Arms keep the rest angle content
-// gives them.
+// gives them. While she rides a mount (movement state "ride") the legs ease into a seat astride it.
 #include <array>
 
 #include "engine/animation/Animator.h"
@@ -41,6 +41,13 @@ public:
         float leg, knee, arm;
     };
     static Pose PoseAt(float phase, float weight, float swing);
+    // The riding pose at a weight (0 standing … 1 seated): thigh pitch and spread, knee bend, in degrees.
+    struct Seat {
+        float thigh_pitch, thigh_spread, knee;
+    };
+    static Seat SeatAt(float ride);
+    float riding() const { return ride_; }
+    static constexpr int kRideState = 1;  // the animator's "state" while she rides a mount
 
 private:
     bool Moving(float dt);
@@ -49,6 +56,7 @@ private:
     bool moving_ = false;
     float phase_ = 0;
     float weight_ = 0;
+    float ride_ = 0;
     std::array<Quat, 2> arm_rest_{Quat(1, 0, 0, 0), Quat(1, 0, 0, 0)};
 };
 

@@ -12,6 +12,7 @@
 #include "game/levels/LevelCatalogue.h"
 #include "game/shared/CharacterStructureBuildData_SO.h"
 #include "game/shared/KeyItemTypes.h"
+#include "game/shared/MountStructureBuildData_SO.h"
 #include "game/track/LayoutWidget.h"
 #include "game/ui/ScreenHolders.h"
 
@@ -40,6 +41,7 @@ public:
     KeyItemID KEY_ITEM_OVERRIDE = KeyItemID::none;
     Asset<CharacterStructureBuildData_SO> STARTING_characterStructureBuildData_SO;
     Asset<CharacterStructureBuildData_SO> REQUIREMENTS_characterStructureBuildData_SO;
+    Asset<MountStructureBuildData_SO> REQUIREMENTS_mountStructureBuildData_SO;  // the pet's look asked for
     bool hide_requirements_ui_when_game_starts = false;
     Ref<LayoutWidget> main_layout_widget;  // the level's track; the first one under the root when unset
     bool use_custom_ambient_light_color = false;
@@ -68,6 +70,7 @@ public:
         v("KEY_ITEM_OVERRIDE", KEY_ITEM_OVERRIDE);
         v("STARTING_characterStructureBuildData_SO", STARTING_characterStructureBuildData_SO);
         v("REQUIREMENTS_characterStructureBuildData_SO", REQUIREMENTS_characterStructureBuildData_SO);
+        v("REQUIREMENTS_mountStructureBuildData_SO", REQUIREMENTS_mountStructureBuildData_SO);
         v("hide_requirements_ui_when_game_starts", hide_requirements_ui_when_game_starts);
         v("main_layout_widget", main_layout_widget);
         v("use_custom_ambient_light_color", use_custom_ambient_light_color);

@@ -41,4 +41,15 @@ void SaveData::AddMountData(const MountData& mountData, bool set_active) {
     }
 }
 
+const MountCollectionData* SaveData::GetMountCollectionData(MountID mountID) const {
+    for (const auto& c : mountCollectionDatas)
+        if (c.mountID == mountID) return &c;
+    return nullptr;
+}
+
+const MountData* SaveData::GetActiveMountData(MountID mountID) const {
+    const MountCollectionData* c = GetMountCollectionData(mountID);
+    return c ? &c->ACTIVE_MOUNT_DAT : nullptr;
+}
+
 }  // namespace lumette

@@ -195,6 +195,10 @@ public:
     // Keeps a look of a mount in its collection (made when missing, with this look active). With
     // set_active the look becomes the collection's active one and the most recent look overall.
     void AddMountData(const MountData& mountData, bool set_active);
+    // The active look of the first collection of that mount, or none.
+    const MountData* GetActiveMountData(MountID mountID) const;
+    // The first collection of that mount, or none.
+    const MountCollectionData* GetMountCollectionData(MountID mountID) const;
     bool HasAcceptedBonusLevel(int level_index) const { return level_index == bonus_level_accepted; }
 };
 

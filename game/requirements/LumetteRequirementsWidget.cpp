@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/mounts/MountRequirementsWidget.h"
+#include "game/mounts/MountWidget.h"
 #include "game/requirements/BuildRequirementsUI.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
@@ -62,9 +64,34 @@ Routine LumetteRequirementsWidget::StartUpRoutine() {
     if (level.game_mode == TrackLevelFacts::Mode::quillomar) {
         characterStructureBuildData_SO->ACTIVATE_KEYITEM = false;
         SetUpCharacter();
+    } else if (level.game_mode == TrackLevelFacts::Mode::dress_your_pet) {
+        characterStructureBuildData_SO->ACTIVATE_KEYITEM = false;
+        SetUpMount();
+        if (model) model->gameObject()->SetActive(false);
     }
     co_await GetGoodFramingRoutine();
     if (level.rotate_character_requirements_model) rotation_routine = StartRoutine(ConstantTurningRoutine());
+}
+
+void LumetteRequirementsWidget::SetUpMount() {
+    ICharacterMount* found =
+        model ? model->GetMountWidgetReference(characterStructureBuildData_SO->mount) : nullptr;
+    auto* original = dynamic_cast<MountWidget*>(found);
+    if (!original) return;
+    GameObject* parent = model->gameObject()->parent();
+    GameObject* copy = world().Instantiate(original->gameObject(), parent ? parent : gameObject());
+    if (!copy) return;
+    copy->name = "RequirementsMount";
+    copy->transform().localPosition = Vec3(0);
+    copy->transform().localRotation = math::Euler(Vec3(0, 45, 0));
+    copy->SetActive(true);
+    mount_model = copy->GetComponent<MountWidget>();
+    // The pet wears the look the level asks for.
+    if (auto* look = copy->AddComponent<MountRequirementsWidget>()) {
+        look->mountStructureBuildData_SO = TrackLevel::Get().pet_target;
+        look->target_mount = mount_model.get();
+        look->DressTarget();
+    }
 }
 
 void LumetteRequirementsWidget::SetUpCharacter() {
@@ -83,8 +110,9 @@ Routine LumetteRequirementsWidget::GetGoodFramingRoutine() {
 void LumetteRequirementsWidget::CalculateFraming(bool set_ortho) {
     // Everything the model shows, whatever it wears: parts come and go, so the list is taken afresh.
     visual_renderers.clear();
-    if (model)
-        for (MeshRenderer* r : model->gameObject()->GetComponentsInChildren<MeshRenderer>())
+    GameObject* shown = mount_model ? mount_model->gameObject() : model ? model->gameObject() : nullptr;
+    if (shown)
+        for (MeshRenderer* r : shown->GetComponentsInChildren<MeshRenderer>())
             if (r->isActiveAndEnabled() && !r->blobShadow) visual_renderers.emplace_back(r);
     Bounds joined;
     for (auto& r : visual_renderers)

@@ -41,6 +41,7 @@ void ApplyGate(CharacterStructureWidget* c, GateWidget& gate) {
     g.bodyPartID = gate.bodyPartID;
     g.extra_info_standardColor = gate.extra_info_standardColor;
     g.mountID = gate.mountID;
+    g.mountPartID = static_cast<int>(gate.mountPartID);
     c->GateCollected(g);
 }
 

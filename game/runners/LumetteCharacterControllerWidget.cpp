@@ -12,6 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/spline/Spline.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/mounts/MountPartsItemWidget.h"
+#include "game/mounts/MountWidget.h"
 #include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/RunCoins.h"
@@ -305,6 +307,21 @@ void LumetteCharacterControllerWidget::ShowBubble(const std::string& text) {
     Vec3 world = transform().position() + Vec3(0, 1.5f, 0);
     Vec3 screen = CameraController::instance ? CameraController::instance->WorldToScreen(world) : world;
     RunFeedback::Bubble(text, screen);
+}
+
+float LumetteCharacterControllerWidget::GetMovementSpeed() const {
+    if (auto* c = characterStructureWidget.get(); c && c->active_mount)
+        if (auto* mount = dynamic_cast<MountWidget*>(c->active_mount.get())) return mount->move_speed;
+    return movement_speed;
+}
+
+void LumetteCharacterControllerWidget::MountPartsItemWidgetCollected(MountPartsItemWidget& item) {
+    RunFeedback::Haptic("pickup");
+    auto* c = characterStructureWidget.get();
+    auto* mount = c ? dynamic_cast<MountWidget*>(c->active_mount.get()) : nullptr;
+    if (!mount) return;
+    mount->MountPartsItemWidgetCollected(item);
+    ReachedLedger::Note("mount_part_worn");
 }
 
 void LumetteCharacterControllerWidget::PartsItemWidgetCollected(PartsItemWidget& item) {

@@ -13,6 +13,8 @@
 
 namespace lumette {
 
+class MountPartsItemWidget;
+
 class CharacterStructureBuildData_SO;
 class GateWidget;
 class PartsItemWidget;
@@ -103,7 +105,8 @@ public:
     void EnableCharacterMovementControls();
     void DisableCharacterMovementControls();
     void SetMoveBlend(float blend, float end_speed);
-    float GetMovementSpeed() const { return movement_speed; }
+    // The mount's speed while she rides one, else her own.
+    float GetMovementSpeed() const;
     void SetPositionManually(const Vec3& position, const Quat& rotation) override;
     // Moved by hand (a jump, a station): the camera's point eases after her.
     void SetPositionInFlight(const Vec3& position, const Quat& rotation) override;
@@ -114,6 +117,8 @@ public:
 
     // Reactions.
     void PartsItemWidgetCollected(PartsItemWidget& item);
+    // Dresses the mount she rides with the pick-up's parts; nothing without a mount.
+    void MountPartsItemWidgetCollected(MountPartsItemWidget& item);
     void GateCollected(GateWidget& gate);
     static bool CanIIndicateCollectionStatus();
     void IndicateCollectionStatus(bool IS_GOOD, bool play_sound);

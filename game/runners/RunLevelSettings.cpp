@@ -23,6 +23,7 @@ TrackLevelFacts LevelFactsOf(const LevelInstanceManager& level) {
     f.rotate_character_requirements_model = level.rotate_character_requirements_model;
     f.target = level.REQUIREMENTS_characterStructureBuildData_SO;
     f.starting = level.STARTING_characterStructureBuildData_SO;
+    f.pet_target = level.REQUIREMENTS_mountStructureBuildData_SO;
     f.catalogue = level.BODY_PARTS_DATABASE;
     if (auto* levels = LevelManager::instance.get()) {
         if (const auto* set = levels->levelIndexDataSet_SO.get()) {

@@ -20,6 +20,7 @@
 #include "game/scenario/JudgePerformanceDisplayWidget.h"
 #include "game/scenario/ScenarioLinks.h"
 #include "game/shared/DisplayNames.h"
+#include "game/shared/MountStructureBuildData_SO.h"
 #include "game/shared/ReachedLedger.h"
 #include "game/shared/TrackLevel.h"
 #include "game/track/RunFeedback.h"
@@ -163,6 +164,7 @@ void JudgePodiumLevelCompleteScenario::RecordDressedMount(const ICharacterMount&
     for (int id : mount.ActiveMountPartIDs()) parts.push_back(static_cast<MountPartID>(id));
     saves->save_data.AddMountData(MountData(mount.GetMountID(), std::move(parts), mount.SkinColor()), true);
     saves->saveGame();
+    ReachedLedger::Note("pet_look_saved");
 }
 
 void JudgePodiumLevelCompleteScenario::TriggerBotScenario() {
@@ -312,6 +314,19 @@ SuccessPercentageData JudgePodiumLevelCompleteScenario::GetSuccessPercentage(
     PercentageMatchData b;
     const auto* target = TargetBuild();
     if (auto worn = Worn(character); target && worn) b = target->PercentageMatch(*worn);
+    // A dressed pet is judged by the look its level asks for, beside her own build.
+    if (const auto* pet = TrackLevel::Get().pet_target.get();
+        pet && !character.IS_BOT && character.active_mount &&
+        TrackLevel::Get().game_mode == TrackLevelFacts::Mode::dress_your_pet) {
+        std::vector<MountPartID> worn;
+        for (int id : character.active_mount->ActiveMountPartIDs())
+            worn.push_back(static_cast<MountPartID>(id));
+        MountLookMatch look = pet->Match(worn, character.active_mount->SkinColor());
+        b.correct_count += static_cast<float>(look.right);
+        b.wrong_count += static_cast<float>(look.counted - look.right);
+        b.total_non_default_checked_amount += static_cast<float>(look.counted);
+        for (auto& [name, right] : look.judged) b.judge_parts_list.emplace_back(name, right);
+    }
     Log::Info(fmt("BodyParts = C:{0},W:{1},T:{2}", b.correct_count, b.wrong_count,
                   b.total_non_default_checked_amount));
     result.judge_parts_list.insert(result.judge_parts_list.end(), b.judge_parts_list.begin(),

@@ -484,6 +484,155 @@ std::string_view DisplayName(MountID mount) {
     return "";
 }
 
+std::string_view DisplayName(MountPartID part) {
+    // Two pairs of glasses share a number; each number has one name.
+    switch (part) {
+        case MountPartID::none:
+            return "";
+        case MountPartID::alpaca_cowboi_hat:
+            return "Ranch Hat";
+        case MountPartID::alpaca_irish_hat:
+            return "Clover Hat";
+        case MountPartID::dragon_girly_hat:
+            return "Bow Hat";
+        case MountPartID::dragon_witch_hat:
+            return "Pointy Hat";
+        case MountPartID::raptor_top_hat:
+            return "Top Hat";
+        case MountPartID::raptor_santahat:
+            return "Holly Cap";
+        case MountPartID::horse_flat_hat:
+            return "Flat Cap";
+        case MountPartID::horse_sombrero_hat:
+            return "Sun Hat";
+        case MountPartID::turtle_cowboi_hat:
+            return "Ranch Hat";
+        case MountPartID::turtle_top_hat:
+            return "Top Hat";
+        case MountPartID::snowman_top_hat:
+            return "Top Hat";
+        case MountPartID::snowman_santahat:
+            return "Holly Cap";
+        case MountPartID::tiger_cowboy_hat:
+            return "Ranch Hat";
+        case MountPartID::tiger_top_hat:
+            return "Top Hat";
+        case MountPartID::deer_santa_hat:
+            return "Holly Cap";
+        case MountPartID::deer_elf_hat:
+            return "Jingle Cap";
+        case MountPartID::flyinghorse_cowboi_hat:
+            return "Ranch Hat";
+        case MountPartID::flyinghorse_cowboi_2_hat:
+            return "Rodeo Hat";
+        case MountPartID::elephant_top_hat:
+            return "Top Hat";
+        case MountPartID::elephant_cowboi_hat:
+            return "Ranch Hat";
+        case MountPartID::giraffe_cowboy_hat:
+            return "Ranch Hat";
+        case MountPartID::giraffe_cowboy_hat_2:
+            return "Rodeo Hat";
+        case MountPartID::alpaca_shades_glasses:
+            return "Shades";
+        case MountPartID::alpaca_1_glasses:
+            return "Round Specs";
+        case MountPartID::turtle_monocles_glasses:
+            return "Monocles";
+        case MountPartID::turtle_shades_glasses:
+            return "Shades";
+        case MountPartID::horse_normal_glasses:
+            return "Specs";
+        case MountPartID::horse_heart_glasses:
+            return "Heart Specs";
+        case MountPartID::dragon_star_glasses:
+            return "Star Specs";
+        case MountPartID::dragon_1_glasses:
+            return "Round Specs";
+        case MountPartID::tiger_shades_glasses:
+            return "Shades";
+        case MountPartID::tiger_circle_glasses:
+            return "Round Specs";
+        case MountPartID::deer_santa_glasses:
+            return "Holly Specs";
+        case MountPartID::deer_elf_glasses:
+            return "Jingle Specs";
+        case MountPartID::flyinghorse_1_glasses:
+            return "Round Specs";
+        case MountPartID::flyinghorse_shades_glasses:
+            return "Shades";
+        case MountPartID::elephant_shades_glasses:
+            return "Shades";
+        case MountPartID::elephant_circle_glasses:
+            return "Round Specs";
+        case MountPartID::giraffe_glasses:
+            return "Round Specs";
+        case MountPartID::giraffe_glasses_2:
+            return "Party Shades";
+        case MountPartID::alpaca_scarf_necklace:
+            return "Cosy Scarf";
+        case MountPartID::alpaca_1_necklace:
+            return "Bead Necklace";
+        case MountPartID::raptor_long_tie:
+            return "Long Tie";
+        case MountPartID::raptor_bowtie:
+            return "Bow Tie";
+        case MountPartID::horse_tie:
+            return "Tie";
+        case MountPartID::horse_gold_chain:
+            return "Gold Chain";
+        case MountPartID::dragon_heart_necklace:
+            return "Heart Necklace";
+        case MountPartID::dragon_spike_necklace:
+            return "Spiky Collar";
+        case MountPartID::turtle_bowtie_necklace:
+            return "Bow Tie";
+        case MountPartID::turtle_scarf_necklace:
+            return "Cosy Scarf";
+        case MountPartID::snowman_scarf:
+            return "Cosy Scarf";
+        case MountPartID::snowman_2_scarf:
+            return "Striped Scarf";
+        case MountPartID::tiger_bowtie:
+            return "Bow Tie";
+        case MountPartID::tiger_scarf:
+            return "Cosy Scarf";
+        case MountPartID::deer_santa_scarf:
+            return "Holly Scarf";
+        case MountPartID::deer_elf_scarf:
+            return "Jingle Scarf";
+        case MountPartID::flyinghorse_1_scarf:
+            return "Cosy Scarf";
+        case MountPartID::flyinghorse_2_scarf:
+            return "Striped Scarf";
+        case MountPartID::elephant_bowtie:
+            return "Bow Tie";
+        case MountPartID::elephant_longtie:
+            return "Long Tie";
+        case MountPartID::giraffe_scarf:
+            return "Cosy Scarf";
+        case MountPartID::giraffe_scarf_2:
+            return "Striped Scarf";
+        case MountPartID::alpaca_cowboi_shoes:
+            return "Ranch Boots";
+        case MountPartID::alpaca_irish_shoes:
+            return "Clover Boots";
+        case MountPartID::snowman_santa_gloves:
+            return "Holly Mittens";
+        case MountPartID::snowman_2_gloves:
+            return "Mittens";
+        case MountPartID::giraffe_shoes:
+            return "Sneakers";
+        case MountPartID::giraffe_shoes_2:
+            return "Rodeo Boots";
+        case MountPartID::alpaca_saddle_extra:
+            return "Saddle";
+        case MountPartID::outfit:
+            return "Pet Outfit";
+    }
+    return "";
+}
+
 std::string_view DisplayName(GateType type) {
     switch (type) {
         case GateType::none:

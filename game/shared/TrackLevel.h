@@ -13,6 +13,7 @@ namespace lumette {
 
 class CharacterStructureBuildData_SO;
 class BodyPartsDatabase_SO;
+class MountStructureBuildData_SO;
 
 struct TrackLevelFacts {
     enum class Mode { quillomar = 0, key_item = 1, dress_your_pet = 2 };
@@ -33,6 +34,8 @@ struct TrackLevelFacts {
     std::shared_ptr<CharacterStructureBuildData_SO> target;
     std::shared_ptr<CharacterStructureBuildData_SO> starting;
     std::shared_ptr<BodyPartsDatabase_SO> catalogue;
+    // The pet's target look in a dress-your-pet level (none elsewhere).
+    std::shared_ptr<MountStructureBuildData_SO> pet_target;
 };
 
 class TrackLevel {

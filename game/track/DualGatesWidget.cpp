@@ -37,6 +37,7 @@ void DualGatesWidget::SetUp() {
             g->gateType = gateType;
             g->bodyPartType = bodyPartType;
             g->bodyPartID = RowPickShifted(bodyPartIDs, i, gates.size()).value_or(BodyPartID::none);
+            g->mountPartID = RowPick(mountPartIDs, i).value_or(MountPartID::none);
             g->extra_info_standardColor = RowPick(gate_main_sprite_colors, i).value_or(StandardColor::none);
             g->amount = RowPick(amounts, i).value_or(0.f);
             g->gateProcess = RowPick(gate_processes, i).value_or(GateProcess::none);

@@ -18,6 +18,7 @@ public:
     std::vector<StandardColor> skin_colors;
     BodyPartType bodyPartType = BodyPartType::head;
     std::vector<BodyPartID> bodyPartIDs;
+    std::vector<MountPartID> mountPartIDs;  // MOUNT_PART_SELECT rows: one part per gate
     std::vector<StandardColor> gate_main_sprite_colors;
     std::vector<float> amounts;
     std::vector<GateProcess> gate_processes;
@@ -34,6 +35,7 @@ public:
         v("skin_colors", skin_colors);
         v("bodyPartType", bodyPartType);
         v("bodyPartIDs", bodyPartIDs);
+        v("mountPartIDs", mountPartIDs);
         v("gate_main_sprite_colors", gate_main_sprite_colors);
         v("amounts", amounts);
         v("gate_processes", gate_processes);

@@ -15,6 +15,10 @@ bool IsGoodGateColor(GateColor color);
 // The colour a target build gives a gate. buildHasIt answers, for torso, skin and body-part gates,
 // whether the build wears what the gate offers. Nothing for a mount gate: it keeps its authored colour.
 std::optional<GateColor> AutoGateColor(GateType type, GateProcess process, bool buildHasIt);
+// A pet gate in a level that asks for a pet look: green when the look has what it brings, else red.
+inline GateColor PetGateColor(bool petLookHasIt) {
+    return petLookHasIt ? GateColor::green : GateColor::red;
+}
 
 // The frame tint, full opacity.
 Color GateFrameColor(GateColor color);

@@ -39,6 +39,14 @@ std::string PartPictureName(BodyPartID id) {
     return id == BodyPartID::none ? std::string() : "part_" + EnumName(id);
 }
 
+std::string MountPartPictureName(MountPartID id) {
+    return id == MountPartID::none ? std::string() : "mountpart_" + EnumName(id);
+}
+
+std::string MountPartWords(MountPartID id) {
+    return id == MountPartID::none ? std::string("?") : std::string(DisplayName(id));
+}
+
 GateSignContent DescribeGateSign(const GateSignFacts& f) {
     GateSignContent c;
     c.verdict = f.verdict;
@@ -62,6 +70,16 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
             // The coins this gate pays or takes, as the heroine is paid on passing it.
             c.title = DisplayName(f.type);
             c.big = fmt("{0}{1}<sprite=0>", Takes(f.process) ? "-" : "+", Amount(f.amount));
+            break;
+        case GateType::MOUNT_PART_SELECT:
+            c.title = DisplayName(f.type);
+            c.big = MountPartWords(f.mountPartID);
+            if (f.partPicture && f.visibility.picture) c.picture = MountPartPictureName(f.mountPartID);
+            break;
+        case GateType::MOUNT_SKIN_COLOR_SELECT:
+            c.title = DisplayName(f.type);
+            c.big = DisplayName(f.skin);
+            c.colorDisc = true;
             break;
         case GateType::mount:
             c.title = DisplayName(f.type);
@@ -113,8 +131,11 @@ void GateSign::Refresh() {
     facts.title_text = g->title_text;
     facts.body_text = g->body_text;
     facts.visibility = g->visibility;
-    facts.partPicture = g->gateType == GateType::BODY_PART_SELECT &&
-                        world().content().PictureExists(PartPictureName(g->bodyPartID));
+    facts.mountPartID = g->mountPartID;
+    facts.partPicture = (g->gateType == GateType::BODY_PART_SELECT &&
+                         world().content().PictureExists(PartPictureName(g->bodyPartID))) ||
+                        (g->gateType == GateType::MOUNT_PART_SELECT &&
+                         world().content().PictureExists(MountPartPictureName(g->mountPartID)));
     if (TrackLevel::CanIndicateCollectionStatus() && g->gateType != GateType::MONEY &&
         (g->gateColor == GateColor::green || g->gateColor == GateColor::red))
         facts.verdict = g->gateColor == GateColor::green ? Verdict::good : Verdict::bad;

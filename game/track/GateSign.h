@@ -23,6 +23,9 @@ enum class Verdict { none, good, bad };
 
 // The icon atlas's picture of a part: "part_" and its identifier.
 std::string PartPictureName(BodyPartID id);
+// The icon atlas's picture of a mount part ("mountpart_<name>"), and its name as a sign shows it.
+std::string MountPartPictureName(MountPartID id);
+std::string MountPartWords(MountPartID id);
 
 struct GateSignFacts {
     GateType type = GateType::none;
@@ -34,9 +37,10 @@ struct GateSignFacts {
     std::string title_text;  // the gate's own title and amount texts, used where they say more
     std::string body_text;
     GatePanelVisibility visibility;
-    bool partPicture = false;  // the icon atlas has a picture of the part
+    bool partPicture = false;  // the icon atlas has a picture of the part (or the mount part)
     Verdict verdict = Verdict::none;
     MountID mount = MountID::none;  // the ride a mount gate gives
+    MountPartID mountPartID = MountPartID::none;
     bool operator==(const GateSignFacts&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/MountStructureBuildData_SO.h"
 #include "game/shared/TrackLevel.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/DualGatesWidget.h"
@@ -57,6 +58,12 @@ void GateWidget::UpdateGateVisual(const CharacterStructureBuildData_SO* build) {
         }
     }
     auto color = AutoGateColor(gateType, gateProcess, has);
+    // In a level that asks for a pet look, the pet's gates say whether they bring it closer.
+    if (const auto* pet = TrackLevel::Get().pet_target.get()) {
+        if (gateType == GateType::MOUNT_PART_SELECT) color = PetGateColor(pet->IsCorrect(mountPartID));
+        if (gateType == GateType::MOUNT_SKIN_COLOR_SELECT)
+            color = PetGateColor(pet->IsCorrect(extra_info_standardColor));
+    }
     if (!color) return;  // a mount gate keeps the author's colour and display
     gateColor = *color;
     RefreshDisplay();
@@ -78,6 +85,13 @@ void GateWidget::RefreshDisplay() {
         case GateType::key_item:
             for (auto& d : keyItemDisplayDatas)
                 if (d.keyItemID == keyItemID) {
+                    main_sprite = d.sprite;
+                    break;
+                }
+            break;
+        case GateType::MOUNT_PART_SELECT:
+            for (auto& d : mountPartDisplayDatas)
+                if (d.mountPartID == mountPartID) {
                     main_sprite = d.sprite;
                     break;
                 }

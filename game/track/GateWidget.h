@@ -67,6 +67,16 @@ struct MountDisplayData {
     }
 };
 
+struct MountPartDisplayData {
+    MountPartID mountPartID = MountPartID::none;
+    PictureName sprite;
+    template <class V>
+    void Fields(V& v) {
+        v("mountPartID", mountPartID);
+        v("sprite", sprite);
+    }
+};
+
 class GateWidget : public Component, public IDetectionInfo {
     LUMETTE_COMPONENT(GateWidget)
 public:
@@ -78,6 +88,7 @@ public:
     BodyPartID bodyPartID = BodyPartID::none;
     KeyItemID keyItemID = KeyItemID::none;
     MountID mountID = MountID::none;
+    MountPartID mountPartID = MountPartID::none;
     StandardColor extra_info_standardColor = StandardColor::none;
     float amount = 1;
     bool USE_HIDDEN_AMOUNT = false;
@@ -86,6 +97,7 @@ public:
     std::vector<BodyPartDisplayData> bodyPartDisplayDatas;
     std::vector<KeyItemDisplayData> keyItemDisplayDatas;
     std::vector<MountDisplayData> mountDisplayDatas;
+    std::vector<MountPartDisplayData> mountPartDisplayDatas;
     Ref<Transform> center_point;
     bool show_image_only = false;
     GateDisplayMode gateDisplayMode = GateDisplayMode::normal;
@@ -113,6 +125,7 @@ public:
         v("bodyPartID", bodyPartID);
         v("keyItemID", keyItemID);
         v("mountID", mountID);
+        v("mountPartID", mountPartID);
         v("extra_info_standardColor", extra_info_standardColor);
         v("amount", amount);
         v("USE_HIDDEN_AMOUNT", USE_HIDDEN_AMOUNT);
@@ -121,6 +134,7 @@ public:
         v("bodyPartDisplayDatas", bodyPartDisplayDatas);
         v("keyItemDisplayDatas", keyItemDisplayDatas);
         v("mountDisplayDatas", mountDisplayDatas);
+        v("mountPartDisplayDatas", mountPartDisplayDatas);
         v("center_point", center_point);
         v("show_image_only", show_image_only);
         v("gateDisplayMode", gateDisplayMode);

@@ -6,7 +6,10 @@ and the row, when no way through the track ends in a perfect match with the leve
 The match follows the game's rules: each slot either build fills is counted and is right when it holds the
 target's part (any part in a level that lets her choose freely, or in a slot the target leaves open); the
 skin is counted unless both are natural; every size change she takes counts as one more wrong. A row
-whose options cover the whole road must be taken; a single gate on one side can be passed by."""
+whose options cover the whole road must be taken; a single gate on one side can be passed by.
+
+In a dress-your-pet level the pet's look counts too: every part its target look asks for and the colour
+it asks for, each right when the pet ends with it. A pet part replaces the one on the same point."""
 import argparse
 import json
 import os
@@ -79,9 +82,7 @@ def rows_of(track, templates):
     rows = []
     for element in track.get("children", []):
         name, overrides = element.get("name", "?"), element.get("overrides", {})
-        if "template" not in element:
-            continue
-        template = templates.get(element["template"])
+        template = templates.get(element["template"]) if "template" in element else {}
         offset = merged(template, overrides, "LayoutDataWidget").get("position_offset", [0, 0, 0])[0]
         options, spans = [], []
         gates = merged(template, overrides, "DualGatesWidget")
@@ -96,6 +97,12 @@ def rows_of(track, templates):
                 elif kind == "BODY_PART_SELECT":
                     ids = gates.get("bodyPartIDs", [])
                     effect = ("part", (gates.get("bodyPartType"), ids[i % len(ids)])) if ids else ("nothing", None)
+                elif kind == "MOUNT_PART_SELECT":
+                    ids = gates.get("mountPartIDs", [])
+                    effect = pet_part(templates, ids[i]) if i < len(ids) else ("nothing", None)
+                elif kind == "MOUNT_SKIN_COLOR_SELECT":
+                    colours = gates.get("gate_main_sprite_colors", [])
+                    effect = ("pet_skin", colours[i]) if i < len(colours) else ("nothing", None)
                 elif kind in SIZE_GATES:
                     effect = ("size", kind)
                 else:
@@ -108,10 +115,41 @@ def rows_of(track, templates):
                 if i < len(ids):
                     options.append(("part", (items.get("bodyPartType"), ids[i])))
                     spans.append((offset + child_x(template, ref), OPTION_HALF_WIDTH["item"]))
+        # Pet pick-ups laid side by side in one element: each dresses the pet with the part it shows.
+        for child in element.get("children", []):
+            item = component(child, "MountPartsItemWidget")
+            if item is None or "template" in element:
+                continue
+            part = next((p for h in child.get("children", []) if h.get("name") == "Holder"
+                         for p in h.get("children", []) if p.get("name") == "Part"), None)
+            if part:
+                options.append(pet_part(templates, part["template"].split("/", 1)[1]))
+                spans.append((offset + child.get("position", [0, 0, 0])[0], OPTION_HALF_WIDTH["item"]))
         if not options or all(o[0] == "nothing" for o in options):
             continue
         rows.append((name, options, has_free_lane(spans)))
     return rows
+
+
+def pet_part(templates, part):
+    """The effect of a pet part: it goes on the placement point its template names."""
+    widget = component(templates.get("mount_parts/" + part), "MountPartWidget") or {}
+    return ("pet", (widget.get("mountPartPlacementID", "none"), part))
+
+
+def pet_match(look, build):
+    """(right, counted) of the pet's look against the level's target look."""
+    right = counted = 0
+    worn = {v for k, v in build.items() if k.startswith("pet:")}
+    for field in ("hat", "glasses", "necklace", "shoes", "extra", "outfit"):
+        wanted = look.get(field, "none")
+        if wanted != "none":
+            counted += 1
+            right += wanted in worn
+    if look.get("skin_standardColor_id", "none") != "none":
+        counted += 1
+        right += build.get("pet_skin") == look["skin_standardColor_id"]
+    return right, counted
 
 
 def has_free_lane(spans):
@@ -155,10 +193,15 @@ def apply(build, effect, templates):
                 build["skirt_id"] = skirt
     elif kind == "skin":
         build["skin_standardColor_id"] = value
+    elif kind == "pet":
+        point, part = value
+        build["pet:" + point] = part
+    elif kind == "pet_skin":
+        build["pet_skin"] = value
     return build
 
 
-def best_path(start, target, rows, freely, templates):
+def best_path(start, target, rows, freely, templates, look=None):
     """The best score over every way through the rows, with the path that reaches it."""
     states = {(tuple(sorted(start.items())), 0): []}
     for index, (name, options, passable) in enumerate(rows):
@@ -179,6 +222,9 @@ def best_path(start, target, rows, freely, templates):
     best = None
     for (build, sizes), path in states.items():
         right, counted = match(target, dict(build), sizes, freely)
+        if look:
+            pet_right, pet_counted = pet_match(look, dict(build))
+            right, counted = right + pet_right, counted + pet_counted
         score = right / counted if counted else 0
         if best is None or score > best[0]:
             best = (score, dict(build), sizes, path)
@@ -205,7 +251,10 @@ def explain(target, best, rows, freely):
             return f"no row offers the target's {slot} {wanted}"
         return f"{slot} ends as {mine}, not {wanted}, after row {offering[-1]}"
     mine, wanted = build.get("skin_standardColor_id"), target.get("skin_standardColor_id")
-    return f"skin ends as {mine}, not {wanted}"
+    if mine != wanted:
+        return f"skin ends as {mine}, not {wanted}"
+    return "the pet's look cannot be completed: " + ", ".join(
+        f"{k[4:]} {v}" for k, v in sorted(build.items()) if k.startswith("pet:")) + f", colour {build.get('pet_skin')}"
 
 
 def main():
@@ -232,7 +281,9 @@ def main():
         start = {k: v for k, v in start.items() if k in SLOT_FIELDS.values() or k == "skin_standardColor_id"}
         freely = config.get("dress_up_mode") == "freely_choose"
         rows = rows_of(track, templates)
-        best = best_path(start, target, rows, freely, templates)
+        look_name = config.get("REQUIREMENTS_mountStructureBuildData_SO")
+        look = load(content, "data", look_name + ".json") if look_name else None
+        best = best_path(start, target, rows, freely, templates, look)
         checked += 1
         if best is None or best[0] < 1:
             score = 0 if best is None else best[0]
