@@ -144,10 +144,23 @@ TEST(MountSigns, APetGateNamesItsPartWithoutTheMountOrItsNumber) {
         const char* words;
     };
     for (const Case& c :
-         {Case{MountPartID::alpaca_cowboi_hat, "Cowboy Hat"}, Case{MountPartID::alpaca_1_glasses, "Glasses"},
-          Case{MountPartID::raptor_santahat, "Santa Hat"}, Case{MountPartID::alpaca_saddle_extra, "Saddle"},
-          Case{MountPartID::giraffe_cowboy_hat_2, "Cowboy Hat"}, Case{MountPartID::none, "?"}})
+         {Case{MountPartID::alpaca_cowboi_hat, "Ranch Hat"},
+          Case{MountPartID::alpaca_1_glasses, "Round Specs"}, Case{MountPartID::raptor_monocle, "Monocles"},
+          Case{MountPartID::alpaca_saddle_extra, "Saddle"},
+          Case{MountPartID::giraffe_cowboy_hat_2, "Rodeo Hat"}, Case{MountPartID::none, "?"}})
         EXPECT_EQ(MountPartWords(c.id), c.words);
+    // Every part has a short name of its own, and no two parts made for one mount share one.
+    std::map<std::string, std::set<std::string>> per_mount;
+    for (const auto& [id, name] : EnumNames<MountPartID>::Table()) {
+        if (id == MountPartID::none) continue;
+        std::string words(DisplayName(id));
+        EXPECT_FALSE(words.empty()) << name;
+        EXPECT_LE(words.size(), 14u) << name;
+        std::string mount(name.substr(0, name.find('_')));
+        bool shared_number = static_cast<int>(id) == 203 || static_cast<int>(id) == 204;
+        if (shared_number) continue;
+        EXPECT_TRUE(per_mount[mount].insert(words).second) << name << " shares " << words;
+    }
     GateSignFacts facts;
     facts.type = GateType::MOUNT_PART_SELECT;
     facts.mountPartID = MountPartID::alpaca_irish_hat;
