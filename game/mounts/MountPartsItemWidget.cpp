@@ -36,7 +36,10 @@ void MountPartsItemWidget::RunnerEntered(const std::string& tag) {
     // reach. Loose pick-ups straight on the track stay each on its own.
     if (GameObject* row = gameObject()->parent(); row && !row->GetComponent<LayoutWidget>())
         for (auto* other : row->GetComponentsInChildren<MountPartsItemWidget>())
-            if (other != this) SetTriggersEnabled(other->gameObject(), false);
+            if (other != this) {
+                other->taken_ = true;
+                SetTriggersEnabled(other->gameObject(), false);
+            }
     collected_callback.Invoke();
     if (auto* runner = LumetteCharacterControllerWidget::instance.get())
         runner->MountPartsItemWidgetCollected(*this);

@@ -16,8 +16,9 @@ bool MountStructureBuildData_SO::IsCorrect(MountPartID id) const {
 
 MountLookMatch MountStructureBuildData_SO::Match(const std::vector<MountPartID>& worn,
                                                  StandardColor skin) const {
-    static const char* const kNames[] = {"pet hat",   "pet glasses", "pet necklace",
-                                         "pet shoes", "pet extra",   "pet outfit"};
+    // The names the judges' stickers show.
+    static const char* const kNames[] = {"Pet Hat",   "Pet Glasses", "Pet Necklace",
+                                         "Pet Shoes", "Pet Saddle",  "Pet Outfit"};
     MountLookMatch m;
     std::vector<MountPartID> asked = Parts();
     for (size_t i = 0; i < asked.size(); ++i) {
@@ -31,7 +32,7 @@ MountLookMatch MountStructureBuildData_SO::Match(const std::vector<MountPartID>&
         bool right = skin == skin_standardColor_id;
         ++m.counted;
         m.right += right;
-        m.judged.emplace_back("pet colour", right);
+        m.judged.emplace_back("Pet Color", right);
     }
     return m;
 }

@@ -16,7 +16,7 @@ namespace lumette {
 struct MountLookMatch {
     int right = 0;
     int counted = 0;
-    std::vector<std::pair<std::string, bool>> judged;  // each counted piece by name ("pet hat"), and right
+    std::vector<std::pair<std::string, bool>> judged;  // each counted piece by name ("Pet Hat"), and right
 };
 
 class MountStructureBuildData_SO : public DataAsset {
