@@ -239,9 +239,8 @@ def reveal_screen():
             button("NoThanks", "No thanks", (0, 280), (420, 110), "#9a8fb0", [], active=False),
             {"name": "ModelHolder", "position": [0, -100, 0], "children": [
                 {"template": "boyfriend", "name": "Boyfriend", "active": False},
-                {"name": "Alpaca", "active": False, "children": [
-                    prim("Body", "capsule", "#fff3e0", (0, 0.9, 0), (0.6, 0.5, 1.0)),
-                    prim("Neck", "capsule", "#fff3e0", (0, 1.5, 0.4), (0.25, 0.7, 0.25))]},
+                # The store's pet is the alpaca she rides (tools/gen_mounts.py).
+                {"template": "mounts/alpaca", "name": "Alpaca", "active": False},
                 {"name": "Dancer", "active": False, "components": [{"type": "Animator"}], "children": [
                     prim("Body", "capsule", "#ff7ac8", (0, 1.0, 0), (0.4, 0.9, 0.3))]},
             ]},
