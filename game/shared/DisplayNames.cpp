@@ -153,9 +153,9 @@ std::string_view DisplayName(BodyPartID id) {
         case BodyPartID::sailor_venus_outfit:
             return "Orange Frock";
         case BodyPartID::minnie_mouse_outfit:
-            return "Polka Dot Dress";
+            return "Cherry Dress";
         case BodyPartID::daisy_duck_outfit:
-            return "Lilac Bow Dress";
+            return "Ice Blue Dress";
         case BodyPartID::harley_quinn_movies_outfit:
             return "Jester Jacket";
         case BodyPartID::elephant_outfit:
@@ -203,7 +203,7 @@ std::string_view DisplayName(BodyPartID id) {
         case BodyPartID::mommy_long_legs_skirt:
             return "Hot Pink Skirt";
         case BodyPartID::wednesday_skirt:
-            return "Black Pleat Skirt";
+            return "Navy Pleat Skirt";
         case BodyPartID::santa_skirt:
             return "Santa Skirt";
         case BodyPartID::elf_skirt:
@@ -221,21 +221,21 @@ std::string_view DisplayName(BodyPartID id) {
         case BodyPartID::sailor_venus_skirt:
             return "Orange Pleat Skirt";
         case BodyPartID::minnie_mouse_skirt:
-            return "Polka Dot Skirt";
+            return "Cherry Skirt";
         case BodyPartID::daisy_duck_skirt:
-            return "Bow Skirt";
+            return "Canary Skirt";
         case BodyPartID::bopeed_skirt:
             return "Shepherd Skirt";
         case BodyPartID::peach_skirt:
             return "Pink Ball Skirt";
         case BodyPartID::daisy_skirt:
-            return "Yellow Ball Skirt";
+            return "Fern Skirt";
         case BodyPartID::golden_skirt:
             return "Golden Skirt";
         case BodyPartID::pink_skirt:
             return "Pink Skirt";
         case BodyPartID::yellow_skirt:
-            return "Yellow Skirt";
+            return "Meadow Skirt";
         case BodyPartID::sunflower_skirt:
             return "Sunflower Skirt";
         case BodyPartID::winter_skirt:
@@ -247,29 +247,29 @@ std::string_view DisplayName(BodyPartID id) {
         case BodyPartID::santa_hat:
             return "Santa Hat";
         case BodyPartID::elf_hat:
-            return "Elf Hat";
+            return "Elf Bow";
         case BodyPartID::minnie_mouse_bow_hat:
-            return "Polka Bow";
+            return "Red Topper";
         case BodyPartID::daisy_duck_bow_hat:
-            return "Lilac Bow";
+            return "Sky Gem Tiara";
         case BodyPartID::bopeep_hat:
-            return "Bonnet";
+            return "Pink Halo";
         case BodyPartID::jessie_hat:
-            return "Cowgirl Hat";
+            return "Orange Horns";
         case BodyPartID::peach_hat:
-            return "Pink Tiara";
+            return "Pink Bobble Hat";
         case BodyPartID::daisy_hat:
-            return "Flower Tiara";
+            return "Green Bow";
         case BodyPartID::golden_hat:
-            return "Golden Crown";
+            return "Gold Topper";
         case BodyPartID::sunflower_hat:
-            return "Sunflower Hat";
+            return "Sunny Tiara";
         case BodyPartID::cat_gloves:
             return "Kitty Paws";
         case BodyPartID::monkey_gloves:
             return "Monkey Paws";
         case BodyPartID::mommy_long_legs_gloves:
-            return "Long Pink Gloves";
+            return "Pink Gloves";
         case BodyPartID::flower_plant_gloves:
             return "Leafy Gloves";
         case BodyPartID::cat_tail:
@@ -287,21 +287,21 @@ std::string_view DisplayName(BodyPartID id) {
         case BodyPartID::ladybug_helmet:
             return "Ladybug Hood";
         case BodyPartID::batgirl_helmet:
-            return "Midnight Mask";
+            return "Blue Hood";
         case BodyPartID::pig_helmet:
             return "Piggy Hood";
         case BodyPartID::minnie_mouse_helmet:
-            return "Round Ears";
+            return "Round Ear Hood";
         case BodyPartID::pink_ranger_helmet:
-            return "Pink Action Helmet";
+            return "Pink Hood";
         case BodyPartID::yellow_ranger_helmet:
-            return "Gold Action Helmet";
+            return "Lemon Hood";
         case BodyPartID::elephant_helmet:
             return "Elephant Hood";
         case BodyPartID::harley_quinn_clown_helmet:
-            return "Jester Cap";
+            return "Clown Hood";
         case BodyPartID::squid_game_bad_helmet:
-            return "Shape Mask";
+            return "Rose Hood";
         case BodyPartID::daisy_duck_helmet:
             return "Duck Hood";
         case BodyPartID::elsa_cape:
@@ -317,7 +317,7 @@ std::string_view DisplayName(BodyPartID id) {
         case BodyPartID::dragon_lady_cape:
             return "Ruby Cape";
         case BodyPartID::maleficent_cape:
-            return "Thorn Cape";
+            return "Plum Cape";
         case BodyPartID::pink_ranger_cape:
             return "Pink Cape";
         case BodyPartID::yellow_ranger_cape:
@@ -325,25 +325,25 @@ std::string_view DisplayName(BodyPartID id) {
         case BodyPartID::mommy_long_legs_shoe:
             return "Hot Pink Boots";
         case BodyPartID::minnie_mouse_shoe:
-            return "Button Shoes";
+            return "Cherry Shoes";
         case BodyPartID::daisy_duck_shoe:
-            return "Bow Shoes";
+            return "Sunny Shoes";
         case BodyPartID::safari_shoe:
             return "Safari Boots";
         case BodyPartID::bopeep_shoe:
-            return "Shepherd Shoes";
+            return "Blush Shoes";
         case BodyPartID::jessie_shoe:
-            return "Cowgirl Boots";
+            return "Red Shoes";
         case BodyPartID::peach_shoe:
-            return "Pink Heels";
+            return "Pale Pink Boots";
         case BodyPartID::daisy_shoe:
-            return "Yellow Heels";
+            return "Mint Shoes";
         case BodyPartID::squid_games_robot_girl_shoe:
-            return "Strap Shoes";
+            return "Coral Shoes";
         case BodyPartID::winter_shoe:
             return "Snow Boots";
         case BodyPartID::mommy_long_legs_glasses:
-            return "Round Glasses";
+            return "Pink Specs";
         case BodyPartID::sweet_smell:
             return "Sweet Scent";
         case BodyPartID::bad_smell:
@@ -395,7 +395,7 @@ std::string_view DisplayName(BodyPartType slot) {
         case BodyPartType::shoes:
             return "Shoes";
         case BodyPartType::helmet:
-            return "Helmet";
+            return "Hood";
         case BodyPartType::gloves:
             return "Gloves";
         case BodyPartType::tail:
