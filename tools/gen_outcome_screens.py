@@ -186,7 +186,7 @@ def level_complete():
                                active=False, pos=(0, -200)),
                     ], stretch=True),
                     button("Next", "NEXT LEVEL", [(root, "LevelCompleteManager.DoNext")], PINK, active=False,
-                           pos=(0, -640)),
+                           pos=(0, -330)),
                 ], anchor=(0.5, 0.5), pos=(0, 0), size=(900, 1760)),
                 coin_flight(coins),
                 bonus_offer(join(c, "BonusLevelOffer")),

@@ -309,6 +309,9 @@ void LevelCompleteManager::DoNext() {
             Show(dynamicCoinMultiplierWidget, false);
             Show(BONUS_dynamicCoinMultiplierWidget, false);
             Show(normal_reward_button, false);
+            // The panel's last look says what the level paid, where the dial stood, above the way on.
+            if (normal_reward_text) normal_reward_text->SetText(fmt("${0}", coins_paid_));
+            Show(coin_rewards_panel, reward_granted_);
             Show(next_level_button, true);
             return;
         default:
