@@ -4,21 +4,25 @@
 # The touch scripts beside them (docs/screenshots/*.jsonl) say what the player does.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-run_at="${1:-8}"
+run_at="${1:-6.8}"
 finish_at="${2:-48.5}"
 contest_at="${3:-40}"
 
 cmake --preset native >/dev/null
-cmake --build build/native --parallel 3 --target lumette-sim >/dev/null
+cmake --build build/native --parallel 3 --target lumette-sim lumette-save >/dev/null
 sim=build/native/apps/lumette-sim
+save_tool=build/native/apps/lumette-save
 export SDL_VIDEODRIVER=offscreen
 # Each shot starts from a new player's save, in a folder of its own.
 saves="$(mktemp -d)"
 trap 'rm -rf "$saves"' EXIT
+# A player who has seen the first-run guide once: the pictures show the game, not the guide over it.
+echo '{"main_tutorial_given": true}' >"$saves/record.json"
 shot() {
     local name="$1"
     shift
-    "$sim" --data-dir "$saves/$name" --screenshot "docs/screenshot-$name.png" --size 720x1280 "$@"
+    "$save_tool" pack --data-dir "$saves/$name" "$saves/record.json" >/dev/null
+    "$sim" --data-dir "$saves/$name" --screenshot "docs/screenshot-$name.png" --size 360x640 "$@"
 }
 
 # The start screen once the loading curtain has lifted (it is still half-way up at 2.5 s).
@@ -27,5 +31,5 @@ shot run --seconds "$run_at" --touch-script docs/screenshots/run.jsonl
 # The same run seen while the judges score it, then on the won-level screen with the dial's needle sweeping.
 shot contest --seconds "$contest_at" --touch-script docs/screenshots/finish.jsonl
 shot finish --seconds "$finish_at" --touch-script docs/screenshots/finish.jsonl
-# The store opened from the start screen's button, at the small phone size.
-shot store --seconds 5.5 --touch-script docs/screenshots/store.jsonl --size 360x640
+# The store opened from the start screen's button.
+shot store --seconds 5.5 --touch-script docs/screenshots/store.jsonl
