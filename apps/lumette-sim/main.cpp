@@ -1,8 +1,9 @@
 // lumette-sim: the game without a window. Loads content/, starts at "_index" and steps frames.
 //   lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]
 //   lumette-sim --check-content [--content DIR]
-//   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] [--no-misses]
-//   lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a PNG)
+//   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] [--no-misses] [--data-set
+//   A|B] lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a
+//   PNG)
 //       with --every S, a numbered picture every S seconds of game time (frames for a demo)
 //   lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]   (a play written as data; Scenario.h)
 //   lumette-sim --replay FILE        (plays a recorded play headless and checks it went as recorded)
@@ -35,7 +36,7 @@ void Usage() {
         "usage: lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]\n"
         "       lumette-sim --check-content [--content DIR]\n"
         "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] "
-        "[--no-misses]\n"
+        "[--no-misses] [--data-set A|B]\n"
         "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH] [--every S]\n"
         "                  [--developer]   (the developer panel open)\n"
         "       lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]\n"
@@ -78,7 +79,15 @@ int main(int argc, char** argv) {
             makeIcons = true;
         else if (a == "--levels")
             levels = args.IntValue();
-        else if (a == "--no-misses")
+        else if (a == "--data-set") {
+            // The other level data set (B) for testing; A is the one every player gets.
+            const std::string set = args.Value();
+            if (set != "A" && set != "B") {
+                std::fprintf(stderr, "lumette-sim: --data-set takes A or B\n");
+                return 2;
+            }
+            if (set == "B") GlobalSystemsManager::tested_ab_group = 0;
+        } else if (a == "--no-misses")
             noMisses = true;
         else if (a == "--screenshot")
             shot.path = args.Value();

@@ -16,6 +16,8 @@
 
 namespace lumette {
 
+std::optional<int> GlobalSystemsManager::tested_ab_group;
+
 LUMETTE_REGISTER_COMPONENT(GlobalSystemsManager);
 
 int GlobalSystemsManager::max_level_index = 7;
@@ -112,7 +114,7 @@ void GlobalSystemsManager::DoAwakeSetUp() {
 }
 
 void GlobalSystemsManager::GetABTestData() {
-    ABTestID = -1;  // the group is fixed; no remote value is read
+    ABTestID = tested_ab_group.value_or(-1);  // the group is fixed; no remote value is read
     if (!save_manager_) return;
     SaveData& save = save_manager_->save_data;
     if (save.ABTestID == -1) return;

@@ -3,6 +3,7 @@
 // rewarded-video and analytics wrappers. It waits for the publisher and a minimum splash time, sets up
 // once per run, then loads the saved level scene and survives every later load.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,8 @@ public:
     float time_activated = 0;
     float required_show_time = 2;
     int ABTestID = -1;
+    // A group a test tool asks for (the simulator's --data-set): players always get the fixed one.
+    static std::optional<int> tested_ab_group;
     std::string try_scene;
 
     template <class V>
