@@ -109,12 +109,12 @@ def popup():
                          {"name": "Bottom", "components": [rect((0, 0), (10, 10))]}]}
 
 
-def chat_bubble(name, pos, color):
+def chat_bubble(name, pos, color, portrait):
     return {"name": name, "components": [rect(pos, (900, 300)),
                                          {"type": "ChatBubbleUIWidget", "speaker_image": f"{name}/Portrait",
                                           "main_text": f"{name}/Words"},
                                          {"type": "Image", "color": color, "sprite": "rounded_panel"}],
-            "children": [image("Portrait", WHITE, (-330, 0), (200, 200), sprite="portrait_boy"),
+            "children": [image("Portrait", WHITE, (-330, 0), (200, 200), sprite=portrait),
                          label("Words", "", (110, 0), (640, 260), font=46, color=DEEP)]}
 
 
@@ -138,9 +138,11 @@ def conversation():
                             "response_instructions_text": "Answers/Instructions", "rv_button": "Answers/VideoAnswer"},
                            {"type": "Animator", "controller": "ui/conversation_panel"},
                            {"type": "Image", "color": "#00000066"}],
-            "children": [chat_bubble("Speaker", (0, 420), CREAM),
-                         chat_bubble("Player", (0, 60), "#e6f7ff"),
-                         {"name": "Answers", "components": [rect((0, -380), (1000, 600)), {"type": "CanvasGroup"}],
+            # The boyfriend speaks from the top and she answers from below, so the faces in the middle
+            # stay in view while they talk.
+            "children": [chat_bubble("Speaker", (0, 640), CREAM, "portrait_boy"),
+                         chat_bubble("Player", (0, -190), "#e6f7ff", "portrait_girl"),
+                         {"name": "Answers", "components": [rect((0, -570), (1000, 600)), {"type": "CanvasGroup"}],
                           "children": [
                               button("Answer", "", [{"target": "", "call": "ConversationWidget.ResposeButtonClicked",
                                                      "arg": 0}], (0, -70), (720, 150)),

@@ -33,7 +33,6 @@ LUMETTE_REGISTER_METHOD(JudgePodiumLevelCompleteScenario, ReadyToTakePicture);
 namespace {
 
 constexpr const char* kPhotoWords = "You look so beautiful. Let's take a picture to remember this moment";
-constexpr const char* kBoyConvoSprite = "boy_convo_portrait";
 constexpr const char* kPhotoName = "photo_1.dat";
 constexpr float kSoundVolume = 0.3f;
 
@@ -605,7 +604,7 @@ Routine JudgePodiumLevelCompleteScenario::CustomDressUpRoutine() {
     }
     ConversationRequest request;
     request.words = kPhotoWords;
-    request.portrait = kBoyConvoSprite;
+    if (auto* hub = AssetsManager::MyAssets.get()) request.portrait = hub->BOY_CONVO_SPRITE;
     request.answer = "Yes!";
     Ref<JudgePodiumLevelCompleteScenario> self(this);
     request.answered = [self] {

@@ -80,6 +80,7 @@ void ConversationWidget::OneAnswerSetUp(const std::string& words, const std::str
             main_chatBubbleUIWidget->main_text->SetText(VisiblePrefix(words, 0));
     }
     words_ = words;
+    answer_words_ = action_words;
     if (response_button_text) response_button_text->SetText(action_words);
     if (response_button) response_button->gameObject()->SetActive(true);
     if (response_chatBubbleUIWidget && response_chatBubbleUIWidget->main_text)
@@ -140,6 +141,11 @@ Routine ConversationWidget::TypeRoutine() {
         co_await NextFrame();
         elapsed += Time::deltaTime();
     }
+    // Her bubble answers with the words of the answer she is offered (a video's sweeter answer replaces
+    // them once it has been watched), so it is never an empty panel under her portrait.
+    if (response_chatBubbleUIWidget && response_chatBubbleUIWidget->main_text &&
+        response_chatBubbleUIWidget->main_text->text.empty())
+        response_chatBubbleUIWidget->main_text->SetText(answer_words_);
     co_await kUiMotion.FadeOver(response_canvas_group, 1, 0.25f);
 }
 

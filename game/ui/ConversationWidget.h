@@ -68,6 +68,7 @@ private:
     Action callback;
     Action RV_USED_callback;
     std::string words_;
+    std::string answer_words_;  // what her bubble says once his words are typed
     RoutineHandle typing_;
 };
 

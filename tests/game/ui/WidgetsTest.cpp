@@ -133,8 +133,10 @@ TEST_F(Conversation, SixtyCharactersTypeInAboutOnePointTwoSecondsThenTheAnswerFa
     EXPECT_TRUE(log.Contains("total_visible_chars:60"));
     Advance(1.1f);
     EXPECT_LT(c.main_chatBubbleUIWidget->main_text->text.size(), 60u);
+    EXPECT_EQ(c.response_chatBubbleUIWidget->main_text->text, "");  // she answers once he has spoken
     Advance(0.15f);
     EXPECT_EQ(c.main_chatBubbleUIWidget->main_text->text, words);
+    EXPECT_EQ(c.response_chatBubbleUIWidget->main_text->text, "Thanks!");
     EXPECT_LT(c.response_canvas_group->alpha, 1);
     Advance(0.3f);
     EXPECT_FLOAT_EQ(c.response_canvas_group->alpha, 1);
