@@ -183,10 +183,11 @@ def chest_room():
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": [
             {"name": "Backdrop", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                {"type": "Image", "color": [0.35, 0.2, 0.45, 0.92]}]},
+                {"type": "Image", "color": [0.35, 0.2, 0.45, 0.98]}]},
             label("Title", "OPEN THE CHESTS!", (0, 760), (1000, 140), 96, "#ffd600"),
             label("Keys", "", (0, 620), (900, 110), 72),
-            label("Coins", "", (380, 880), (300, 90), 60),
+            # The coins sit at the top-left, clear of the close button in the other corner.
+            label("Coins", "", (-330, 880), (300, 90), 60),
             {"name": "Chests", "components": [rect((0.5, 0.5), (0, 0), (1000, 1000))], "children": chests},
             button("MoreKeys", "<sprite=5> x 3", (0, 420), (560, 150), "#3ccf6a", [], active=False,
                    video_path="Panel/MoreKeys"),
