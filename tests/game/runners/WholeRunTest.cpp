@@ -8,7 +8,20 @@
 namespace lumette {
 namespace {
 
-using WholeRunTest = TrackTest;
+class WholeRunTest : public TrackTest {
+protected:
+    // A track with nothing on it and its run started: the heroine waits for a finger.
+    void StartEmptyRun() {
+        facts.multiplayer = false;
+        Heroine();
+        Managers();
+        MakeLayout();
+        Begin();
+        manager->StartGamePlay();
+        for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
+        ASSERT_TRUE(manager->run_started());
+    }
+};
 
 TEST_F(WholeRunTest, HeldFingerRunsTheTrackThroughAGateAndACoinToTheFinish) {
     facts.multiplayer = false;
@@ -64,14 +77,8 @@ TEST_F(WholeRunTest, HeldFingerRunsTheTrackThroughAGateAndACoinToTheFinish) {
 }
 
 TEST_F(WholeRunTest, LiftingOrLosingTheFingerStopsHerInTheSameFrame) {
-    facts.multiplayer = false;
-    Heroine();
-    Managers();
-    MakeLayout();
-    Begin();
-    manager->StartGamePlay();
-    for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
-    ASSERT_TRUE(manager->run_started());
+    StartEmptyRun();
+    if (HasFatalFailure()) return;
     for (bool cancel : {false, true}) {
         TouchDown(540, 600);
         Step(10);
@@ -85,14 +92,8 @@ TEST_F(WholeRunTest, LiftingOrLosingTheFingerStopsHerInTheSameFrame) {
 }
 
 TEST_F(WholeRunTest, AFingerHeldWhileTheControlsWereAwayRunsHerOnWhenTheyComeBack) {
-    facts.multiplayer = false;
-    Heroine();
-    Managers();
-    MakeLayout();
-    Begin();
-    manager->StartGamePlay();
-    for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
-    ASSERT_TRUE(manager->run_started());
+    StartEmptyRun();
+    if (HasFatalFailure()) return;
     TouchDown(540, 600);
     Step(10);
     ASSERT_GT(runner->distanceTravelled(), 0.f);
