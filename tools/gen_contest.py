@@ -220,7 +220,7 @@ def reveal_screen():
         "children": [
             {"name": "Backdrop", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                {"type": "Image", "color": [0.2, 0.15, 0.35, 0.9]}]},
+                {"type": "Image", "color": [0.2, 0.15, 0.35, 0.97]}]},
             {"name": "Shine", "active": False, "components": [rect((0.5, 0.5), (0, 250), (900, 900)),
                                                              {"type": "Image", "sprite": "star",
                                                               "color": [1, 0.9, 0.4, 0.6]}]},

@@ -73,7 +73,8 @@ def main():
         for item_id, name, display, method, price, state in items:
             write(f"{base}/items/{name}.json", {
                 "type": "StoreItemMetaData_SO", "itemCategoryID": cat_id, "itemID": item_id,
-                "item_display_name": display, "item_sprite": PICTURES[cat_name],
+                # Each item shows its own picture from the icon atlas (tools/gen_icons.sh renders it).
+                "item_display_name": display, "item_sprite": f"store_item_{name}",
                 "purchaseMethod": method, "price": price, "default_display_state": state})
             names.append(f"store/items/{name}")
         sections.append({"itemCategoryMetaData_SO": f"store/categories/{cat_name}", "items": names,
