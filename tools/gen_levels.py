@@ -47,9 +47,8 @@ NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circul
 DATA_SETS = {
     # The first twelve levels, then the hazard levels.
     "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
-                         + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way",
-                                                                   "lvl_stunt_street",
-                                                                   "lvl_alpaca_picnic", "lvl_giraffe_garden"]),
+                         + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way", "lvl_stunt_street",
+                            "lvl_alpaca_picnic", "lvl_giraffe_garden"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",

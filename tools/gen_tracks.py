@@ -60,12 +60,14 @@ HAZARDS = {
 EXTRAS = {
     17: {1: [("coin_ring", 0.0)], 2: [("jump_ramp", 0.0)], 4: [("coin_ring", 0.0)], 5: [("slide_bar", 0.0)],
          6: [("coin_ring", 0.0)]},
-    18: {1: [("jump_hurdle", 0.0)], 2: [("money_row3", 0.0)], 3: [("wall_run", 0.0)], 5: [("spiral_loop", 0.0)],
-         6: [("jump_ramp", 0.0)]},
+    18: {1: [("jump_hurdle", 0.0)], 2: [("money_row3", 0.0)], 3: [("wall_run", 0.0)], 4: [("cannon", 0.0)],
+         5: [("spiral_loop", 0.0)], 6: [("jump_ramp", 0.0)]},
 }
 # Levels whose body-part gate rows offer three parts; and the size gate's process and amount by level.
 THREE_WAY = {18}
 SIZE_PROCESS = {17: ("set", 1.4), 18: ("multiply", 1.3), 19: ("divide", 1.5)}
+# How far ahead each jump (and the cannon's flight) lands: its section is this plus the usual space.
+JUMP_FORWARD = {"jump_ramp": 8, "jump_hurdle": 4, "wall_run": 7, "slide_bar": 5, "spiral_loop": 6, "cannon": 12}
 # Roads made of pieces by the path builder, by level index: (piece length, sideways swing over it).
 ROADS = {
     17: [(14, 0), (18, 3.5), (16, -2), (20, -3), (18, 4), (16, 0), (22, -3.5), (18, 2)],
@@ -183,6 +185,7 @@ def element_templates():
     white = world_material("white", "#ffffff", rim=0.35)
     hazard_templates(white)
     jump_templates(white)
+    cannon_template(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
     gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
     # Nearly opaque: the row behind must not read through a near sign.
@@ -362,6 +365,19 @@ def element_templates():
             {"name": "RunCanvas", "components": [{"type": "Canvas", "sortingOrder": 9}],
              "children": [
                  {"template": "hub/requirements_panel", "name": "RequirementsPanel"},
+                 # The cannon's button, shown while she waits in the barrel.
+                 {"name": "FirePanel", "components": [
+                     {"type": "FireUIWidget", "panel": "RunCanvas/FirePanel/Panel",
+                      "fire_button_text": "RunCanvas/FirePanel/Panel/Button/Text"}],
+                  "children": [{"name": "Panel", "components": [
+                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.3], "sizeDelta": [0, 0]}],
+                      "children": [{"name": "Button", "components": [
+                          {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                           "sizeDelta": [560, 200]},
+                          {"type": "Image", "sprite": "rounded_panel", "color": "#ff4f8b"},
+                          {"type": "Button", "onClick": [{"target": "RunCanvas/FirePanel",
+                                                          "call": "FireUIWidget.FireClicked"}]}],
+                          "children": [text("Text", (0, 0), (1, 1), 96, "#ffffff", "Fire!")]}]}]},
                  {"name": "StartScreen", "components": [
                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                      {"type": "Image", "color": "#00000000"},
@@ -475,7 +491,8 @@ def jump_templates(white):
     lilac = world_material("ramp_lilac", "#b79cff", rim=0.5)
     pad = world_material("landing_pad", "#fff1a8", rim=0.3)
 
-    def jump(name, jump_type, forward, visuals, curve=HOP, height=1.4, coins=True, side=0.0, extra=None):
+    def jump(name, jump_type, visuals, curve=HOP, height=1.4, coins=True, side=0.0, extra=None):
+        forward = JUMP_FORWARD[name]
         fields = {"type": "JumpItemWidget", "jumpType": jump_type, "go_to_point": "Landing",
                   "jump_curve": curve, "jump_multiplier": height, "position_go_to_pos_on_spline": True,
                   "go_to_pos_forward_distance_on_main_spline": forward,
@@ -493,32 +510,83 @@ def jump_templates(white):
                            {"type": "LayoutDataWidget", "section_length": forward + SECTION}],
             "children": children})
 
-    jump("jump_ramp", "crouched_spin", 8, [
+    jump("jump_ramp", "crouched_spin", [
         dict(shape("box", ramp, (0, 0.2, -0.6), (2.2, 0.08, 1.4), "Slope"), rotation=[-16, 0, 0]),
         shape("box", white, (-1.1, 0.2, -0.6), (0.08, 0.4, 1.4), "RailL"),
         shape("box", white, (1.1, 0.2, -0.6), (0.08, 0.4, 1.4), "RailR")])
-    jump("jump_hurdle", "flip_side_jump", 4, [
+    jump("jump_hurdle", "flip_side_jump", [
         shape("box", mint, (0, 0.45, 0.3), (2.2, 0.12, 0.12), "Bar"),
         shape("box", white, (-1.05, 0.25, 0.3), (0.08, 0.5, 0.08), "LegL"),
         shape("box", white, (1.05, 0.25, 0.3), (0.08, 0.5, 0.08), "LegR")], height=1.2)
-    jump("wall_run", "left_run_on_wall", 7, [
+    jump("wall_run", "left_run_on_wall", [
         shape("box", lilac, (-1.5, 1.0, 3.5), (0.15, 2.0, 7.0), "Wall"),
         shape("box", white, (-1.5, 2.05, 3.5), (0.2, 0.1, 7.0), "WallTop")],
         curve=FLAT, height=0, coins=False, side=-0.7)
-    jump("slide_bar", "slide", 5, [
+    jump("slide_bar", "slide", [
         shape("box", ramp, (0, 1.05, 2.5), (2.2, 0.14, 0.14), "Bar"),
         shape("box", white, (-1.05, 0.55, 2.5), (0.08, 1.1, 0.08), "PostL"),
         shape("box", white, (1.05, 0.55, 2.5), (0.08, 1.1, 0.08), "PostR")], curve=FLAT, height=0, coins=False)
     # The loop: a ring of blocks across the road (laid by a circular positioning), and the point she
     # follows round it, which turns with the ring's axis.
     radius = 1.3
-    jump("spiral_loop", "spiral_run", 6, [
+    jump("spiral_loop", "spiral_run", [
         {"name": "Axis", "position": [0, radius, 3], "children": [{"name": "Ref", "position": [0, -radius, 0]}]},
         {"name": "Ring", "position": [0, radius, 3], "rotation": [90, 0, 0],
          "components": [{"type": "CircularPositioningWidget", "thing_to_instantiate": "Ring/Block",
                          "radius": radius + 0.15, "create_count": 16, "SET_UP_ON_START": True}],
          "children": [dict(shape("box", lilac, (0, 0, 0), (0.12, 0.5, 0.45), "Block"), active=False)]}],
         curve=FLAT, height=0, coins=False, extra={"rotation_axis": "Axis", "target_ref_point": "Axis/Ref"})
+
+
+def cannon_template(white):
+    """The cannon station: she waits in the barrel while the wheel of coin gates spins ahead, up high;
+    "Fire!" stops the wheel and shoots her through it, and the gate she meets pays her."""
+    body = world_material("cannon_body", "#6d5bd0", rim=0.5)
+    rim = world_material("cannon_rim", "#ffc629", rim=0.6)
+    colors = ["#ff7ac3", "#7fd3ff", "#ffd54f", "#8ff0a4", "#c59bff", "#ff8a7a"]
+    gates = [("add", 10), ("add", 20), ("multiply", 2), ("add", 30), ("add", 50), ("subtract", 10)]
+    labels = ["+10", "+20", "x2", "+30", "+50", "-10"]
+    sectors = []
+    for i, ((process, amount), label) in enumerate(zip(gates, labels)):
+        mat = world_material(f"wheel_{i}", colors[i], rim=0.4)
+        sectors.append({
+            "name": f"S{i}", "rotation": [0, 0, i * 60],
+            "components": [{"type": "CollisionSelectionWidget", "gateWidget": f"Wheel/S{i}/Gate"},
+                           {"type": "BoxCollider", "isTrigger": True, "size": [0.8, 0.8, 0.5],
+                            "center": [0, 0.9, 0]}],
+            "children": [shape("box", mat, (0, 0.9, 0), (0.78, 0.78, 0.12), "Tile"),
+                         sign("Sign", (0, 0.9, -0.08), (80, 60), [text("Text", (0, 0), (1, 1), 40, "#ffffff", label)]),
+                         {"template": "gate", "name": "Gate", "active": False,
+                          "overrides": {"GateWidget": {"gateType": "MONEY", "gateProcess": process, "amount": amount,
+                                                       "AUTO_COLOR_GATE_BASED_ON_THE_REQUIREMENTS": False}}}]})
+    forward = JUMP_FORWARD["cannon"]
+    write(os.path.join(TEMPLATES, "cannon.json"), {
+        "name": "Cannon",
+        "components": [
+            {"type": "CannonWidget", "character_wait_point": "WaitPoint", "big_wheel_rotation_axis": "Wheel",
+             "collisionSelectionCollectionWidget": "Wheel", "randomize_selection_collection": True,
+             "physical_aim_icon": "Barrel/Aim", "fire_effect": "Muzzle"},
+            {"type": "JumpItemWidget", "TRIGGER_ON_CONTACT": False, "go_to_point": "Landing",
+             "start_from_point": "WaitPoint", "jump_curve": HOP, "jump_multiplier": 3.6,
+             "position_go_to_pos_on_spline": True, "go_to_pos_forward_distance_on_main_spline": forward},
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 0.4], "center": [0, 1, -0.8]},
+            {"type": "LayoutDataWidget", "section_length": forward + SECTION}],
+        "children": [
+            shape("cylinder", body, (0, 0.25, 0), (1.3, 0.5, 1.3), "Base", segments=20),
+            {"name": "Barrel", "position": [0, 0.6, 0], "rotation": [-52, 0, 0], "children": [
+                shape("cylinder", body, (0, 0.5, 0), (0.8, 1.0, 0.8), "Tube", segments=20),
+                shape("cylinder", rim, (0, 1.0, 0), (0.9, 0.08, 0.9), "Rim", segments=20),
+                shape("sphere", rim, (0, 1.25, 0), (0.18, 0.18, 0.18), "Aim")]},
+            {"name": "WaitPoint", "position": [0, 0.9, 0.3]},
+            burst("Muzzle", "#ffd54f", 80, 3.0),
+            {"name": "Landing", "children": [shape("cylinder", world_material("landing_pad", "#fff1a8", rim=0.3),
+                                                   (0, 0.01, 0), (1.6, 0.02, 0.8), "Pad", segments=20)]},
+            {"name": "Wheel", "position": [0, 3.4, 6],
+             "components": [{"type": "CollisionSelectionCollectionWidget",
+                             "collisionSelectionWidgets": [f"Wheel/S{i}" for i in range(6)]}],
+             "children": [shape("cylinder", white, (0, 0, 0.05), (0.5, 0.1, 0.5), "Hub", segments=16) | {"rotation": [90, 0, 0]}]
+             + sectors}],
+    })
 
 
 def build(fields):
@@ -565,6 +633,7 @@ def built_road(pieces, length):
 def track_objects(index, root_path, elements):
     """A level's road spline, its laid elements and its scenery. Returns (objects, element count)."""
     laid = TRACK_START + SECTION * (len(elements) - 1) + FINISH_LENGTH
+    laid += sum(JUMP_FORWARD.get(e.get("template"), 0) for e in elements)
     if index in ROADS:
         path = built_road(ROADS[index], laid + RUN_OUT)
     else:

@@ -38,6 +38,7 @@
 #include "game/track/BombWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/EnemyWidget.h"
+#include "game/track/FireUIWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutDataWidget.h"
 #include "game/track/LayoutWidget.h"
@@ -273,6 +274,7 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
     Vec2 finger(centre.x, kFingerY);
     input.BeginTouch(kFinger, finger);
     bool down = true;
+    double fireAt = -1;  // when she taps a station's button
     int framesUnheard = 0;
     double started = world.time().time;
     double realStart = world.time().unscaledTime;
@@ -297,6 +299,18 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
             world.StepFrames(1);
             continue;
         }
+        // A station waits for its button (the cannon's "Fire!"): she lifts her finger, looks a moment
+        // (seeded), taps it, and runs on when she lands.
+        if (auto* fire = FireUIWidget::instance.get(); fire && fire->waiting()) {
+            if (down) input.EndTouch(kFinger, finger);
+            down = false;
+            if (fireAt < 0) fireAt = world.time().time + 0.4 + rng.Value() * 0.8;
+            Button* button = FindButtonCalling(fire->gameObject(), "FireUIWidget.FireClicked");
+            auto* rect = button ? button->gameObject()->GetComponent<RectTransform>() : nullptr;
+            if (rect && world.time().time >= fireAt && ui.Tap(rect->ScreenRect().center())) fireAt = -1;
+            world.StepFrames(1);
+            continue;
+        }
         // Controls handed back after a pause (a rewarded video, a revive) forget the finger: lift it and
         // press again, as a player would.
         auto* router = TouchInteractionWidget::instance.get();
@@ -315,7 +329,8 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
         auto* layout = LevelInstanceManager::instance
                            ? LevelInstanceManager::instance->main_layout_widget.get()
                            : nullptr;
-        if (runner && layout && down) {
+        // While a jump or a station moves her there is nothing to steer.
+        if (runner && layout && down && !runner->movementTakenOver()) {
             float target = steer.Target(*layout, *runner);
             float dx = DragToward(runner->calc_local_x, target, runner->Steering(), kMaxDragPerFrame);
             float nextX = std::clamp(finger.x + dx, 1.f, static_cast<float>(input.screenWidth() - 1));

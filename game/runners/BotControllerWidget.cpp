@@ -112,8 +112,10 @@ void BotControllerWidget::MoveCharacterAlongSpline(GameObject*, double starting_
     // The bot's lane follows the main track; a jump only sets where along it, and how far aside.
     auto* layout = layout_.get();
     float length = layout ? std::max(layout->TrackLength(), 0.001f) : 0.f;
-    pos_percentage = std::clamp(starting_percentage, 0.0, 1.0);
-    distance_travelled = static_cast<float>(pos_percentage * length);
+    float splineLength = layout ? layout->Path().SplineLength() : 0.f;
+    double p = std::clamp(starting_percentage, 0.0, 1.0);
+    distance_travelled = static_cast<float>(p * (splineLength > 0 ? splineLength : length));
+    pos_percentage = length > 0 ? distance_travelled / length : p;
     calc_local_x = x_distance;
     SetMovementRoutine(MoveCharacterAlongSplineRoutine());
 }

@@ -131,8 +131,9 @@ void LumetteCharacterControllerWidget::ProcessTouch(const Vec3& position) {
 }
 
 void LumetteCharacterControllerWidget::SetActiveFingerPos(const Vec3& position) {
-    // Several moves in one frame add up; the step consumes the total.
-    x_touch_delta += position.x - last_known_pos.x;
+    // Several moves in one frame add up; the step consumes the total. While a jump or a station moves
+    // her nothing consumes it: a drag then must not throw her sideways when she lands.
+    if (!movementTakenOver()) x_touch_delta += position.x - last_known_pos.x;
     last_known_pos = position;
     allowed_to_move = true;
 }
@@ -202,9 +203,14 @@ void LumetteCharacterControllerWidget::MoveCharacterAlongSpline(GameObject* spli
                                                                 float x_distance) {
     Log::Info(fmt("MoveCharacterAlongSpline: start:{0} , x:{1}", starting_percentage, x_distance));
     calc_local_x = x_distance;
+    x_touch_delta = 0;
     splineComputer = spline;
-    pos_percentage = std::clamp(starting_percentage, 0.0, 1.0);
-    distance_ = static_cast<float>(pos_percentage * PathLength());
+    // A percent of that spline; her distance runs on past its end when the track is laid longer.
+    float splineLength = Path().SplineLength();
+    float length = PathLength();
+    double p = std::clamp(starting_percentage, 0.0, 1.0);
+    distance_ = static_cast<float>(p * (splineLength > 0 ? splineLength : length));
+    pos_percentage = length > 0 ? distance_ / length : p;
     SetMovementRoutine(MoveCharacterAlongSplineRoutine());
 }
 

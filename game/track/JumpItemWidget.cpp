@@ -59,10 +59,12 @@ void JumpItemWidget::Awake() {
     if (!go_to_point)
         Log::Error(fmt("JumpItemWidget on {0}: no go_to_point; runners land where they take off", name()));
     // Across the whole road: whoever runs this lane takes the jump.
-    EnsureTriggerBox(gameObject(), Vec3(2.6f, 2, 0.4f), Vec3(0, 1, 0));
+    if (TRIGGER_ON_CONTACT) EnsureTriggerBox(gameObject(), Vec3(2.6f, 2, 0.4f), Vec3(0, 1, 0));
 }
 
 void JumpItemWidget::Start() {
+    if (!go_to_point)
+        Log::Error(fmt("JumpItemWidget on {0}: no go_to_point; runners land where they take off", name()));
     StartRoutine(PlaceLaterRoutine());
 }
 
@@ -105,7 +107,7 @@ void JumpItemWidget::PlaceThingsAlongPath() {
 }
 
 void JumpItemWidget::OnTriggerEnter(Collider& other) {
-    RunnerEntered(ContactOf(other).tag);
+    if (TRIGGER_ON_CONTACT) RunnerEntered(ContactOf(other).tag);
 }
 
 void JumpItemWidget::RunnerEntered(const std::string& tag) {

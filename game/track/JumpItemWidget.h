@@ -62,6 +62,7 @@ public:
     double go_to_pos_percentage_on_main_spline = 0;
     float go_to_pos_x_displacement_on_main_spline = 0;
     Ref<GameObject> destination_spline;
+    bool TRIGGER_ON_CONTACT = true;  // off for a flight started by a station (the cannon)
 
     template <class V>
     void Fields(V& v) {
@@ -81,8 +82,10 @@ public:
         v("target_ref_point", target_ref_point);
         v("position_go_to_pos_on_spline", position_go_to_pos_on_spline);
         v("go_to_pos_forward_distance_on_main_spline", go_to_pos_forward_distance_on_main_spline);
+        v("go_to_pos_percentage_on_main_spline", go_to_pos_percentage_on_main_spline);  // the lane copy's too
         v("go_to_pos_x_displacement_on_main_spline", go_to_pos_x_displacement_on_main_spline);
         v("destination_spline", destination_spline);
+        v("TRIGGER_ON_CONTACT", TRIGGER_ON_CONTACT);
     }
 
     void Awake() override;

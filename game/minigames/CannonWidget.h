@@ -1,0 +1,83 @@
+#pragma once
+// A stop-and-act station: the heroine climbs into the cannon and waits there while a wheel of gate
+// volumes spins ahead; "Fire!" stops the wheel and shoots her along the cannon's jump, through the
+// wheel, where the volume she meets gives her its gate. Her movement is the cannon's from the moment
+// she climbs in until the jump takes it; the jump hands it back when she lands. The bot waits at its
+// copy until her cannon has fired.
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/minigames/MiniGameWidget.h"
+#include "game/track/CollisionSelectionWidget.h"
+#include "game/track/JumpItemWidget.h"
+
+namespace lumette {
+
+class CharacterControllerWidget;
+
+// The wheel's six angles, shuffled without repetition when asked.
+std::vector<float> WheelAngles(bool randomize, Random& rng);
+
+class CannonWidget : public MiniGameWidget {
+    LUMETTE_COMPONENT(CannonWidget)
+public:
+    static constexpr float kWheelDegreesPerSecond = 90;
+    static constexpr float kWheelGrownScale = 1.495f;
+    static constexpr float kWheelGrowSeconds = 0.3f;
+    static constexpr float kBarrelTiltDegrees = -37.59f;
+
+    Ref<JumpItemWidget> jumpItemWidget;
+    Ref<Transform> rotating_axis;
+    Ref<Animator> my_animator, aim_animator;
+    Ref<ParticleSystem> fire_effect;
+    Ref<Transform> physical_aim_icon;
+    Ref<Transform> aim_rotation_axis, barrel_rotation_axis;
+    Ref<Transform> big_wheel_rotation_axis;
+    Ref<Transform> character_wait_point;
+    Ref<CollisionSelectionCollectionWidget> collisionSelectionCollectionWidget;
+    bool randomize_selection_collection = false;
+    std::string fire_text = "Fire!";
+
+    template <class V>
+    void Fields(V& v) {
+        BaseFields(v);
+        v("jumpItemWidget", jumpItemWidget);
+        v("rotating_axis", rotating_axis);
+        v("my_animator", my_animator);
+        v("aim_animator", aim_animator);
+        v("fire_effect", fire_effect);
+        v("physical_aim_icon", physical_aim_icon);
+        v("aim_rotation_axis", aim_rotation_axis);
+        v("barrel_rotation_axis", barrel_rotation_axis);
+        v("big_wheel_rotation_axis", big_wheel_rotation_axis);
+        v("character_wait_point", character_wait_point);
+        v("collisionSelectionCollectionWidget", collisionSelectionCollectionWidget);
+        v("randomize_selection_collection", randomize_selection_collection);
+        v("fire_text", fire_text);
+    }
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    // The first runner to touch the cannon takes it: "Player" the heroine, "Bot" the bot.
+    void RunnerEntered(const std::string& tag);
+    void Trigger(CharacterControllerWidget& runner, bool is_player);
+    void Fire();
+    bool holding() const { return holding_; }
+    bool wheelTurning() const { return turning_; }
+
+private:
+    Routine StickToBarrelRoutine();
+    Routine GrowBigWheelRoutine();
+    bool triggered_ = false;
+    bool holding_ = false;
+    bool turning_ = true;
+    uint64_t token_ = 0;
+    Ref<CharacterControllerWidget> runner_;
+    RoutineHandle barrel_;
+};
+
+}  // namespace lumette
