@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
 #include "Budget.h"
 #include "RunLevel.h"
@@ -32,13 +31,8 @@ double TimedDraw(render::WorldRenderer& renderer, World& world) {
 
 void RenderLongestLevel(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::Error);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     desktop::GlWindow window;
-    desktop::WindowOptions options;
-    options.width = options.height = 64;
-    options.hidden = true;
-    options.vsync = false;
-    if (!window.Open(options)) {
+    if (!window.Open(desktop::OffscreenContextOptions())) {
         state.SkipWithError("no GL ES 3 context");
         return;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/Engine.h"
@@ -251,13 +250,8 @@ private:
 }  // namespace
 
 int MakeIconAtlas(const IconAtlasOptions& options) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    desktop::WindowOptions window;
-    window.width = window.height = 64;
-    window.hidden = true;
-    window.vsync = false;
     desktop::DesktopApp app;
-    if (!app.Open(window, "")) {
+    if (!app.Open(desktop::OffscreenContextOptions(), "")) {
         std::fprintf(stderr, "lumette-sim: no GL ES 3 context for the icons: %s\n", app.error().c_str());
         return 1;
     }

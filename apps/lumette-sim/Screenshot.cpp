@@ -1,7 +1,6 @@
 #include "apps/lumette-sim/Screenshot.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,14 +53,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
         if (!errors.empty()) return 2;
     }
 
-    // Never open a window for a picture unless the caller chose a video driver.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    desktop::WindowOptions window;
-    window.width = window.height = 64;
-    window.hidden = true;
-    window.vsync = false;
     desktop::DesktopApp app;
-    if (!app.Open(window, "")) {
+    if (!app.Open(desktop::OffscreenContextOptions(), "")) {
         std::fprintf(stderr, "lumette-sim: no GL ES 3 context for the screenshot: %s\n", app.error().c_str());
         return 1;
     }

@@ -27,16 +27,7 @@ public:
 
 #define LUMETTE_DATA_ASSET(Type)                                        \
 public:                                                                 \
-    [[maybe_unused]] static constexpr const char* kTypeName = #Type;    \
-    const char* TypeName() const override {                             \
-        return #Type;                                                   \
-    }                                                                   \
-    void VisitFields(::lumette::FieldReader& v) override {              \
-        Fields(v);                                                      \
-    }                                                                   \
-    void VisitFields(::lumette::FieldWriter& v) override {              \
-        Fields(v);                                                      \
-    }                                                                   \
+    LUMETTE_REFLECTED_TYPE(Type)                                        \
     std::shared_ptr<::lumette::DataAsset> CloneAsset() const override { \
         return std::make_shared<Type>(*this);                           \
     }                                                                   \

@@ -116,19 +116,10 @@ constexpr uint8_t HooksFromPointers() {
 // Declares a component type: its name, reflection and cloning. Put it first in the class body.
 #define LUMETTE_COMPONENT(Type)                                                                   \
 public:                                                                                           \
-    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                              \
-    const char* TypeName() const override {                                                       \
-        return #Type;                                                                             \
-    }                                                                                             \
+    LUMETTE_REFLECTED_TYPE(Type)                                                                  \
     uint8_t OverriddenHooks() const override {                                                    \
         return ::lumette::HooksFromPointers<decltype(&Type::Update), decltype(&Type::LateUpdate), \
                                             decltype(&Type::FixedUpdate)>();                      \
-    }                                                                                             \
-    void VisitFields(::lumette::FieldReader& v) override {                                        \
-        Fields(v);                                                                                \
-    }                                                                                             \
-    void VisitFields(::lumette::FieldWriter& v) override {                                        \
-        Fields(v);                                                                                \
     }                                                                                             \
     void VisitFields(::lumette::RefRemapper& v) override {                                        \
         Fields(v);                                                                                \

@@ -1,5 +1,5 @@
 #pragma once
-// Field traits shared by every visitor. A class declares its editor-set fields once:
+// Field traits shared by every visitor. A class declares its authored fields once:
 //     template <class V> void Fields(V& v) { v("amount", amount); v("target", target); }
 // and the content loader, cloning, the save file and the developer panel all walk that one list.
 #include <map>
@@ -12,6 +12,20 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+
+// The name and the two content visits every reflected type declares (components and data assets);
+// the declaring macro of each kind adds what is its own. Expands inside a public section.
+#define LUMETTE_REFLECTED_TYPE(Type)                                 \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type; \
+    const char* TypeName() const override {                          \
+        return #Type;                                                \
+    }                                                                \
+    void VisitFields(::lumette::FieldReader& v) override {           \
+        Fields(v);                                                   \
+    }                                                                \
+    void VisitFields(::lumette::FieldWriter& v) override {           \
+        Fields(v);                                                   \
+    }
 
 namespace lumette {
 

@@ -6,12 +6,12 @@
 #include "engine/core/Component.h"
 #include "game/hub/TriggerEventWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/DetectableElement.h"
 #include "game/track/GateWidget.h"
-#include "game/track/TrackInterfaces.h"
 
 namespace lumette {
 
-class AlertedEnemyWidget : public Component, public IDetectionInfo, public IChoice {
+class AlertedEnemyWidget : public Component, public DetectableElement<AlertedEnemyWidget>, public IChoice {
     LUMETTE_COMPONENT(AlertedEnemyWidget)
 public:
     static constexpr float kChaseSeconds = 5;
@@ -49,9 +49,6 @@ public:
     void LayoutComplete() override {}
 
     bool IsGood() override { return false; }
-    void SetChoiceMetaDataWidget(ChoiceMetaDataWidget* record) override { choiceMetaDataWidget = record; }
-    ChoiceMetaDataWidget* GetChoiceMetaDataWidget() override { return choiceMetaDataWidget.get(); }
-    Component* GetBaseObject() override { return this; }
     void Die() override;
 
 private:

@@ -4,11 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/track/ChoiceMetaDataWidget.h"
-#include "game/track/TrackInterfaces.h"
+#include "game/track/DetectableElement.h"
 
 namespace lumette {
 
-class BombWidget : public Component, public IDetectionInfo {
+class BombWidget : public Component, public DetectableElement<BombWidget> {
     LUMETTE_COMPONENT(BombWidget)
 public:
     Ref<Transform> visual_holder;
@@ -31,10 +31,6 @@ public:
     bool triggered() const { return triggered_; }
 
     bool IsGood() override { return false; }
-    void SetChoiceMetaDataWidget(ChoiceMetaDataWidget* record) override { choiceMetaDataWidget = record; }
-    ChoiceMetaDataWidget* GetChoiceMetaDataWidget() override { return choiceMetaDataWidget.get(); }
-    Component* GetBaseObject() override { return this; }
-    void Die() override { gameObject()->SetActive(false); }
 
 private:
     bool triggered_ = false;

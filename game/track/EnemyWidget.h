@@ -3,14 +3,14 @@
 // marks the touch as bad). Lane copies for the bot are harmless.
 #include "engine/core/Component.h"
 #include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/DetectableElement.h"
 #include "game/track/GateWidget.h"
-#include "game/track/TrackInterfaces.h"
 
 namespace lumette {
 
 enum class EnemyType : int { none = 0, sawblades = 1 };
 
-class EnemyWidget : public Component, public IDetectionInfo {
+class EnemyWidget : public Component, public DetectableElement<EnemyWidget> {
     LUMETTE_COMPONENT(EnemyWidget)
 public:
     EnemyType enemyType = EnemyType::none;
@@ -41,10 +41,6 @@ public:
     virtual void Triggered(const Vec3& touch_point);
 
     bool IsGood() override { return false; }
-    void SetChoiceMetaDataWidget(ChoiceMetaDataWidget* record) override { choiceMetaDataWidget = record; }
-    ChoiceMetaDataWidget* GetChoiceMetaDataWidget() override { return choiceMetaDataWidget.get(); }
-    Component* GetBaseObject() override { return this; }
-    void Die() override { gameObject()->SetActive(false); }
 
 private:
     bool triggered_ = false;

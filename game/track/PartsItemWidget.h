@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "game/character/BodyPartWidget.h"
 #include "game/track/ChoiceMetaDataWidget.h"
-#include "game/track/TrackInterfaces.h"
+#include "game/track/DetectableElement.h"
 
 namespace lumette {
 
@@ -13,7 +13,7 @@ class BodyPartWidget;
 class CharacterStructureBuildData_SO;
 class ChoiceMetaDataWidget;
 
-class PartsItemWidget : public Component, public IDetectionInfo {
+class PartsItemWidget : public Component, public DetectableElement<PartsItemWidget> {
     LUMETTE_COMPONENT(PartsItemWidget)
 public:
     bool collider_enabled = true;  // the pick-up's trigger; off once taken
@@ -48,10 +48,6 @@ public:
     bool taken() const { return taken_; }
 
     bool IsGood() override { return IS_GOOD; }
-    void SetChoiceMetaDataWidget(ChoiceMetaDataWidget* record) override { choiceMetaDataWidget = record; }
-    ChoiceMetaDataWidget* GetChoiceMetaDataWidget() override { return choiceMetaDataWidget.get(); }
-    Component* GetBaseObject() override { return this; }
-    void Die() override { gameObject()->SetActive(false); }
 
 private:
     // One collection per item, whoever comes first; the trigger switching off is not enough when two

@@ -3,11 +3,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lumette::desktop {
 
 GlWindow::~GlWindow() {
     Close();
+}
+
+WindowOptions OffscreenContextOptions(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.vsync = false;
+    return options;
 }
 
 bool GlWindow::Open(const WindowOptions& options) {

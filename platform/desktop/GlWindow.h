@@ -16,6 +16,10 @@ struct WindowOptions {
     bool vsync = true;
 };
 
+// A hidden window that only holds a GL context for drawing offscreen (pictures, icons, tests, benchmarks).
+// Unless the caller chose a video driver, it asks SDL for the offscreen one, so it never shows a window.
+WindowOptions OffscreenContextOptions(int width = 64, int height = 64);
+
 class GlWindow {
 public:
     GlWindow() = default;

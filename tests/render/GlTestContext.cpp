@@ -10,14 +10,8 @@ namespace {
 // them per test only adds start-up time and driver-internal leaks at unload.
 desktop::GlWindow* SharedWindow() {
     static desktop::GlWindow* window = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // never open a visible window from a test
         auto* w = new desktop::GlWindow();
-        desktop::WindowOptions options;
-        options.width = GlTest::kWidth;
-        options.height = GlTest::kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        w->Open(options);
+        w->Open(desktop::OffscreenContextOptions(GlTest::kWidth, GlTest::kHeight));
         return w;
     }();
     return window;

@@ -11,14 +11,14 @@ import argparse
 import glob
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
+import autoplay_run
+
 
 def fail(message):
-    print("autoplay check: " + message, file=sys.stderr)
-    sys.exit(1)
+    autoplay_run.fail("autoplay check", message)
 
 
 def unreached(table_path, content, reached, run_name):
@@ -58,25 +58,10 @@ def main():
 
     with tempfile.TemporaryDirectory() as data:
         if args.from_level:
-            source = os.path.join(data, "start.json")
-            with open(source, "w") as f:
-                json.dump({"fake_current_level_index": args.from_level, "main_tutorial_given": True}, f)
-            pack = subprocess.run([args.save_tool, "pack", "--data-dir", data, source], capture_output=True,
-                                  text=True)
-            if pack.returncode != 0:
-                fail("lumette-save pack failed: " + pack.stderr.strip())
-        run = subprocess.run([args.sim, "--autoplay", "--levels", str(args.levels), "--seed", args.seed,
-                              "--data-dir", data], capture_output=True, text=True)
-        sys.stdout.write(run.stdout)
-        if run.returncode != 0:
-            sys.stderr.write(run.stderr[-4000:])
-            fail(f"lumette-sim exited {run.returncode}")
-        dump = subprocess.run([args.save_tool, "dump", "--data-dir", data], capture_output=True, text=True)
-        if dump.returncode != 0:
-            fail("lumette-save could not read the save file: " + dump.stderr.strip())
-        saved = json.loads(dump.stdout)
+            autoplay_run.pack("autoplay check", args.save_tool, data,
+                              {"fake_current_level_index": args.from_level, "main_tutorial_given": True})
+        _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, args.levels, args.seed)
 
-    lines = [json.loads(l) for l in run.stdout.splitlines() if l.strip().startswith("{")]
     if not lines or not lines[-1].get("summary"):
         fail("no summary line")
     summary, levels = lines[-1], lines[:-1]

@@ -3,11 +3,11 @@
 checks that the game plays on with counters held in range: the level shown, the levels won and the stars
 never wrap, and the file as it was found is kept aside because its values were not taken as stored."""
 import argparse
-import json
 import os
-import subprocess
 import sys
 import tempfile
+
+from autoplay_run import pack, play
 
 COUNTER_MAX = 1_000_000_000
 INT_MAX = 2**31 - 1
@@ -27,25 +27,10 @@ def main():
                "chest_keys_count": INT_MAX, "personal_progress_overall_level": INT_MAX,
                "current_level_index": -5, "first_time_setup_complete": True}
     with tempfile.TemporaryDirectory() as data:
-        source = os.path.join(data, "hostile.json")
-        with open(source, "w") as f:
-            json.dump(hostile, f)
-        pack = subprocess.run([args.save_tool, "pack", "--data-dir", data, source], capture_output=True, text=True)
-        if pack.returncode != 0:
-            fail("lumette-save pack failed: " + pack.stderr.strip())
-        run = subprocess.run([args.sim, "--autoplay", "--levels", "1", "--seed", "7", "--data-dir", data],
-                             capture_output=True, text=True)
-        sys.stdout.write(run.stdout)
-        if run.returncode != 0:
-            sys.stderr.write(run.stderr[-4000:])
-            fail(f"lumette-sim exited {run.returncode}")
-        dump = subprocess.run([args.save_tool, "dump", "--data-dir", data], capture_output=True, text=True)
-        if dump.returncode != 0:
-            fail("lumette-save could not read the save file: " + dump.stderr.strip())
-        saved = json.loads(dump.stdout)
+        pack("hostile save check", args.save_tool, data, hostile)
+        _, saved, lines = play("hostile save check", args.sim, args.save_tool, data, 1, 7)
         kept = os.path.exists(os.path.join(data, "game_data.dat.damaged-1"))
 
-    lines = [json.loads(l) for l in run.stdout.splitlines() if l.strip().startswith("{")]
     problems = []
     if len(lines) != 2 or not lines[-1].get("summary"):
         fail("expected one level line and the summary")
