@@ -19,6 +19,7 @@ PACKAGES=(
     emscripten nodejs
     chromium                # the browser test drives it headless
     openssl xvfb
+    pngquant                # the icon atlas generator stores its picture with a palette
     python3                 # bench/run reads the benchmarks' JSON
 )
 
