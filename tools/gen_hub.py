@@ -232,10 +232,15 @@ def hub():
     retry["children"][0]["components"][1]["color"] = DEEP
     retry_top = button("RetryButtonTop", "Retry", [], (0, 260), (420, 140), amin=(0.5, 0))
     retry_top["active"] = False
-    idle = button("HomeButton", "Home", [], (-40, 200), (260, 130), color="#ffffffcc", amin=(1, 0), pivot=(1, 0.5))
+    # The home's door on the start screen: on a canvas of its own just above the start screen's
+    # full-screen tap, and above the start hint at the bottom. Hidden until the level's rule shows it.
+    idle = button("HomeButton", "Home", [], (-30, 420), (260, 130), color="#ffffffe6", amin=(1, 0), pivot=(1, 0.5))
+    idle["children"][0]["components"][1]["color"] = DEEP
     idle["active"] = False
+    home_canvas = {"name": "HomeButtonCanvas", "components": [stretch(), {"type": "Canvas", "sortingOrder": 11}],
+                   "children": [idle]}
     canvas = {"name": "Canvas", "components": [stretch(), {"type": "Canvas", "sortingOrder": 10}],
-              "children": [top, retry, retry_top, idle, skill, focus,
+              "children": [top, retry, retry_top, skill, focus,
                            {"template": "hub/popup", "name": "Popup"},
                            {"template": "hub/conversation", "name": "Conversation"},
                            {"template": "hub/text_bubble", "name": "TextBubbleTemplate"}]}
@@ -262,7 +267,7 @@ def hub():
               "textBubbleUIWidget_template": "Canvas/TextBubbleTemplate",
               "retry_button": "Canvas/RetryButton", "retry_button_TOP": "Canvas/RetryButtonTop",
               "main_money_count_display": "Canvas/TopBar/Coins", "skillLevelProgressWidget": "Canvas/SkillLevelBar",
-              "idle_arcade_open_button": "Canvas/HomeButton", "main_conversationWidget": "Canvas/Conversation",
+              "idle_arcade_open_button": "HomeButtonCanvas/HomeButton", "main_conversationWidget": "Canvas/Conversation",
               "focusUIWidget": "Canvas/Focus", "BOY_CONVO_SPRITE": "portrait_boy", "GIRL_CONVO_SPRITE": "portrait_girl",
               "camera_to_take_saveable_pictures_with": "PhotoCamera", "camera_sound_effect": "camera_sound_effect",
               "standardColorData_SO": "standard_colors"}
@@ -272,7 +277,7 @@ def hub():
     vfx = {"type": "VFXManager", **{name: f"Effects/{name}" for name, *_ in EFFECTS},
            "other_effects": [{"name": k, "effect": f"Effects/{v}"} for k, v in OTHER_EFFECTS.items()]}
     return {"name": "Hub", "components": [assets, sounds, {"type": "AudioSource"}, vfx],
-            "children": [canvas, tutorial_canvas, settings_canvas, effects, photo]}
+            "children": [canvas, home_canvas, tutorial_canvas, settings_canvas, effects, photo]}
 
 
 def controllers():

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_tracks  # noqa: E402  the tracks laid in the level instances
+import gen_home  # noqa: E402  the home every level scene holds
 
 import content_json  # the one JSON layout of every generator
 
@@ -80,10 +81,12 @@ def main():
             if n == bonus:
                 entry["is_bonus_level"] = True
             entries.append(entry)
-        # Both data sets let the boyfriend speak at the end of a level (gifts, the home's introduction).
+        # Both data sets let the boyfriend speak at the end of a level (gifts, the home's introduction), and
+        # both open the home from the first level, so the first coins can already furnish it.
         write(f"content/data/levels/{key}.json", {
             "type": "LevelIndexDataSet_SO", "data_set_name": label, "levelIndexDataSetID": set_id,
-            "gift_conversations_allowed": True, "levelIndexDatas": entries})
+            "gift_conversations_allowed": True, "idle_arcade_accessible_controlled_by_save_data": False,
+            "levelIndexDatas": entries})
 
     write("content/scenes/_index.json", {"objects": [{
         "name": "GlobalSystems",
@@ -139,6 +142,7 @@ def main():
             {"template": "contest/chest_room", "name": "ChestRoom"},
             {"name": "RunRig", "template": "run_rig"},
             {"template": "store/store", "name": "Store"},
+            gen_home.scene_object(),
         ]})
 
     for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):

@@ -1,5 +1,6 @@
 #include "apps/lumette-sim/Autoplay.h"
 
+#include "apps/lumette-sim/AutoplayHome.h"
 #include "apps/lumette-sim/AutoplayScreens.h"
 #include "apps/lumette-sim/AutoplayStore.h"
 
@@ -55,6 +56,7 @@ constexpr int kFinger = 0;
 constexpr float kFingerY = 600;
 constexpr float kMaxDragPerFrame = 60;      // pixels: a quick but human swipe
 constexpr int kStoreEvery = 3;              // levels between two visits to the store
+constexpr int kHomeEvery = 2;               // levels between two visits to the home, once it is open to her
 constexpr double kHazardMissChance = 0.12;  // careful runs still meet a hazard now and then
 
 bool LevelOnScreen() {
@@ -494,11 +496,14 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
 
 int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, std::FILE* err) {
     Random rng(options.seed);
+    // The home's choices draw from their own stream, so the runs' choices stay as they were.
+    Random homeRng(options.seed + 0x9e3779b9ull);
     int finished = 0;
     Totals totals;
     int startCoins = -1;
     int storeSpent = 0, storeVisits = 0;
     int storeBought = 0;
+    int homeSpent = 0, homeVisits = 0, homeUnlocked = 0;
     for (int i = 0; i < options.levels; ++i) {
         if (!StepUntil(world, options.startUpTimeout, LevelOnScreen)) {
             std::fprintf(err, "autoplay: level %d did not come on screen\n", i + 1);
@@ -513,6 +518,18 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
             storeBought += visit.bought;
             if (!visit.problem.empty()) {
                 std::fprintf(err, "autoplay: store: %s\n", visit.problem.c_str());
+                break;
+            }
+        }
+        // The home opens by itself when the last level asked for it; else she looks in every few levels.
+        world.StepFrames(3);
+        if (HomeIsOpen() || i % kHomeEvery == 1) {
+            HomeVisit visit = VisitHome(world, homeRng, err);
+            homeSpent += visit.spent;
+            homeVisits += visit.visited;
+            homeUnlocked += visit.unlocked;
+            if (!visit.problem.empty()) {
+                std::fprintf(err, "autoplay: home: %s\n", visit.problem.c_str());
                 break;
             }
         }
@@ -537,7 +554,11 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["store_visits"] = storeVisits;
     summary["store_spent"] = storeSpent;
     summary["store_bought"] = storeBought;
-    summary["accounting"] = "coins = start_coins + run_coins + coins_paid + chest_coins - store_spent";
+    summary["home_visits"] = homeVisits;
+    summary["home_spent"] = homeSpent;
+    summary["home_unlocked"] = homeUnlocked;
+    summary["accounting"] =
+        "coins = start_coins + run_coins + coins_paid + chest_coins - store_spent - home_spent";
     summary["losses"] = totals.losses;
     summary["levels_retried"] = totals.retries;
     summary["average_heroine_percentage"] = finished ? std::round(totals.heroine / finished) : 0.0;

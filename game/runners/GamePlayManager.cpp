@@ -41,7 +41,7 @@ Routine GamePlayManager::StartScreenRoutine() {
 
 void GamePlayManager::StartGamePlay() {
     // A second press while the publisher is still answering must not start a second run.
-    if (start_requested_) return;
+    if (start_requested_ || start_blocked) return;
     start_requested_ = true;
     Ref<GamePlayManager> self(this);
     world().services().publisher().LevelStarted(TrackLevel::Get().level_number, [self] {
@@ -51,7 +51,7 @@ void GamePlayManager::StartGamePlay() {
 
 void GamePlayManager::ActuallStartGamePlay() {
     start_requested_ = false;
-    if (run_started_) return;
+    if (run_started_ || start_blocked) return;
     if (ShowFirstRunTutorial()) return;
     run_started_ = true;
     if (auto* runner = LumetteCharacterControllerWidget::instance.get()) {
@@ -65,10 +65,11 @@ void GamePlayManager::ActuallStartGamePlay() {
     if (auto* model = LumetteRequirementsWidget::instance.get()) model->SetNormalRequirementRotation();
     if (auto* screen = start_screen.get()) screen->SetActive(false);
     // Restarting means something only once there is a run: the in-level retry appears with it; the
-    // settings are for the start screen only.
+    // settings are for the start screen only, and the home's door goes with the start screen.
     if (auto* hub = AssetsManager::MyAssets.get()) {
         if (hub->retry_button) hub->retry_button->gameObject()->SetActive(true);
         if (hub->setting_menu_button) hub->setting_menu_button->gameObject()->SetActive(false);
+        if (hub->idle_arcade_open_button) hub->idle_arcade_open_button->gameObject()->SetActive(false);
     }
     ReachedLedger::Note("run_started");
     if (auto* level = LevelInstanceManager::instance.get(); level && level->is_bonus_level)

@@ -18,6 +18,7 @@ public:
     std::function<void()> openContinueOffer;
     bool auto_start = false;       // start the run without waiting for the start control (tools)
     Ref<GameObject> start_screen;  // the start control and its hints; hidden once the run starts
+    bool start_blocked = false;    // a screen over the level (the home) holds the run back while it is up
 
     template <class V>
     void Fields(V& v) {

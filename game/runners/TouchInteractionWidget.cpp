@@ -13,24 +13,6 @@ void TouchInteractionWidget::Awake() {
     instance = this;
 }
 
-namespace {
-TouchPhaseKind KindOf(TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::began:
-            return TouchPhaseKind::began;
-        case TouchPhase::moved:
-            return TouchPhaseKind::moved;
-        case TouchPhase::stationary:
-            return TouchPhaseKind::stationary;
-        case TouchPhase::ended:
-            return TouchPhaseKind::ended;
-        case TouchPhase::cancelled:
-            return TouchPhaseKind::cancelled;
-    }
-    return TouchPhaseKind::cancelled;
-}
-}  // namespace
-
 void TouchInteractionWidget::Update() {
     auto touches = std::move(queued_);
     queued_.clear();

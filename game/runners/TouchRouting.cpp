@@ -2,6 +2,22 @@
 
 namespace lumette {
 
+TouchPhaseKind KindOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::began:
+            return TouchPhaseKind::began;
+        case TouchPhase::moved:
+            return TouchPhaseKind::moved;
+        case TouchPhase::stationary:
+            return TouchPhaseKind::stationary;
+        case TouchPhase::ended:
+            return TouchPhaseKind::ended;
+        case TouchPhase::cancelled:
+            return TouchPhaseKind::cancelled;
+    }
+    return TouchPhaseKind::cancelled;
+}
+
 TouchRouteAction RouteTouch(int& ownedFinger, int fingerId, TouchPhaseKind phase, bool adoptHeld) {
     const bool held = phase == TouchPhaseKind::moved || phase == TouchPhaseKind::stationary;
     if (held && adoptHeld && ownedFinger == -1) {

@@ -1,8 +1,13 @@
 #pragma once
 // The single-finger rule of the run's touch router, without a scene: which touch belongs to whom.
+#include "engine/input/Touch.h"
+
 namespace lumette {
 
 enum class TouchPhaseKind { began, moved, stationary, ended, cancelled };
+
+// The platform's phase of a touch as the routers read it.
+TouchPhaseKind KindOf(TouchPhase phase);
 
 enum class TouchRouteAction { ignore, press, move, release };
 

@@ -5,14 +5,11 @@
 #include <cstdint>
 
 #include "game/shared/BodyPartTypes.h"
+#include "game/shared/HomeTypes.h"
 #include "game/shared/MountTypes.h"
 
 namespace lumette {
 
 enum class MountPartID : int32_t;
-enum class RoomID : int32_t;
-enum class UnlockableID : int32_t;
-enum class MetaScenario : int32_t;
-enum class MetaLevelID : int32_t;
 
 }  // namespace lumette

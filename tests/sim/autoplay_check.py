@@ -86,7 +86,7 @@ def main():
         if total != summary[key]:
             problems.append(f"summary {key} {summary[key]} is not the levels' {total}")
     expected = (summary["start_coins"] + summary["run_coins"] + summary["coins_paid"] + summary["chest_coins"]
-                - summary.get("store_spent", 0))
+                - summary.get("store_spent", 0) - summary.get("home_spent", 0))
     if saved.get("coin_count") != expected:
         problems.append(f"the save file holds {saved.get('coin_count')} coins; the run accounts for {expected} "
                         f"({summary['accounting']})")

@@ -1,0 +1,156 @@
+#include "apps/lumette-sim/AutoplayHome.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/home/IdleArcadeMetaManager.h"
+#include "game/hub/AssetsManager.h"
+#include "game/persistence/SaveDataManager.h"
+
+namespace lumette {
+
+namespace {
+
+constexpr int kMostPieces = 4;  // pieces she goes for in one visit
+
+int Coins() {
+    auto* saves = SaveDataManager::saveDataManager;
+    return saves ? saves->save_data.coin_count : 0;
+}
+
+Vec2 CentreOf(const GameObject& g) {
+    auto* r = g.GetComponent<RectTransform>();
+    return r ? r->ScreenRect().center() : Vec2(0);
+}
+
+// The open spots of the house, with the coins each still wants.
+std::vector<InteractionRegionWidget*> OpenSpots(IdleArcadeMetaManager& home) {
+    std::vector<InteractionRegionWidget*> spots;
+    for (auto& room : home.rooms)
+        if (room)
+            for (auto& piece : room->ALL_UNLOCKABLES)
+                if (piece && piece->interactionRegionWidget &&
+                    piece->interactionRegionWidget->gameObject()->activeInHierarchy())
+                    spots.push_back(piece->interactionRegionWidget.get());
+    return spots;
+}
+
+// Drags a finger from the lower middle of the screen, steering toward the spot, until she stands on it.
+bool WalkTo(World& world, IdleArcadeMetaManager& home, InteractionRegionWidget& spot) {
+    InputSystem& input = world.System<InputSystem>();
+    Vec2 screen = RenderWorld::Of(world).screenSize();
+    TouchControllerJoystickWidget* stick = home.joystick.get();
+    Camera* camera = home.main_camera.get();
+    Transform* heroine = home.HeroineTransform();
+    if (!stick || !camera || !heroine) return false;
+    Vec2 finger(screen.x * 0.5f, screen.y * 0.35f);
+    input.BeginTouch(3, finger);
+    world.StepFrames(1);
+    bool there = false;
+    CharacterMovementWidget* walker = home.characterMovementWidget.get();
+    Transform* house = heroine->parent();
+    for (int frame = 0; frame < 1200 && !there; ++frame) {
+        Vec3 to = spot.Centre() - heroine->position();
+        to.y = 0;
+        if (glm::length(to) < spot.radius * 0.5f) break;
+        // Another room: through the door of the first wall between them.
+        if (walker && house) {
+            Vec3 at = house->InverseTransformPoint(heroine->position());
+            Vec3 goal = house->InverseTransformPoint(spot.Centre());
+            float door = (walker->door_z.x + walker->door_z.y) / 2, side = goal.x > at.x ? 1.0f : -1.0f;
+            for (float wall : walker->partitions_x)
+                if ((at.x < wall) != (goal.x < wall)) {
+                    bool lined_up = std::fabs(at.z - door) < 0.35f;
+                    Vec3 via(wall + side * (lined_up ? 1.0f : -1.0f), at.y, door);
+                    to = house->TransformPoint(via) - heroine->position();
+                    to.y = 0;
+                    break;
+                }
+        }
+        // The camera looks along +z with +x to its right, so the stick reads the floor as it is.
+        Vec3 fwd = camera->transform().forward(), right = camera->transform().right();
+        fwd.y = right.y = 0;
+        Vec2 dir(glm::dot(to, glm::normalize(right)), glm::dot(to, glm::normalize(fwd)));
+        float len = glm::length(dir);
+        if (len > 1e-4f) dir /= len;
+        // Slow down near the pad so she stops on it.
+        float reach = std::clamp(len, 0.3f, 1.0f) * stick->max_joystick_knob_range_radius;
+        Canvas* canvas = stick->canvas.get();
+        float scale = canvas ? canvas->ScaleFactor(screen) : 1.0f;
+        finger = (stick->first_touch_pos + dir * reach * 1.5f) * scale;
+        input.MoveTouch(3, finger);
+        world.StepFrames(1);
+        there = spot.inside();
+    }
+    input.EndTouch(3, finger);
+    world.StepFrames(1);
+    return spot.inside();
+}
+
+}  // namespace
+
+bool HomeIsOpen() {
+    auto* home = IdleArcadeMetaManager::instance.get();
+    return home && home->IsOpen();
+}
+
+HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
+    HomeVisit visit;
+    IdleArcadeMetaManager* home = IdleArcadeMetaManager::instance.get();
+    AssetsManager* hub = AssetsManager::MyAssets.get();
+    if (!home) return visit;
+    UIEventSystem& ui = UIEventSystem::Of(world);
+    if (!home->IsOpen()) {
+        Button* open = hub ? hub->idle_arcade_open_button.get() : nullptr;
+        if (!open || !open->gameObject()->activeInHierarchy()) return visit;  // not open to her yet
+        for (int frames = 0; frames < 300 && ui.Raycast(CentreOf(*open->gameObject())).button != open;
+             ++frames)
+            world.StepFrames(1);
+        if (!ui.Tap(CentreOf(*open->gameObject())) || !home->IsOpen()) {
+            visit.problem = "the start screen's home button did not open the home";
+            return visit;
+        }
+    }
+    visit.visited = true;
+    world.StepFrames(5);
+    int coins_before = Coins();
+    int spent_before = IdleArcadeMetaManager::CoinsSpent();
+    for (int n = 0; n < kMostPieces && Coins() > 0; ++n) {
+        auto spots = OpenSpots(*home);
+        if (spots.empty()) break;
+        InteractionRegionWidget* spot = spots[rng.Range(0, static_cast<int>(spots.size()))];
+        UnlockableObjectWidget* piece = spot->unlockableObjectWidget.get();
+        if (!WalkTo(world, *home, *spot)) {
+            std::fprintf(err, "autoplay: home: could not walk to %s\n",
+                         piece ? piece->unlockable_name.c_str() : "?");
+            continue;
+        }
+        // Stand still while the coins drain: the wait and 3 s of paying, and a little more.
+        int version = piece ? piece->unlocked_version() : -1;
+        for (int frames = 0; frames < 330 && spot->inside() && Coins() > 0; ++frames) world.StepFrames(1);
+        world.StepFrames(2);
+        if (piece && piece->unlocked_version() > version) ++visit.unlocked;
+    }
+    visit.spent = coins_before - Coins();
+    if (visit.spent != IdleArcadeMetaManager::CoinsSpent() - spent_before)
+        visit.problem = fmt("the coins went down by {0} in the home, but {1} were paid into furniture",
+                            visit.spent, IdleArcadeMetaManager::CoinsSpent() - spent_before);
+    Button* done = home->done_button.get();
+    if (!done || !ui.Tap(CentreOf(*done->gameObject())) || home->IsOpen()) {
+        if (visit.problem.empty()) visit.problem = "the home's Done button did not close it";
+        home->CloseIdleArcadeSystem();
+    }
+    world.StepFrames(2);
+    return visit;
+}
+
+}  // namespace lumette

@@ -1,0 +1,24 @@
+#pragma once
+// Autoplay's visit to the home between levels: open it from the start screen (or find it opened by the
+// level's request), walk the heroine with a dragged joystick to purchase spots in a seeded order, stand
+// there while the coins drain, and leave by the Done button.
+#include <cstdio>
+#include <string>
+
+namespace lumette {
+
+class World;
+class Random;
+
+struct HomeVisit {
+    bool visited = false;
+    int spent = 0;     // coins paid into furniture
+    int unlocked = 0;  // pieces fully paid
+    std::string problem;
+};
+
+// True when the home is open now (opened on start by the save's request).
+bool HomeIsOpen();
+HomeVisit VisitHome(World& world, Random& rng, std::FILE* err);
+
+}  // namespace lumette

@@ -1,0 +1,44 @@
+#include "game/home/HomeRecords.h"
+
+namespace lumette::home_records {
+
+namespace {
+template <class List, class Pred>
+auto* FirstOf(List& list, Pred pred) {
+    for (auto& entry : list)
+        if (pred(entry)) return &entry;
+    return static_cast<typename List::value_type*>(nullptr);
+}
+}  // namespace
+
+MetaLevelSaveData* GetMetaLevelSaveData(IdleArcadeMetaSaveData& data, MetaLevelID id) {
+    return FirstOf(data.levels_save_data, [id](const MetaLevelSaveData& l) { return l.metaLevelID == id; });
+}
+
+MetaRoomSaveData* GetMetaRoomSaveData(MetaLevelSaveData& level, RoomID id) {
+    return FirstOf(level.metaRoomSaveDatas, [id](const MetaRoomSaveData& r) { return r.roomID == id; });
+}
+
+UnlockableSaveData* GetUnlockableSaveData(MetaRoomSaveData& room, UnlockableID id) {
+    return FirstOf(room.unlocked_objects, [id](const UnlockableSaveData& u) { return u.unlockableID == id; });
+}
+
+MetaLevelSaveData& InitSaveData(IdleArcadeMetaSaveData& data, MetaLevelID id) {
+    if (auto* found = GetMetaLevelSaveData(data, id)) return *found;
+    MetaLevelSaveData level;
+    level.metaLevelID = id;
+    return data.levels_save_data.emplace_back(std::move(level));
+}
+
+MetaRoomSaveData& RoomRecord(MetaLevelSaveData& level, RoomID id) {
+    if (auto* found = GetMetaRoomSaveData(level, id)) return *found;
+    return level.metaRoomSaveDatas.emplace_back(id);
+}
+
+UnlockableSaveData& RevealObject(MetaRoomSaveData& room, UnlockableID id) {
+    UnlockableSaveData entry;
+    entry.unlockableID = id;
+    return room.unlocked_objects.emplace_back(entry);
+}
+
+}  // namespace lumette::home_records
