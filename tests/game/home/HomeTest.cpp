@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/home/HomeRecords.h"
+#include "game/home/IdleArcadeMetaManager.h"
+#include "game/persistence/SaveDataManager.h"
+#include "support/TestWorld.h"
+
+namespace lumette {
+namespace {
+
+using U = UnlockableID;
+
+// A house of one room built in code: a bed (price 10) that reveals a lamp (100) and a plant (100), the
+// lamp reveals the bed again (a loop); a walker, a camera looking along +z and the joystick, in pixels.
+class HomeWorld : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        saves = std::make_unique<SaveDataManager>(std::nullopt);
+        SaveDataManager::saveDataManager = saves.get();
+        house = Make("House");
+        house->SetActive(false);
+        home = house->AddComponent<IdleArcadeMetaManager>();
+        router = house->AddComponent<TouchInteractionWidget_Joystick>();
+        stick = house->AddComponent<TouchControllerJoystickWidget>();
+        router->touchInteractionProcessorWidget = stick;
+        home->touchInteractionWidget_Joystick = router;
+        home->joystick = stick;
+        GameObject* cam = Make("Camera", house);
+        camera = cam->AddComponent<Camera>();
+        home->main_camera = camera;
+        GameObject* walker_object = Make("Walker", house);
+        walker = walker_object->AddComponent<CharacterMovementWidget>();
+        walker->walk_min = Vec2(-20);
+        walker->walk_max = Vec2(20);
+        home->characterMovementWidget = walker;
+        stick->characterWidget = walker;
+        visual_holder = Make("Joystick", house);
+        stick->joystick_visual_holder = visual_holder;
+        GameObject* room_object = Make("Bedroom", house);
+        room = room_object->AddComponent<RoomWidget>();
+        room->STARTING_UNLOCKABLES = {U::bed};
+        GameObject* start = Make("Start", room_object);
+        room->default_starting_point = &start->transform();
+        bed = Piece(room_object, U::bed, 10, {U::lamp_side_table, U::potted_plant}, Vec3(0, 0, 5));
+        lamp = Piece(room_object, U::lamp_side_table, 100, {U::bed}, Vec3(5, 0, 5));
+        plant = Piece(room_object, U::potted_plant, 100, {}, Vec3(-5, 0, 5));
+        home->rooms = {room};
+        // The camera stands behind the room looking along +z, so stick-up walks her along +z.
+        cam->transform().localPosition = Vec3(0, 9, -8);
+        cam->transform().LookAt(Vec3(0, 0, 1));
+        Save().coin_count = 500;
+    }
+    void TearDown() override {
+        SaveDataManager::saveDataManager = nullptr;
+        IdleArcadeMetaManager::instance = nullptr;
+        TestWorld::TearDown();
+    }
+
+    UnlockableObjectWidget* Piece(GameObject* parent, U id, int price, std::vector<U> reveals, Vec3 at) {
+        GameObject* object = Make(EnumName(id), parent);
+        object->transform().localPosition = at;
+        auto* piece = object->AddComponent<UnlockableObjectWidget>();
+        piece->unlockableID = id;
+        piece->unlockable_name = EnumName(id);
+        piece->unlock_credits_price = price;
+        UnlockableVersion version;
+        version.visual = Make("V0", object);
+        version.reveal_when_unlocked_list = std::move(reveals);
+        piece->unlockableVersions.push_back(version);
+        GameObject* spot_object = Make("Spot", object);
+        spot_object->transform().localPosition = Vec3(0, 0, -2);
+        auto* spot = spot_object->AddComponent<InteractionRegionWidget>();
+        piece->interactionRegionWidget = spot;
+        return piece;
+    }
+    SaveData& Save() { return saves->save_data; }
+    MetaRoomSaveData* RoomRecord() {
+        auto* level = home_records::GetMetaLevelSaveData(Save().idleArcadeMetaSaveData, MetaLevelID::level_0);
+        return level ? home_records::GetMetaRoomSaveData(*level, RoomID::room_0) : nullptr;
+    }
+    void StandOn(UnlockableObjectWidget* piece) {
+        walker->transform().SetPosition(piece->interactionRegionWidget->Centre());
+    }
+    void WalkAway() { walker->transform().SetPosition(Vec3(0, 0, -15)); }
+
+    std::unique_ptr<SaveDataManager> saves;
+    GameObject* house = nullptr;
+    GameObject* visual_holder = nullptr;
+    IdleArcadeMetaManager* home = nullptr;
+    TouchInteractionWidget_Joystick* router = nullptr;
+    TouchControllerJoystickWidget* stick = nullptr;
+    CharacterMovementWidget* walker = nullptr;
+    Camera* camera = nullptr;
+    RoomWidget* room = nullptr;
+    UnlockableObjectWidget *bed = nullptr, *lamp = nullptr, *plant = nullptr;
+};
+
+TEST_F(HomeWorld, FirstOpeningCreatesTheRecordsAndShowsOnlyTheStartingPiece) {
+    Save().request_open_idle_arcade_room_on_start = true;
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_TRUE(home->IsOpen());
+    EXPECT_FALSE(Save().request_open_idle_arcade_room_on_start);
+    ASSERT_NE(RoomRecord(), nullptr);
+    ASSERT_EQ(RoomRecord()->unlocked_objects.size(), 1u);
+    EXPECT_EQ(RoomRecord()->unlocked_objects[0].unlockableID, U::bed);
+    EXPECT_TRUE(bed->gameObject()->activeSelf());
+    EXPECT_FALSE(bed->unlockableVersions[0].visual->activeSelf());  // revealed, not bought: only its spot
+    EXPECT_TRUE(bed->interactionRegionWidget->gameObject()->activeSelf());
+    EXPECT_FALSE(lamp->gameObject()->activeSelf());
+    home->CloseIdleArcadeSystem();
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_EQ(Save().idleArcadeMetaSaveData.levels_save_data.size(), 1u);  // made once
+    EXPECT_EQ(RoomRecord()->unlocked_objects.size(), 1u);
+}
+
+TEST_F(HomeWorld, PayingUnlocksThePieceRevealsItsGraphOnceAndLoopsNowhere) {
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    StandOn(bed);
+    Advance(0.5f + 3.0f + 0.2f);
+    EXPECT_EQ(Save().coin_count, 490);
+    EXPECT_EQ(bed->unlocked_version(), 0);
+    EXPECT_TRUE(bed->unlockableVersions[0].visual->activeSelf());
+    EXPECT_FALSE(bed->interactionRegionWidget->gameObject()->activeSelf());  // paid: its spot goes
+    EXPECT_TRUE(lamp->revealed());
+    EXPECT_TRUE(plant->revealed());
+    StandOn(lamp);
+    Advance(3.8f);
+    EXPECT_EQ(lamp->unlocked_version(), 0);
+    EXPECT_EQ(Save().coin_count, 390);
+    // The lamp leads back to the bed, which is not revealed a second time.
+    EXPECT_EQ(RoomRecord()->unlocked_objects.size(), 3u);
+    EXPECT_EQ(bed->unlocked_version(), 0);
+}
+
+TEST_F(HomeWorld, LeavingHalfWayKeepsThePaidCoinsAcrossAReopenAndAReload) {
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    StandOn(bed);
+    Advance(3.7f);  // all of the bed, then on to the lamp
+    ASSERT_TRUE(lamp->revealed());
+    StandOn(lamp);
+    Advance(0.5f + 1.5f);
+    WalkAway();
+    Step(2);
+    int coins = Save().coin_count;
+    int paid = home_rules::CreditsPaid(
+        home_records::GetUnlockableSaveData(*RoomRecord(), U::lamp_side_table)->unlock_progress, 100);
+    EXPECT_GT(paid, 30);
+    EXPECT_LT(paid, 70);
+    EXPECT_EQ(coins + paid, 490);  // every coin that left the count is in the lamp
+    home->CloseIdleArcadeSystem();
+    // A reload of the record: the spot resumes from what was paid.
+    SaveData copy = Save();
+    Save() = copy;
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_EQ(lamp->interactionRegionWidget->accumulated_unlock_credits, paid);
+    StandOn(lamp);
+    Advance(3.8f);
+    EXPECT_EQ(lamp->unlocked_version(), 0);
+    EXPECT_EQ(Save().coin_count, 390);
+}
+
+TEST_F(HomeWorld, DrainingStopsAtZeroCoinsAndNothingIsLost) {
+    Save().coin_count = 6;
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    StandOn(bed);
+    Advance(5.0f);
+    EXPECT_EQ(Save().coin_count, 0);
+    EXPECT_EQ(bed->unlocked_version(), -1);
+    float progress = home_records::GetUnlockableSaveData(*RoomRecord(), U::bed)->unlock_progress;
+    EXPECT_EQ(home_rules::CreditsPaid(progress, 10), 6);
+    Save().IncrementCoinCount(4);  // coins earned later: paying goes on
+    Advance(2.0f);
+    EXPECT_EQ(bed->unlocked_version(), 0);
+    EXPECT_EQ(Save().coin_count, 0);
+}
+
+TEST_F(HomeWorld, RecordsOfPiecesAndRoomsTheHouseLacksLoadWithoutThem) {
+    MetaLevelSaveData& level =
+        home_records::InitSaveData(Save().idleArcadeMetaSaveData, MetaLevelID::level_0);
+    home_records::RevealObject(home_records::RoomRecord(level, RoomID::room_2), U::harp);
+    home_records::RevealObject(home_records::RoomRecord(level, RoomID::room_0), static_cast<U>(999))
+        .unlock_progress = 0.5f;
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_TRUE(home->IsOpen());
+    EXPECT_TRUE(bed->revealed());
+    EXPECT_TRUE(log.ContainsPart("the save names room room_2"));
+    EXPECT_TRUE(log.ContainsPart("the save names 999 in room room_0"));
+    // Kept as they were: a later house that holds them again finds their coins.
+    EXPECT_EQ(RoomRecord()->unlocked_objects.front().unlock_progress, 0.5f);
+}
+
+TEST_F(HomeWorld, TheJoystickWalksHerOneFingerAtATimeAndStopsWhenSwitchedOff) {
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    walker->transform().SetPosition(Vec3(0, 0, 0));
+    TouchDown(300, 300, 0);
+    Step(5);
+    EXPECT_NEAR(walker->transform().position().z, 0, 1e-4);  // resting on the centre: she stays
+    EXPECT_TRUE(visual_holder->activeSelf());
+    TouchMove(300, 400, 0);  // twice the radius up: full speed along the camera's forward
+    Step(30);
+    float z = walker->transform().position().z;
+    EXPECT_GT(z, 2.0f);
+    EXPECT_NEAR(walker->transform().position().x, 0, 0.05f);
+    EXPECT_NEAR(stick->first_touch_pos.y, 350, 1e-3);  // the ring trails the finger by its radius
+    TouchDown(800, 300, 1);                            // a second finger changes nothing
+    TouchMove(900, 300, 1);
+    Step(10);
+    EXPECT_GT(walker->transform().position().z, z);
+    EXPECT_NEAR(walker->transform().position().x, 0, 0.05f);
+    router->Activate(false);  // switched off with the finger still down
+    EXPECT_FALSE(walker->ALLOWED_TO_MOVE);
+    EXPECT_FALSE(visual_holder->activeSelf());
+    z = walker->transform().position().z;
+    Step(10);
+    EXPECT_NEAR(walker->transform().position().z, z, 1e-4);
+}
+
+TEST_F(HomeWorld, ClosingShowsTheLevelAgainAndLetsTheRunStart) {
+    GameObject* level_thing = Make("Track");
+    home->things_to_hide_when_opened = {level_thing};
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_FALSE(level_thing->activeSelf());
+    home->CloseIdleArcadeSystem();
+    EXPECT_TRUE(level_thing->activeSelf());
+    EXPECT_FALSE(home->IsOpen());
+    EXPECT_TRUE(HomeEntranceWidget::HomeButtonShown(false, false));
+    EXPECT_TRUE(HomeEntranceWidget::HomeButtonShown(true, true));
+    EXPECT_FALSE(HomeEntranceWidget::HomeButtonShown(true, false));
+}
+
+}  // namespace
+}  // namespace lumette
