@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/home/IdleArcadeMetaManager.h"
 #include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
@@ -107,6 +108,42 @@ nlohmann::json SettingsState(World& world) {
                 if (c.call == "SettingsMenuWidget.CloseSystem") s["close"] = Centre(b->gameObject());
     return s;
 }
+
+// The home: its button on the start screen, whether it is open, its Done button, the heroine and the open
+// purchase spots on screen, and the version each revealed piece shows (-1: not bought yet).
+nlohmann::json HomeState() {
+    IdleArcadeMetaManager* home = IdleArcadeMetaManager::instance.get();
+    if (!home) return nullptr;
+    nlohmann::json h;
+    AssetsManager* hub = AssetsManager::MyAssets.get();
+    Button* open = hub ? hub->idle_arcade_open_button.get() : nullptr;
+    h["button"] = open && !home->IsOpen() ? Centre(open->gameObject()) : nullptr;
+    h["open"] = home->IsOpen();
+    h["done"] = home->done_button ? Centre(home->done_button->gameObject()) : nullptr;
+    Camera* camera = home->main_camera.get();
+    auto on_screen = [camera](Vec3 world) -> nlohmann::json {
+        if (!camera) return nullptr;
+        Vec3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    };
+    Transform* heroine = home->HeroineTransform();
+    h["heroine"] = home->IsOpen() && heroine ? on_screen(heroine->position()) : nullptr;
+    nlohmann::json spots = nlohmann::json::array(), pieces = nlohmann::json::object();
+    for (auto& room : home->rooms)
+        for (auto& piece : room ? room->ALL_UNLOCKABLES : std::vector<Ref<UnlockableObjectWidget>>{}) {
+            if (!piece || !piece->revealed()) continue;
+            pieces[EnumName(piece->unlockableID)] = piece->unlocked_version();
+            InteractionRegionWidget* spot = piece->interactionRegionWidget.get();
+            if (home->IsOpen() && spot && spot->gameObject()->activeInHierarchy())
+                spots.push_back({{"id", EnumName(piece->unlockableID)},
+                                 {"price", piece->unlock_credits_price},
+                                 {"at", on_screen(spot->Centre())},
+                                 {"inside", spot->inside()}});
+        }
+    h["spots"] = spots;
+    h["pieces"] = pieces;
+    return h;
+}
 }  // namespace
 
 std::string StateJson(World& world, int frame) {
@@ -132,6 +169,7 @@ std::string StateJson(World& world, int frame) {
     state["guide"] = GuideState();
     state["settings"] = SettingsState(world);
     state["runStarted"] = GamePlayManager::instance && GamePlayManager::instance->run_started();
+    state["home"] = HomeState();
     return state.dump();
 }
 

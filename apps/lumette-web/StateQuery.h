@@ -10,7 +10,9 @@ class World;
 // {"frame", "scene", "heroine": {"percent", "lateral", "moving"} or null,
 //  "input": {"screen": [w, h], "touches", "held", "position": [x, y]}, "coins", "coinLabel" or null,
 //  "store": {"open", "button", "close", "tabs": [{"category", "at"}], "items" of the shown tab:
-//            [{"id", "owned", "selected", "method", "price", "at"}], "active": {category: item}} or null}
+//            [{"id", "owned", "selected", "method", "price", "at"}], "active": {category: item}} or null,
+//  "home": {"button", "open", "done", "heroine": [x, y], "spots": [{"id", "price", "at", "inside"}],
+//           "pieces": {id: version shown}} or null}
 // Input positions are the engine's: drawing-buffer pixels from the bottom-left.
 std::string StateJson(World& world, int frame);
 

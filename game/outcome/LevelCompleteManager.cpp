@@ -1,5 +1,7 @@
 #include "game/outcome/LevelCompleteManager.h"
 
+#include <algorithm>
+
 #include "engine/content/Registry.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/EventList.h"
@@ -405,13 +407,19 @@ void LevelCompleteManager::RevealCallback(const Asset<RewardItem_SO>& reward, Re
         case ItemCategoryID::him:
             BoyfriendCharacterStructureWidget::REFRESH_BOYFRIEND.Invoke();
             break;
-        case ItemCategoryID::meta_item:
-            // Carried by the next save.
+        case ItemCategoryID::meta_item: {
+            // The home shows the piece of the same name the next time it opens; carried by the next save.
+            UnlockableID piece{};
+            auto& requested = save->requested_objects_to_unlock;
+            if (EnumFromName(EnumName(item->itemID), piece) &&
+                std::find(requested.begin(), requested.end(), piece) == requested.end())
+                requested.push_back(piece);
             if (save->house_intro_made) {
                 save->request_open_idle_arcade_room_on_start = true;
                 save->requested_room_id = kRoom0;
             }
             break;
+        }
         default:
             break;
     }
