@@ -137,6 +137,7 @@ nlohmann::json HomeState() {
             if (home->IsOpen() && spot && spot->gameObject()->activeInHierarchy())
                 spots.push_back({{"id", EnumName(piece->unlockableID)},
                                  {"price", piece->unlock_credits_price},
+                                 {"paid", spot->accumulated_unlock_credits},
                                  {"at", on_screen(spot->Centre())},
                                  {"inside", spot->inside()}});
         }

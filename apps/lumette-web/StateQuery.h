@@ -11,7 +11,7 @@ class World;
 //  "input": {"screen": [w, h], "touches", "held", "position": [x, y]}, "coins", "coinLabel" or null,
 //  "store": {"open", "button", "close", "tabs": [{"category", "at"}], "items" of the shown tab:
 //            [{"id", "owned", "selected", "method", "price", "at"}], "active": {category: item}} or null,
-//  "home": {"button", "open", "done", "heroine": [x, y], "spots": [{"id", "price", "at", "inside"}],
+//  "home": {"button", "open", "done", "heroine": [x, y], "spots": [{"id", "price", "paid", "at", "inside"}],
 //           "pieces": {id: version shown}} or null}
 // Input positions are the engine's: drawing-buffer pixels from the bottom-left.
 std::string StateJson(World& world, int frame);

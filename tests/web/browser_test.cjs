@@ -296,6 +296,67 @@ async function main() {
         const reloaded = await state();
         check('a reload keeps the coins taken', reloaded.coins === stopped.coins,
               `${stopped.coins} before, ${reloaded.coins} after`);
+        // The home on the start screen, with the coins of the run: open it, walk the heroine to the
+        // cheapest purchase spot with a dragged joystick, stand there while the coins drain, leave; a
+        // reload finds what was paid kept (the piece bought when the coins covered it).
+        await page.waitForFunction(() => { const h = window.lumette.state().home; return h && h.button; }, null,
+                                   { timeout: WAIT_MS }).catch(() => {});
+        await frames(30);
+        let home = (await state()).home;
+        if (home && home.button) await tapAt(home.button);
+        home = (await state()).home;
+        check('the home opens from the start screen', home && home.open, JSON.stringify(home && home.button));
+        const coins = (await state()).coins;
+        const spot = home && home.open ? home.spots.filter((p) => p.at).sort((a, b) => a.price - b.price)[0] : null;
+        if (spot) {
+          // Short strokes, each from a fresh touch so the ring starts under the finger: far off a full
+          // drag, near the pad a small one, so she stops on it rather than past it.
+          const [sx, sy] = [VIEW.width / 2, VIEW.height * 0.6];
+          let there = false;
+          for (let i = 0; i < 300 && !there; ++i) {
+            const h = (await state()).home;
+            const s = h.spots.find((p) => p.id === spot.id);
+            there = !s || s.inside;
+            if (there) break;
+            const dx = s.at[0] - h.heroine[0], dy = s.at[1] - h.heroine[1], len = Math.hypot(dx, dy) || 1;
+            const reach = len > 200 ? 40 : 8;
+            await touch('touchStart', sx, sy);
+            await frames(1);
+            await touch('touchMove', sx + (dx / len) * reach, sy - (dy / len) * reach);  // css y runs down
+            await frames(len > 200 ? 4 : 2);
+            await touch('touchEnd');
+            await frames(1);
+          }
+          check('the heroine walks to a purchase spot with the joystick', there, spot.id);
+          const owed = Math.min(spot.price, coins);
+          await page.waitForFunction((c) => window.lumette.state().coins <= c, coins - owed,
+                                     { timeout: WAIT_MS }).catch(() => {});
+          await frames(10);
+          const paid = await state();
+          const left = paid.home.spots.find((p) => p.id === spot.id);
+          const bought = paid.home.pieces[spot.id] === 0;
+          check('standing on the spot pays coins into the piece', paid.coins === coins - owed &&
+                (bought ? owed === spot.price : left && left.paid === owed),
+                `${spot.id} for ${spot.price}: ${coins} -> ${paid.coins} coins, ${bought ? 'bought' : 'not bought'}`);
+          if (paid.home.done) await tapAt(paid.home.done);
+          check('the home closes back to the start screen', !(await state()).home.open);
+          await frames(30);
+          await page.reload({ waitUntil: 'load' });
+          await load();
+          await startedUp();
+          await page.waitForFunction(() => { const h = window.lumette.state().home; return h && h.button; }, null,
+                                     { timeout: WAIT_MS }).catch(() => {});
+          await frames(30);
+          home = (await state()).home;
+          if (home && home.button) await tapAt(home.button);
+          home = (await state()).home;
+          const kept = home && home.spots.find((p) => p.id === spot.id);
+          check('a reload finds the home as it was paid', home && home.open && (bought
+                ? home.pieces[spot.id] === 0 : kept && kept.paid === owed), JSON.stringify(home && home.spots));
+          if (home && home.done) await tapAt(home.done);
+        } else {
+          check('the heroine walks to a purchase spot with the joystick', false, JSON.stringify(home));
+        }
       }
     }
     check('no errors on the page', problems.length === 0, problems.slice(0, 3).join(' | '));
