@@ -510,6 +510,18 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
             break;
         }
         if (startCoins < 0) startCoins = Coins();
+        // The home opens by itself when the last level asked for it; else she looks in every few levels.
+        StepUntil(world, 5, HomeEntranceSettled);
+        if (HomeIsOpen() || i % kHomeEvery == 1) {
+            HomeVisit visit = VisitHome(world, homeRng, err);
+            homeSpent += visit.spent;
+            homeVisits += visit.visited;
+            homeUnlocked += visit.unlocked;
+            if (!visit.problem.empty()) {
+                std::fprintf(err, "autoplay: home: %s\n", visit.problem.c_str());
+                break;
+            }
+        }
         // Every few levels she looks in at the store before the run and spends what she can.
         if (i % kStoreEvery == kStoreEvery - 1) {
             StoreVisit visit = VisitStore(world, rng, err);
@@ -518,18 +530,6 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
             storeBought += visit.bought;
             if (!visit.problem.empty()) {
                 std::fprintf(err, "autoplay: store: %s\n", visit.problem.c_str());
-                break;
-            }
-        }
-        // The home opens by itself when the last level asked for it; else she looks in every few levels.
-        world.StepFrames(3);
-        if (HomeIsOpen() || i % kHomeEvery == 1) {
-            HomeVisit visit = VisitHome(world, homeRng, err);
-            homeSpent += visit.spent;
-            homeVisits += visit.visited;
-            homeUnlocked += visit.unlocked;
-            if (!visit.problem.empty()) {
-                std::fprintf(err, "autoplay: home: %s\n", visit.problem.c_str());
                 break;
             }
         }

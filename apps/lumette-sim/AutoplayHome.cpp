@@ -98,6 +98,11 @@ bool WalkTo(World& world, IdleArcadeMetaManager& home, InteractionRegionWidget& 
 
 }  // namespace
 
+bool HomeEntranceSettled() {
+    auto* entrance = HomeEntranceWidget::instance.get();
+    return !entrance || entrance->settled();
+}
+
 bool HomeIsOpen() {
     auto* home = IdleArcadeMetaManager::instance.get();
     return home && home->IsOpen();

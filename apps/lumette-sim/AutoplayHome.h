@@ -19,6 +19,8 @@ struct HomeVisit {
 
 // True when the home is open now (opened on start by the save's request).
 bool HomeIsOpen();
+// True once the level's home entrance has shown its button and opened the home if the save asked.
+bool HomeEntranceSettled();
 HomeVisit VisitHome(World& world, Random& rng, std::FILE* err);
 
 }  // namespace lumette

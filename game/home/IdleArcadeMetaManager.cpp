@@ -253,7 +253,10 @@ bool HomeEntranceWidget::HomeButtonShown(bool controlled_by_save_data, bool idle
     return !controlled_by_save_data || idle_arcade_accessible;
 }
 
+Ref<HomeEntranceWidget> HomeEntranceWidget::instance;
+
 void HomeEntranceWidget::Awake() {
+    instance = this;
     IdleArcadeMetaManager* home = manager.get();
     if (!home) return;
     IdleArcadeMetaManager::instance = home;
@@ -273,7 +276,10 @@ Routine HomeEntranceWidget::EntranceRoutine() {
     IdleArcadeMetaManager* home = manager.get();
     AssetsManager* hub = AssetsManager::MyAssets.get();
     SaveData* save = Save();
-    if (!home || !save) co_return;
+    if (!home || !save) {
+        settled_ = true;
+        co_return;
+    }
     if (hub) hub->idleArcadeMetaManager = home->gameObject();
     bool controlled = true;
     if (auto* levels = LevelManager::instance.get(); levels && levels->levelIndexDataSet_SO)
@@ -286,6 +292,7 @@ Routine HomeEntranceWidget::EntranceRoutine() {
         });
     }
     if (save->request_open_idle_arcade_room_on_start) home->OpenIdleArcadeSystem(save->requested_room_id);
+    settled_ = true;
 }
 
 }  // namespace lumette

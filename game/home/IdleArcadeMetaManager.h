@@ -118,13 +118,17 @@ public:
         v("cameras_to_hide_when_opened", cameras_to_hide_when_opened);
     }
 
+    static Ref<HomeEntranceWidget> instance;
     void Awake() override;
     void Start() override;
+    // Done: the button shown or not, the home opened when the save asked for it.
+    bool settled() const { return settled_; }
     // The start screen's rule: shown unless the level set says the save decides and it says no.
     static bool HomeButtonShown(bool controlled_by_save_data, bool idle_arcade_accessible);
 
 private:
     Routine EntranceRoutine();
+    bool settled_ = false;
 };
 
 }  // namespace lumette
