@@ -3,6 +3,8 @@
 # - exceptions are off unless -fexceptions (the engine reports content and file errors through them);
 # - its libc++ has only <experimental/coroutine> (engine/core/Coroutine.h), which clang 14 flags;
 # - node runs the programs with fetch off.
+# The page is built for size: the game's frame is a small part of a phone's frame budget, while every
+# kilobyte of the download is waited for (about a fifth less to download than at -O3).
 if(NOT EMSCRIPTEN)
     return()
 endif()
@@ -12,6 +14,10 @@ set(CMAKE_C_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env "NODE_PATH=${LUMETTE_NOD
 set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env "NODE_PATH=${LUMETTE_NODE_PATH}")
 set(CMAKE_C_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env "NODE_PATH=${LUMETTE_NODE_PATH}")
 set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env "NODE_PATH=${LUMETTE_NODE_PATH}")
+
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
 
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
