@@ -630,6 +630,8 @@ Routine JudgePodiumLevelCompleteScenario::ReadyToTakePictureRoutine() {
     Ref<JudgePodiumLevelCompleteScenario> self(this);
     ScenarioLinks::Get().TakePhoto(kPhotoName, [self](bool) {
         if (!self) return;
+        // Her own choice is a full match: the noted score is the one the level hands over.
+        self->NOTED_PLAYER_SCORE = 100;
         self->outcome_ = Outcome::won;
         ScenarioLinks::Get().LevelComplete(1);
         auto* controller = CameraController::instance.get();

@@ -299,6 +299,7 @@ TEST_F(JudgedContestTest, FreeDressUpSkipsJudgingAndCompletesWithOneAfterThePhot
     EXPECT_EQ(photo, "photo_1.dat");
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_FLOAT_EQ(completed[0], 1.f);
+    EXPECT_FLOAT_EQ(scenario->NOTED_PLAYER_SCORE, 100);  // the noted score is the one handed over
     EXPECT_FALSE(panel->judge_performance_panel->activeSelf());
     EXPECT_EQ(scenario->fished_sticker_count, 0);
     ASSERT_FALSE(ui.empty());
