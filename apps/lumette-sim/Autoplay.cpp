@@ -90,11 +90,6 @@ int FailedSaves() {
     return saves ? saves->failedSaves() : 0;
 }
 
-int Coins() {
-    auto* saves = SaveDataManager::saveDataManager;
-    return saves ? saves->save_data.coin_count : RunCoins::Count();
-}
-
 // Sideways place of a point across the track at an element.
 float Across(const Transform& element, float elementOffset, const Vec3& point) {
     return elementOffset + glm::dot(point - element.position(), element.right());
@@ -412,9 +407,9 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
                                                  : options.missChance;
         ScreenPlayer screens(world, rng, options.videos);
         FinishReport deaths;
-        int coinsAtStart = Coins();
+        int coinsAtStart = SavedCoins();
         run = RunLevel(world, miss, options.levelTimeout, rng, screens, deaths, err);
-        runCoins += Coins() - coinsAtStart;
+        runCoins += SavedCoins() - coinsAtStart;
         for (auto& v : deaths.videos) videoAnswers.push_back(v);
         if (run.end == RunResult::End::restarted) {
             lost.push_back(LostAttempt(deaths, "continue"));
@@ -435,7 +430,7 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
             line["performance_message"] = panel->extra_message_line_1_text;
         line["seconds"] = Round1(run.seconds);
 
-        int coinsAtFinish = Coins();
+        int coinsAtFinish = SavedCoins();
         double flowStart = world.time().time;
         FinishReport r = ScreenPlayer(world, rng, options.videos).Play(attempt, options.flowTimeout);
         line["flow_seconds"] = Round1(world.time().time - flowStart);
@@ -444,13 +439,13 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
         if (!r.problem.empty()) problem = r.problem;
         if (r.end == FinishReport::End::retry) {
             // A lost contest pays nothing; anything credited on the way counts against the flow.
-            runCoins += Coins() - coinsAtFinish;
+            runCoins += SavedCoins() - coinsAtFinish;
             lost.push_back(LostAttempt(r, "retry"));
             if (!r.problem.empty()) break;
             continue;
         }
         if (r.end != FinishReport::End::next_level) break;
-        int afterFlow = Coins() - coinsAtFinish;
+        int afterFlow = SavedCoins() - coinsAtFinish;
         if (afterFlow != r.coinsPaid + r.chestCoins)
             problem = fmt("the flow added {0} coins to the save, but paid {1} and chest prizes of {2}",
                           afterFlow, r.coinsPaid, r.chestCoins);
@@ -475,7 +470,7 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
     line["screens"] = last.screens;
     line["retried"] = !lost.empty();
     line["lost_attempts"] = lost;
-    line["coins"] = Coins();
+    line["coins"] = SavedCoins();
     line["failed_saves"] = FailedSaves();
     line["heap_bytes"] = HeapBytes();
     if (!problem.empty()) line["problem"] = problem;
@@ -509,7 +504,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
             std::fprintf(err, "autoplay: level %d did not come on screen\n", i + 1);
             break;
         }
-        if (startCoins < 0) startCoins = Coins();
+        if (startCoins < 0) startCoins = SavedCoins();
         // The home opens by itself when the last level asked for it; else she looks in every few levels.
         StepUntil(world, 5, HomeEntranceSettled);
         if (HomeIsOpen() || i % kHomeEvery == 1) {
@@ -546,7 +541,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["summary"] = true;
     summary["levels_played"] = finished;
     summary["levels_asked"] = options.levels;
-    summary["coins"] = Coins();
+    summary["coins"] = SavedCoins();
     summary["start_coins"] = std::max(startCoins, 0);
     summary["run_coins"] = totals.runCoins;
     summary["coins_paid"] = totals.coinsPaid;

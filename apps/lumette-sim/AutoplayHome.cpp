@@ -1,5 +1,7 @@
 #include "apps/lumette-sim/AutoplayHome.h"
 
+#include "apps/lumette-sim/AutoplayScreens.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,16 +23,6 @@ namespace lumette {
 namespace {
 
 constexpr int kMostPieces = 4;  // pieces she goes for in one visit
-
-int Coins() {
-    auto* saves = SaveDataManager::saveDataManager;
-    return saves ? saves->save_data.coin_count : 0;
-}
-
-Vec2 CentreOf(const GameObject& g) {
-    auto* r = g.GetComponent<RectTransform>();
-    return r ? r->ScreenRect().center() : Vec2(0);
-}
 
 // The open spots of the house, with the coins each still wants.
 std::vector<InteractionRegionWidget*> OpenSpots(IdleArcadeMetaManager& home) {
@@ -117,19 +109,19 @@ HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
     if (!home->IsOpen()) {
         Button* open = hub ? hub->idle_arcade_open_button.get() : nullptr;
         if (!open || !open->gameObject()->activeInHierarchy()) return visit;  // not open to her yet
-        for (int frames = 0; frames < 300 && ui.Raycast(CentreOf(*open->gameObject())).button != open;
+        for (int frames = 0; frames < 300 && ui.Raycast(ScreenCentreOf(*open->gameObject())).button != open;
              ++frames)
             world.StepFrames(1);
-        if (!ui.Tap(CentreOf(*open->gameObject())) || !home->IsOpen()) {
+        if (!ui.Tap(ScreenCentreOf(*open->gameObject())) || !home->IsOpen()) {
             visit.problem = "the start screen's home button did not open the home";
             return visit;
         }
     }
     visit.visited = true;
     world.StepFrames(5);
-    int coins_before = Coins();
+    int coins_before = SavedCoins();
     int spent_before = IdleArcadeMetaManager::CoinsSpent();
-    for (int n = 0; n < kMostPieces && Coins() > 0; ++n) {
+    for (int n = 0; n < kMostPieces && SavedCoins() > 0; ++n) {
         auto spots = OpenSpots(*home);
         if (spots.empty()) break;
         InteractionRegionWidget* spot = spots[rng.Range(0, static_cast<int>(spots.size()))];
@@ -141,16 +133,17 @@ HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
         }
         // Stand still while the coins drain: the wait and 3 s of paying, and a little more.
         int version = piece ? piece->unlocked_version() : -1;
-        for (int frames = 0; frames < 330 && spot->inside() && Coins() > 0; ++frames) world.StepFrames(1);
+        for (int frames = 0; frames < 330 && spot->inside() && SavedCoins() > 0; ++frames)
+            world.StepFrames(1);
         world.StepFrames(2);
         if (piece && piece->unlocked_version() > version) ++visit.unlocked;
     }
-    visit.spent = coins_before - Coins();
+    visit.spent = coins_before - SavedCoins();
     if (visit.spent != IdleArcadeMetaManager::CoinsSpent() - spent_before)
         visit.problem = fmt("the coins went down by {0} in the home, but {1} were paid into furniture",
                             visit.spent, IdleArcadeMetaManager::CoinsSpent() - spent_before);
     Button* done = home->done_button.get();
-    if (!done || !ui.Tap(CentreOf(*done->gameObject())) || home->IsOpen()) {
+    if (!done || !ui.Tap(ScreenCentreOf(*done->gameObject())) || home->IsOpen()) {
         if (visit.problem.empty()) visit.problem = "the home's Done button did not close it";
         home->CloseIdleArcadeSystem();
     }

@@ -14,8 +14,10 @@
 #include "game/outcome/LevelCompleteManager.h"
 #include "game/outcome/LevelContinueWidget.h"
 #include "game/outcome/LevelFailManager.h"
+#include "game/persistence/SaveDataManager.h"
 #include "game/rewards/ChestRewardsSystemWidget.h"
 #include "game/rewards/ObjectRevealProgressionUIWidget.h"
+#include "game/runners/RunCoins.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/ui/ConversationWidget.h"
 
@@ -91,6 +93,16 @@ Button* FindButtonCalling(GameObject* root, const std::string& call) {
         for (const auto& c : b->onClickCalls.calls)
             if (c.call == call) return b;
     return nullptr;
+}
+
+int SavedCoins() {
+    auto* saves = SaveDataManager::saveDataManager;
+    return saves ? saves->save_data.coin_count : RunCoins::Count();
+}
+
+Vec2 ScreenCentreOf(const GameObject& g) {
+    auto* r = g.GetComponent<RectTransform>();
+    return r ? r->ScreenRect().center() : Vec2(0);
 }
 
 ScreenPlayer::ScreenPlayer(World& world, Random& rng, const VideoHabits& habits)

@@ -90,5 +90,12 @@ private:
 
 // The first button under root whose authored click calls the given "Type.Method"; null if none.
 Button* FindButtonCalling(GameObject* root, const std::string& call);
+// The coins in the save record (the run's count before there is one).
+int SavedCoins();
+// Where an interface element's centre is on the screen, in pixels; the origin if it has no rectangle.
+Vec2 ScreenCentreOf(const GameObject& g);
+inline Vec2 ScreenCentreOf(const Component& c) {
+    return ScreenCentreOf(*c.gameObject());
+}
 
 }  // namespace lumette

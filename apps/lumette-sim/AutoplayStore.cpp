@@ -1,5 +1,7 @@
 #include "apps/lumette-sim/AutoplayStore.h"
 
+#include "apps/lumette-sim/AutoplayScreens.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,20 +17,6 @@
 namespace lumette {
 
 namespace {
-
-int Coins() {
-    auto* saves = SaveDataManager::saveDataManager;
-    return saves ? saves->save_data.coin_count : 0;
-}
-
-Vec2 CentreOf(const GameObject& g) {
-    auto* r = g.GetComponent<RectTransform>();
-    return r ? r->ScreenRect().center() : Vec2(0);
-}
-
-Vec2 CentreOf(const Component& c) {
-    return CentreOf(*c.gameObject());
-}
 
 bool Inside(const Rect& outer, Vec2 p) {
     return p.x > outer.x && p.x < outer.x + outer.width && p.y > outer.y && p.y < outer.y + outer.height;
@@ -58,10 +46,10 @@ StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
     UIEventSystem& ui = UIEventSystem::Of(world);
     // As on the start screen's own tap: the button takes taps once the curtain has gone.
     Button* open = store->open_store_button->GetComponent<Button>();
-    for (int frames = 0; frames < 300 && ui.Raycast(CentreOf(*store->open_store_button)).button != open;
+    for (int frames = 0; frames < 300 && ui.Raycast(ScreenCentreOf(*store->open_store_button)).button != open;
          ++frames)
         world.StepFrames(1);
-    if (!ui.Tap(CentreOf(*store->open_store_button)) || !store->isOpen()) {
+    if (!ui.Tap(ScreenCentreOf(*store->open_store_button)) || !store->isOpen()) {
         visit.problem = "the store's button on the start screen did not open it";
         return visit;
     }
@@ -74,7 +62,7 @@ StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
         std::swap(order[i - 1], order[rng.Range(0, static_cast<int>(i))]);
     for (int t : order) {
         TabContentData& tab = screen.tabs[t];
-        if (!tab.tabButtonWidget || !ui.Tap(CentreOf(*tab.tabButtonWidget))) {
+        if (!tab.tabButtonWidget || !ui.Tap(ScreenCentreOf(*tab.tabButtonWidget))) {
             visit.problem = fmt("the store's tab {0} took no tap", t);
             break;
         }
@@ -84,24 +72,24 @@ StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
         for (auto& button : tab.buttons) {
             StoreItemMetaData_SO* item = button ? button->meta_data.get() : nullptr;
             if (!item || item->purchased || !button->gameObject()->activeInHierarchy()) continue;
-            if (item->purchaseMethod != PurchaseMethod::game_currency || item->price > Coins()) continue;
+            if (item->purchaseMethod != PurchaseMethod::game_currency || item->price > SavedCoins()) continue;
             if (!rng.Chance(0.7f)) continue;  // not everything she could afford
             // Scroll until the button is in the view; the coins must not move while scrolling.
-            int before = Coins();
-            for (int tries = 0; tries < 6 && !Inside(view, CentreOf(*button)); ++tries)
+            int before = SavedCoins();
+            for (int tries = 0; tries < 6 && !Inside(view, ScreenCentreOf(*button)); ++tries)
                 DragGrid(world, view,
-                         CentreOf(*button).y < view.y ? view.height * 0.5f : -view.height * 0.5f);
-            if (Coins() != before || item->purchased) {
+                         ScreenCentreOf(*button).y < view.y ? view.height * 0.5f : -view.height * 0.5f);
+            if (SavedCoins() != before || item->purchased) {
                 visit.problem = "a drag over the store's grid bought something";
                 break;
             }
-            if (!Inside(view, CentreOf(*button))) continue;
+            if (!Inside(view, ScreenCentreOf(*button))) continue;
             int price = static_cast<int>(item->price);
-            ui.Tap(CentreOf(*button));
+            ui.Tap(ScreenCentreOf(*button));
             world.StepFrames(1);
-            if (!item->purchased || Coins() != before - price) {
+            if (!item->purchased || SavedCoins() != before - price) {
                 visit.problem = fmt("tapping {0} for {1} coins left {2} of {3}", item->item_display_name,
-                                    price, Coins(), before);
+                                    price, SavedCoins(), before);
                 break;
             }
             visit.spent += price;
@@ -110,7 +98,7 @@ StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
         if (!visit.problem.empty()) break;
     }
     world.StepFrames(30);
-    if (!screen.close_button || !ui.Tap(CentreOf(*screen.close_button)) || store->isOpen()) {
+    if (!screen.close_button || !ui.Tap(ScreenCentreOf(*screen.close_button)) || store->isOpen()) {
         if (visit.problem.empty()) visit.problem = "the store's close button did not close it";
         store->StoreCloseRequested();
     }
