@@ -16,7 +16,7 @@ std::string_view DisplayName(BodyPartType slot);  // "Hair", "Right Arm"
 std::string_view DisplayName(StandardColor color);
 std::string_view DisplayName(MountID mount);
 std::string_view DisplayName(MountPartID part);  // "Ranch Hat": the part as its pet wears it
-std::string_view DisplayName(GateType type);  // what kind of change a gate makes: "Neck", "Coins"
+std::string_view DisplayName(GateType type);     // what kind of change a gate makes: "Neck", "Coins"
 
 // A part's name without a last word that repeats its slot: "Snowy Skirt" on a skirt gate reads
 // "Snowy", under the title "Skirt". A one-word name stays whole.
