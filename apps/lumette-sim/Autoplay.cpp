@@ -119,11 +119,26 @@ public:
                 if (i == first_) ++first_;  // passed for good: the run only goes forward
                 continue;
             }
-            if (auto x = OptionAt(*rec)) {
-                last_ = *x;
-                return last_;
+            Plan plan = PlanAt(*rec);
+            switch (plan.kind) {
+                case Plan::nothing:
+                    if (at > here + 12) return last_;  // nothing to go for nearby: keep the line
+                    continue;
+                case Plan::coins:
+                    // Coins are worth less than a choice close behind them: she lines up for the choice in
+                    // time rather than swerving late from the coins.
+                    if (auto next = NextChoice(layout, i + 1, at + kCoinYield, length)) return last_ = *next;
+                    return last_ = plan.x;
+                case Plan::shun:
+                    // Everything here is bad: pass it at the free place nearest to what she goes for next,
+                    // so dodging one gate does not throw her off the pick-up after it.
+                    return last_ =
+                               FreePlace(plan.unwanted,
+                                         NextChoice(layout, i + 1, at + kLookAhead, length).value_or(last_));
+                case Plan::choice:
+                case Plan::hazard:
+                    return last_ = plan.x;
             }
-            if (at > here + 12) break;  // nothing to go for nearby: keep the line
         }
         return last_;
     }
@@ -159,11 +174,54 @@ private:
         return offers_.emplace(&rec, std::move(offer)).first->second;
     }
 
-    std::optional<float> OptionAt(ChoiceMetaDataWidget& rec) {
+    // The option she goes for at the first gate or pick-up after element `from`, up to `until` along the
+    // track.
+    std::optional<float> NextChoice(const LayoutWidget& layout, size_t from, float until, float length) {
+        const auto& elements = layout.RAW_choiceMetaDataWidgets;
+        for (size_t j = from; j < elements.size(); ++j) {
+            ChoiceMetaDataWidget* rec = elements[j].get();
+            if (!rec || !rec->gameObject()->activeInHierarchy()) continue;
+            if (static_cast<float>(rec->percentage_pos) * length > until) break;
+            Plan plan = PlanAt(*rec);
+            if (plan.kind == Plan::choice) return plan.x;
+            if (plan.kind == Plan::hazard || plan.kind == Plan::shun) break;  // that one decides the line
+        }
+        return std::nullopt;
+    }
+
+    // The place across the road that clears every spot in `shun` by a gate's half-width and her body,
+    // nearest to `wanted`; the least bad place if none clears them all.
+    static float FreePlace(const std::vector<float>& shun, float wanted) {
+        float best = wanted, bestGap = -1, bestMiss = 1e9f;
+        for (int step = -10; step <= 10; ++step) {
+            float x = step * 0.1f;
+            float gap = 1e9f;
+            for (float b : shun) gap = std::min(gap, std::abs(x - b));
+            float miss = std::abs(x - wanted);
+            bool clears = gap >= kClearance, bestClears = bestGap >= kClearance;
+            if ((clears && (!bestClears || miss < bestMiss)) || (!clears && !bestClears && gap > bestGap)) {
+                best = x;
+                bestGap = gap;
+                bestMiss = miss;
+            }
+        }
+        return best;
+    }
+
+    // What she does at an element: go for an option, a coin, keep off hazards, or pass between bad options.
+    struct Plan {
+        enum Kind { nothing, coins, choice, hazard, shun } kind = nothing;
+        float x = 0;
+        std::vector<float> unwanted;  // where the unwanted options stand
+    };
+    Plan PlanAt(ChoiceMetaDataWidget& rec) {
         const Transform& t = rec.gameObject()->transform();
         const float off = OffsetOf(rec);
         const Offer& offer = OfferAt(rec);
-        if (!offer.hazards.empty()) return AvoidAt(rec, t, off, offer);
+        if (!offer.hazards.empty()) {
+            auto x = AvoidAt(rec, t, off, offer);
+            return x ? Plan{Plan::hazard, *x, {}} : Plan{};
+        }
         std::vector<std::pair<float, bool>> options;  // sideways place, good
         for (auto& g : offer.gates)
             if (g) options.push_back({Across(t, off, g->transform().position()), g->IsGoodGate()});
@@ -175,15 +233,19 @@ private:
                 options.push_back({Across(t, off, item->transform().position()), item->IS_GOOD});
         if (options.empty()) {
             for (auto& coin : offer.coins)
-                if (coin && !coin->taken()) return Across(t, off, coin->transform().position());
-            return std::nullopt;
+                if (coin && !coin->taken())
+                    return {Plan::coins, Across(t, off, coin->transform().position()), {}};
+            return {};
         }
         auto decided = misses_.find(&rec);
         if (decided == misses_.end()) decided = misses_.emplace(&rec, rng_.Value() < missChance_).first;
         bool wantGood = !decided->second;
         for (auto& [x, good] : options)
-            if (good == wantGood) return x;
-        return options.front().first;
+            if (good == wantGood) return {Plan::choice, x, {}};
+        if (!wantGood) return {Plan::choice, options.front().first, {}};  // a blunder takes whatever is there
+        Plan plan{Plan::shun, 0, {}};
+        for (auto& option : options) plan.unwanted.push_back(option.first);
+        return plan;
     }
 
     // The free place across the road farthest from the element's hazards; now and then (seeded) she
@@ -210,6 +272,10 @@ private:
         }
         return best;
     }
+
+    static constexpr float kLookAhead = 14;     // how far past a shunned element she plans her line
+    static constexpr float kCoinYield = 4;      // a choice this close behind coins comes first
+    static constexpr float kClearance = 0.95f;  // a gate's half-width (0.575) and her body's
 
     Random& rng_;
     double missChance_;

@@ -6,7 +6,9 @@ matches the label the player collected by, and at least one lost contest went th
 --reached, every feature the content holds (a table of content features and reached counts) must have
 been met in play: a feature in the content that the run never reached fails, by name. --from-level N
 starts from a save that has won N levels (the later levels of the catalogue); the table's rows name the
-run that must reach them ("run", default "first_levels"), and --run names this one."""
+run that must reach them ("run", default "first_levels"), and --run names this one. With --no-misses the
+heroine never blunders, loses nothing, and must win every contest at 100 %: each level can be played
+perfectly, and autoplay steers well enough to show it."""
 import argparse
 import glob
 import json
@@ -54,13 +56,15 @@ def main():
     ap.add_argument("--content", help="the content folder the table's files are looked up in")
     ap.add_argument("--from-level", type=int, default=0, help="levels won in the starting save")
     ap.add_argument("--run", default="first_levels", help="which rows of the table this run must reach")
+    ap.add_argument("--no-misses", action="store_true", help="a careful run: every contest won at 100 %%")
     args = ap.parse_args()
 
     with tempfile.TemporaryDirectory() as data:
         if args.from_level:
             autoplay_run.pack("autoplay check", args.save_tool, data,
                               {"fake_current_level_index": args.from_level, "main_tutorial_given": True})
-        _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, args.levels, args.seed)
+        _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, args.levels, args.seed,
+                                           ["--no-misses"] if args.no_misses else [])
 
     if not lines or not lines[-1].get("summary"):
         fail("no summary line")
@@ -79,6 +83,9 @@ def main():
             problems.append(f"{name}: {line['stars']} stars")
         if line["coins_paid"] <= 0 or line["coins_shown"] != line["coins_paid"]:
             problems.append(f"{name}: shown {line['coins_shown']} coins, paid {line['coins_paid']}")
+        if args.no_misses and (line["heroine_percentage"] < 100 or line.get("lost_attempts")):
+            problems.append(f"{name}: a careful run ended at {line['heroine_percentage']} % "
+                            f"after {len(line.get('lost_attempts', []))} lost attempts")
         if line["screens"][-1:] != ["next_level"] and "conversation" not in line["screens"]:
             problems.append(f"{name}: left without the next-level button: {line['screens']}")
     for key in ("run_coins", "coins_paid", "chest_coins"):
@@ -94,7 +101,7 @@ def main():
         problems.append(f"the run ended with {summary['coins']} coins, the save file holds {saved.get('coin_count')}")
     retried = [l for l in levels
                if any(a["via"] == "retry" and a["screens"][-2:] == ["failed", "retry"] for a in l["lost_attempts"])]
-    if not retried and not args.from_level:
+    if not retried and not args.from_level and not args.no_misses:
         problems.append("no lost contest reached the failed screen's Retry")
     if args.levels >= 3:
         if not summary.get("store_visits"):

@@ -21,10 +21,10 @@ def pack(checker, save_tool, data, record):
         fail(checker, "lumette-save pack failed: " + packed.stderr.strip())
 
 
-def play(checker, sim, save_tool, data, levels, seed):
+def play(checker, sim, save_tool, data, levels, seed, extra=()):
     """Returns (the sim's stdout, the dumped save record, the JSON lines); fails the check if either tool does."""
-    run = subprocess.run([sim, "--autoplay", "--levels", str(levels), "--seed", str(seed), "--data-dir", data],
-                         capture_output=True, text=True)
+    run = subprocess.run([sim, "--autoplay", "--levels", str(levels), "--seed", str(seed), "--data-dir", data,
+                          *extra], capture_output=True, text=True)
     sys.stdout.write(run.stdout)
     if run.returncode != 0:
         sys.stderr.write(run.stderr[-4000:])
