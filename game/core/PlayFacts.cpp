@@ -11,6 +11,7 @@
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -39,7 +40,7 @@ struct Mixer {
 
 }  // namespace
 
-PlayFacts::PlayFacts(World& world) : world_(world) {
+PlayFacts::PlayFacts(World& world) : world_(world), reachedBefore_(ReachedLedger::Counts()) {
     watching_ = world.scenes().sceneLoaded.Add([this](const std::string& name) {
         if (loads_.size() < kMostLoadsKept) loads_.push_back(name);
     });
@@ -81,15 +82,24 @@ Json PlayFacts::Facts() const {
         facts["save_hash"] = hex;
     }
     facts["scene_loads"] = loads_;
+    // The ledger counts for the whole process: only what this play met is its fact.
+    Json reached = Json::object();
+    for (const auto& [key, count] : ReachedLedger::Counts()) {
+        auto before = reachedBefore_.find(key);
+        int met = count - (before == reachedBefore_.end() ? 0 : before->second);
+        if (met > 0) reached[key] = met;
+    }
+    facts["reached"] = reached;
     return facts;
 }
 
-bool FactsHold(const Json& expected, const Json& facts, std::vector<std::string>& misses) {
-    size_t before = misses.size();
+namespace {
+void CheckFacts(const Json& expected, const Json& facts, const std::string& prefix,
+                std::vector<std::string>& misses) {
     for (auto it = expected.begin(); it != expected.end(); ++it) {
-        const std::string& key = it.key();
+        const std::string key = prefix + it.key();
         const Json& want = it.value();
-        auto got = facts.find(key);
+        auto got = facts.find(it.key());
         if (got == facts.end()) {
             misses.push_back(key + ": expected " + want.dump() + ", but there is no such fact");
             continue;
@@ -99,10 +109,19 @@ bool FactsHold(const Json& expected, const Json& facts, std::vector<std::string>
             if (ok && want.contains("min")) ok = got->get<double>() >= want.at("min").get<double>();
             if (ok && want.contains("max")) ok = got->get<double>() <= want.at("max").get<double>();
             if (!ok) misses.push_back(key + ": expected within " + want.dump() + ", got " + got->dump());
+        } else if (want.is_object() && got->is_object()) {
+            // A group of facts (the reached counts): each one named is checked, the others may be anything.
+            CheckFacts(want, *got, key + ".", misses);
         } else if (*got != want) {
             misses.push_back(key + ": expected " + want.dump() + ", got " + got->dump());
         }
     }
+}
+}  // namespace
+
+bool FactsHold(const Json& expected, const Json& facts, std::vector<std::string>& misses) {
+    size_t before = misses.size();
+    if (expected.is_object()) CheckFacts(expected, facts, "", misses);
     return misses.size() == before;
 }
 

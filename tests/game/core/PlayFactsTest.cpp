@@ -6,7 +6,10 @@ namespace lumette {
 namespace {
 
 TEST(PlayFacts, ExpectedFactsHoldExactlyOrWithinTheirBounds) {
-    const Json facts = {{"coin_count", 150}, {"scene", "level_2"}, {"scene_loads", {"_index", "level_2"}}};
+    const Json facts = {{"coin_count", 150},
+                        {"scene", "level_2"},
+                        {"scene_loads", {"_index", "level_2"}},
+                        {"reached", {{"home_opened", 1}, {"home_closed", 2}}}};
     struct Case {
         Json expect;
         bool holds;
@@ -21,6 +24,14 @@ TEST(PlayFacts, ExpectedFactsHoldExactlyOrWithinTheirBounds) {
         {{{"scene", {{"max", 3}}}}, false, "scene: expected within"},
         {{{"stars", 3}}, false, "stars: expected 3, but there is no such fact"},
         {{{"scene_loads", {"_index"}}}, false, "scene_loads: expected [\"_index\"]"},
+        // A group is checked for the facts it names, each with the group's name before it.
+        {{{"reached", {{"home_closed", 2}}}}, true, ""},
+        {{{"reached", {{"home_closed", {{"min", 1}}}}}}, true, ""},
+        {{{"reached", {{"home_closed", 1}}}}, false, "reached.home_closed: expected 1, got 2"},
+        {{{"reached", {{"store_purchase_pets", 1}}}},
+         false,
+         "reached.store_purchase_pets: expected 1, but there"},
+        {{{"scene", {{"home_closed", 1}}}}, false, "scene: expected {\"home_closed\":1}, got \"level_2\""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> misses;
