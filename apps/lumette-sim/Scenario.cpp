@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchScript.h"
 #include "engine/services/VideoPlaceholder.h"
+#include "game/devtools/DeveloperGesture.h"
 #include "game/persistence/SaveCipherSettings.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/persistence/SaveFile.h"
@@ -135,6 +136,8 @@ int RunScenario(const ScenarioOptions& options, std::FILE* out, std::FILE* err) 
         std::fprintf(err, "%s: the first scene could not be loaded\n", options.path.c_str());
         return 1;
     }
+    // As in every front end: a recorded play may open the developer panel with its corner gesture.
+    DeveloperGesture::Install(world);
     // Touches go by game time, as in a touch script; a game that stopped its clock still ends.
     const int mostFrames = static_cast<int>((s.seconds + 60) / kRecordedFrame);
     size_t next = 0;
@@ -193,6 +196,7 @@ int RunReplay(const std::string& path, const std::string& contentDir, std::FILE*
         std::fprintf(err, "%s: the first scene could not be loaded\n", path.c_str());
         return 1;
     }
+    DeveloperGesture::Install(world);
     while (!player.finished()) world.Step(kRecordedFrame);
     return ReplayVerdict(player, facts.Facts(), world.content(), path, out, err);
 }

@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchScript.h"
 #include "game/devtools/DeveloperControls.h"
+#include "game/devtools/DeveloperGesture.h"
 #include "game/devtools/DeveloperPanel.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "platform/desktop/DesktopApp.h"
@@ -69,6 +70,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return 1;
     }
     app.PrepareOffscreen(world, options.width, options.height);
+    // Scripted touches reach the developer panel as a player's would: the corner gesture opens it.
+    DeveloperGesture::Install(world);
 
     // Game time decides; a game paused for good (time scale 0) still ends after a while of real time.
     constexpr float kFrame = 1.0f / 60.0f;

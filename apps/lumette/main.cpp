@@ -255,7 +255,8 @@ int main(int argc, char** argv) {
         if (developerOn && !developer::SetSwitch(true))
             std::fprintf(stderr, "lumette: the developer switch could not be turned on (no save record)\n");
         Shortcuts(app, world);
-        if (!replay) DeveloperGesture::Install(world);
+        // In a replay too: the corner gesture and the panel's buttons are touches, replayed as recorded.
+        DeveloperGesture::Install(world);
         recordAtStart = false;
         app.Run(world);
         finishRecording();
