@@ -18,7 +18,8 @@ SOUNDS = ["key_item_collect_sound_GOOD", "key_item_collect_sound_BAD", "level_fa
 # Names the run asks for beside the hub's own fields, and the clip each plays.
 OTHER_SOUNDS = {"coin_pickup": "coin_sound", "neutral_sound": "ui_tap_sound",
                 "positive_sound": "positive_gate_sound", "negative_sound": "negative_gate_sound",
-                "camera_sound_effect": "camera_sound_effect", "jump_sound": "jump_sound"}
+                "camera_sound_effect": "camera_sound_effect", "jump_sound": "jump_sound",
+                "snipping_sound": "ui_tap_sound"}
 # Effect field, start colour, end colour, burst count, speed range, gravity.
 EFFECTS = [
     ("gate_collected_good", "#7dffb0", "#ffffff00", 28, [3, 6], 0.4),
@@ -33,7 +34,7 @@ EFFECTS = [
     ("alert_exclamation_indication", "#ff5c8a", "#ff5c8a00", 8, [1, 2], 0.0),
     ("revive_effect", "#fff07a", "#ffffff00", 40, [2, 5], -0.2),
 ]
-OTHER_EFFECTS = {"coin_collected": "coin_explosion_effect"}
+OTHER_EFFECTS = {"coin_collected": "coin_explosion_effect", "hair_cut_effect": "item_collected_good_effect"}
 SKILL_LEVELS = [
     ("Strangers", "#d9d9e8", "Oh, hi there!", "Hi! Nice to meet you!"),
     ("Acquaintances", "#c9e7ff", "I think I've seen you around.", "You have great taste!"),

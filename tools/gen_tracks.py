@@ -465,6 +465,27 @@ def hazard_templates(white):
                              "trigger_events": [{"target": "Mud", "call": "AlertedEnemyWidget.ActivateChase"}]},
                             {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 0.3], "center": [0, 1, 0]}]}],
     })
+    # Scissors standing open on the road, at head height: they fly to her hair and snip it away.
+    blade = world_material("scissors_blade", "#dfe6f2", rim=0.9)
+    handle = world_material("scissors_handle", "#ff6fae", rim=0.5)
+    write(os.path.join(TEMPLATES, "scissors.json"), {
+        "name": "Scissors",
+        "components": [{"type": "ScissorsWidget", "visual_holder": "Visual", "action_complete_particles": "Done",
+                        "y_movement_curve": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 0.6},
+                                                      {"time": 1, "value": 0}]}},
+                       {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.8, 0.3], "center": [0, 0.9, 0]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"name": "Visual", "position": [0, 1.1, 0], "children": [
+            dict(shape("box", blade, (0.12, 0.22, 0), (0.07, 0.55, 0.03), "BladeL"), rotation=[0, 0, 18]),
+            dict(shape("box", blade, (-0.12, 0.22, 0), (0.07, 0.55, 0.03), "BladeR"), rotation=[0, 0, -18]),
+            shape("sphere", white, (0, 0, -0.02), (0.08, 0.08, 0.06), "Pin"),
+            dict(shape("cylinder", handle, (-0.14, -0.22, 0), (0.2, 0.05, 0.2), "RingL", segments=14),
+                 rotation=[90, 0, 0]),
+            dict(shape("cylinder", handle, (0.14, -0.22, 0), (0.2, 0.05, 0.2), "RingR", segments=14),
+                 rotation=[90, 0, 0])]},
+            shape("cylinder", white, (0, 0.4, 0), (0.06, 0.8, 0.06), "Stand", segments=8),
+            burst("Done", "#ffd1ea", 70, 2.0)],
+    })
     write(os.path.join(TEMPLATES, "moving_barrier.json"), {
         "name": "MovingBarrier",
         "components": [{"type": "RigidbodyMoverWidget", "rigidbody_to_move": "Barrier", "speed": 0.5,

@@ -46,6 +46,8 @@
 #include "game/track/MoneyItemWidget.h"
 #include "game/track/PartsItemWidget.h"
 #include "game/track/RigidbodyMoverWidget.h"
+#include "game/track/ScissorsWidget.h"
+#include "game/track/TrackMechanisms.h"
 #include "game/ui/ScreenHolders.h"
 
 namespace lumette {
@@ -151,6 +153,7 @@ private:
         std::vector<Ref<MountPartsItemWidget>> pet_items;
         std::vector<Ref<MoneyItemWidget>> coins;
         std::vector<Ref<Transform>> hazards;  // where something bad stands or passes
+        std::vector<Ref<Transform>> wanted;   // something good to run over (a button, helpful scissors)
     };
     const Offer& OfferAt(ChoiceMetaDataWidget& rec) {
         auto found = offers_.find(&rec);
@@ -168,6 +171,11 @@ private:
             offer.hazards.emplace_back(&enemy->transform());
         for (auto* chaser : element->GetComponentsInChildren<AlertedEnemyWidget>())
             offer.hazards.emplace_back(&chaser->transform());
+        // Scissors are a hazard unless the look she is asked for is bald; then they are worth meeting.
+        for (auto* scissors : element->GetComponentsInChildren<ScissorsWidget>())
+            (scissors->IsGood() ? offer.wanted : offer.hazards).emplace_back(&scissors->transform());
+        for (auto* button : element->GetComponentsInChildren<PhysicalButtonWidget>())
+            if (button->is_good) offer.wanted.emplace_back(&button->transform());
         for (auto* mover : element->GetComponentsInChildren<RigidbodyMoverWidget>())
             for (auto& end : {mover->point_1, mover->point_2})
                 if (end) offer.hazards.push_back(end);
@@ -231,6 +239,9 @@ private:
         for (auto& item : offer.pet_items)
             if (item && !item->taken())
                 options.push_back({Across(t, off, item->transform().position()), item->IS_GOOD});
+        for (auto& w : offer.wanted)
+            if (w && w->gameObject()->activeInHierarchy())
+                options.push_back({Across(t, off, w->position()), true});
         if (options.empty()) {
             for (auto& coin : offer.coins)
                 if (coin && !coin->taken())

@@ -90,4 +90,12 @@ void ActivateDeathMode(CharacterStructureWidget* c, bool on) {
     if (c) c->ActivateDeathMode(on);
 }
 
+HairWidget* ActiveHair(CharacterStructureWidget* c) {
+    return c ? c->active_hair_widget.get() : nullptr;
+}
+
+void CutHair(CharacterStructureWidget* c) {
+    if (c) c->SetHair(BodyPartID::none);
+}
+
 }  // namespace lumette::character_bridge

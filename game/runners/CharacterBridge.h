@@ -13,6 +13,7 @@ class CharacterStructureWidget;
 class CharacterStructureBuildData_SO;
 class BodyPartsDatabase_SO;
 class GateWidget;
+class HairWidget;
 class PartsItemWidget;
 class Transform;
 
@@ -33,6 +34,9 @@ Transform* HeadPoint(CharacterStructureWidget* c);
 // The bot's copy: not playable, tagged "Bot".
 void MarkAsBot(CharacterStructureWidget* c);
 void ActivateDeathMode(CharacterStructureWidget* c, bool on);
+// The hair she wears (none when bald), and cutting it off: the hair slot becomes none.
+HairWidget* ActiveHair(CharacterStructureWidget* c);
+void CutHair(CharacterStructureWidget* c);
 
 }  // namespace character_bridge
 }  // namespace lumette

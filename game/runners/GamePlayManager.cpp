@@ -13,6 +13,7 @@
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/runners/RunCoins.h"
 #include "game/shared/ReachedLedger.h"
 #include "game/shared/TrackLevel.h"
 #include "game/track/RunFeedback.h"
@@ -54,6 +55,7 @@ void GamePlayManager::ActuallStartGamePlay() {
     if (run_started_ || start_blocked) return;
     if (ShowFirstRunTutorial()) return;
     run_started_ = true;
+    RunCoins::BeginRun();
     if (auto* runner = LumetteCharacterControllerWidget::instance.get()) {
         runner->PlaceAtTrackStart();
         runner->SetMovementRoutine(runner->MoveCharacterAlongSplineRoutine());

@@ -380,10 +380,12 @@ void LumetteCharacterControllerWidget::GateCollected(GateWidget& gate) {
     std::optional<GateReward> reward;
     switch (TrackLevel::Get().game_mode) {
         case TrackLevelFacts::Mode::quillomar:
-            reward = QuillomarGateReward(gate.gateType, gate.gateProcess, gate.AppliedAmount(), good, shown);
+            reward = QuillomarGateReward(gate.gateType, gate.gateProcess, gate.AppliedAmount(), good, shown,
+                                         RunCoins::GatheredThisRun());
             break;
         case TrackLevelFacts::Mode::key_item:
-            reward = KeyItemGateReward(gate.gateType, gate.amount, good, gate.body_text);
+            reward = KeyItemGateReward(gate.gateType, gate.gateProcess, gate.amount, good, gate.body_text,
+                                       RunCoins::GatheredThisRun());
             break;
         case TrackLevelFacts::Mode::dress_your_pet:
             break;

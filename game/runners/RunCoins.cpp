@@ -10,6 +10,7 @@ struct Store {
     std::function<int()> read;
     std::function<void(int)> increment;
     int local = 0;
+    int run = 0;
 };
 Store& TheStore() {
     static Store s;
@@ -36,12 +37,21 @@ int RunCoins::Add(int amount) {
     } else {
         s.local += delta;
     }
+    s.run += delta;
     return delta;
 }
 
 void RunCoins::SetStore(std::function<int()> read, std::function<void(int)> incrementAndSave) {
     TheStore().read = std::move(read);
     TheStore().increment = std::move(incrementAndSave);
+}
+
+void RunCoins::BeginRun() {
+    TheStore().run = 0;
+}
+
+int RunCoins::GatheredThisRun() {
+    return TheStore().run;
 }
 
 void RunCoins::ResetLocal(int count) {

@@ -1,5 +1,8 @@
 #include "game/track/GateRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Format.h"
 
 namespace lumette {
@@ -104,26 +107,55 @@ GatePanelVisibility GateVisibility(GateDisplayMode mode, bool showImageOnly, Gat
     return v;
 }
 
-std::optional<GateReward> QuillomarGateReward(GateType type, GateProcess process, float appliedAmount,
-                                              bool good, bool statusShown) {
-    if (type == GateType::MONEY) {
-        float value = appliedAmount;
-        std::string text = fmt("<color=green>+{0} <SPRITE=0>", value);
-        if (process == GateProcess::subtract || process == GateProcess::divide) {
-            text = fmt("<color=red>-{0} <SPRITE=0>", value);
-            value = -value;
-        }
-        return GateReward{text, static_cast<int>(value)};
+namespace {
+// Far beyond any count a track can pay; keeps a scaled count inside an int.
+constexpr double kMostCoins = 1e8;
+int WholeCoins(double v) {
+    return static_cast<int>(std::clamp(v, -kMostCoins, kMostCoins));
+}
+}  // namespace
+
+int CoinGateDelta(GateProcess process, float amount, int runCoins) {
+    double gathered = std::max(runCoins, 0);
+    auto whole = WholeCoins;
+    switch (process) {
+        case GateProcess::add:
+        case GateProcess::set:
+        case GateProcess::none:
+            return whole(std::trunc(amount));
+        case GateProcess::subtract:
+            return -whole(std::trunc(amount));
+        case GateProcess::multiply:
+            if (!(amount > 0)) return 0;
+            return whole(std::floor(gathered * amount) - gathered);
+        case GateProcess::divide:
+            if (!(amount > 0)) return 0;
+            return whole(std::floor(gathered / amount) - gathered);
     }
+    return 0;
+}
+
+namespace {
+GateReward CoinGateReward(GateProcess process, float amount, int runCoins) {
+    int delta = CoinGateDelta(process, amount, runCoins);
+    bool takes = delta < 0 || process == GateProcess::subtract || process == GateProcess::divide;
+    std::string text =
+        takes ? fmt("<color=red>-{0} <SPRITE=0>", -delta) : fmt("<color=green>+{0} <SPRITE=0>", delta);
+    return GateReward{text, delta};
+}
+}  // namespace
+
+std::optional<GateReward> QuillomarGateReward(GateType type, GateProcess process, float appliedAmount,
+                                              bool good, bool statusShown, int runCoins) {
+    if (type == GateType::MONEY) return CoinGateReward(process, appliedAmount, runCoins);
     if (good && statusShown) return GateReward{kPlusTenText, kGoodChoiceCoins};
     return std::nullopt;
 }
 
-std::optional<GateReward> KeyItemGateReward(GateType type, float amount, bool good,
-                                            const std::string& amountText) {
+std::optional<GateReward> KeyItemGateReward(GateType type, GateProcess process, float amount, bool good,
+                                            const std::string& amountText, int runCoins) {
     if (!good) return std::nullopt;
-    if (type == GateType::MONEY)
-        return GateReward{fmt("<color=green>+{0} <SPRITE=0>", amount), static_cast<int>(amount)};
+    if (type == GateType::MONEY) return CoinGateReward(process, amount, runCoins);
     return GateReward{"<color=green>" + amountText, 0};
 }
 

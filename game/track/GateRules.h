@@ -43,12 +43,17 @@ struct GateReward {
     std::string text;
     int coins = 0;
 };
+// The coins a coin gate adds (negative: takes), given the coins gathered so far in this run. Add and
+// subtract pay or take the amount; multiply and divide scale what this run has gathered (a "x2" doubles
+// it, a divide by 2 halves it, rounding down), never the savings of earlier levels. A multiply or divide
+// by zero or less, set and none change nothing.
+int CoinGateDelta(GateProcess process, float amount, int runCoins);
 // quillomar levels: every money gate pays or takes; any other good gate pays 10 when status is shown.
 std::optional<GateReward> QuillomarGateReward(GateType type, GateProcess process, float appliedAmount,
-                                              bool good, bool statusShown);
+                                              bool good, bool statusShown, int runCoins);
 // key_item levels: good gates only; amountText is the gate's current body text.
-std::optional<GateReward> KeyItemGateReward(GateType type, float amount, bool good,
-                                            const std::string& amountText);
+std::optional<GateReward> KeyItemGateReward(GateType type, GateProcess process, float amount, bool good,
+                                            const std::string& amountText, int runCoins);
 
 // The bubble and coins of a good pick-up.
 inline constexpr const char* kPlusTenText = "<color=green>+10 <SPRITE=0>";

@@ -68,26 +68,55 @@ TEST(GateRules, PanelVisibilityByDisplayMode) {
 }
 
 TEST(GateRules, QuillomarAndKeyItemRewards) {
-    auto plus = QuillomarGateReward(GateType::MONEY, GateProcess::add, 20, true, true);
+    auto plus = QuillomarGateReward(GateType::MONEY, GateProcess::add, 20, true, true, 0);
     ASSERT_TRUE(plus);
     EXPECT_EQ(plus->text, "<color=green>+20 <SPRITE=0>");
     EXPECT_EQ(plus->coins, 20);
-    auto minus = QuillomarGateReward(GateType::MONEY, GateProcess::divide, 50, false, false);
+    auto minus = QuillomarGateReward(GateType::MONEY, GateProcess::subtract, 50, false, false, 80);
     ASSERT_TRUE(minus);
     EXPECT_EQ(minus->text, "<color=red>-50 <SPRITE=0>");
     EXPECT_EQ(minus->coins, -50);
-    EXPECT_EQ(QuillomarGateReward(GateType::MONEY, GateProcess::add, 7.9f, true, true)->coins, 7);
-    auto bonus = QuillomarGateReward(GateType::BODY_PART_SELECT, GateProcess::add, 1, true, true);
+    EXPECT_EQ(QuillomarGateReward(GateType::MONEY, GateProcess::add, 7.9f, true, true, 0)->coins, 7);
+    auto bonus = QuillomarGateReward(GateType::BODY_PART_SELECT, GateProcess::add, 1, true, true, 0);
     ASSERT_TRUE(bonus);
     EXPECT_EQ(bonus->coins, 10);
-    EXPECT_FALSE(QuillomarGateReward(GateType::BODY_PART_SELECT, GateProcess::add, 1, true, false));
-    EXPECT_FALSE(QuillomarGateReward(GateType::BODY_PART_SELECT, GateProcess::add, 1, false, true));
+    EXPECT_FALSE(QuillomarGateReward(GateType::BODY_PART_SELECT, GateProcess::add, 1, true, false, 0));
+    EXPECT_FALSE(QuillomarGateReward(GateType::BODY_PART_SELECT, GateProcess::add, 1, false, true, 0));
 
-    EXPECT_FALSE(KeyItemGateReward(GateType::MONEY, 20, false, "-2000"));
-    EXPECT_EQ(KeyItemGateReward(GateType::MONEY, 20, true, "+2000")->coins, 20);
-    auto text = KeyItemGateReward(GateType::neck, 1, true, "+100");
+    EXPECT_FALSE(KeyItemGateReward(GateType::MONEY, GateProcess::subtract, 20, false, "-2000", 0));
+    EXPECT_EQ(KeyItemGateReward(GateType::MONEY, GateProcess::add, 20, true, "+2000", 0)->coins, 20);
+    EXPECT_EQ(KeyItemGateReward(GateType::MONEY, GateProcess::multiply, 2, true, "x2", 35)->coins, 35);
+    auto text = KeyItemGateReward(GateType::neck, GateProcess::add, 1, true, "+100", 0);
     EXPECT_EQ(text->text, "<color=green>+100");
     EXPECT_EQ(text->coins, 0);
+}
+
+// A "x2" or a divide scales the coins gathered in this run, not a flat two coins.
+TEST(GateRules, CoinGatesMultiplyAndDivideTheRunsCoins) {
+    struct Case {
+        GateProcess process;
+        float amount;
+        int runCoins, expected;
+    };
+    const Case cases[] = {
+        {GateProcess::multiply, 2, 37, 37},  {GateProcess::multiply, 3, 10, 20},
+        {GateProcess::multiply, 1.5f, 5, 2}, {GateProcess::multiply, 0.5f, 9, -5},
+        {GateProcess::multiply, 2, 0, 0},    {GateProcess::multiply, 0, 40, 0},
+        {GateProcess::multiply, 2, -12, 0},  {GateProcess::divide, 2, 37, -19},
+        {GateProcess::divide, 4, 3, -3},     {GateProcess::divide, 0, 40, 0},
+        {GateProcess::divide, -2, 40, 0},    {GateProcess::add, 15, 100, 15},
+        {GateProcess::subtract, 10, 3, -10}, {GateProcess::multiply, 1e9f, 1000, 100000000},  // bounded
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CoinGateDelta(c.process, c.amount, c.runCoins), c.expected)
+            << static_cast<int>(c.process) << " " << c.amount << " on " << c.runCoins;
+
+    auto doubled = QuillomarGateReward(GateType::MONEY, GateProcess::multiply, 2, true, true, 24);
+    EXPECT_EQ(doubled->text, "<color=green>+24 <SPRITE=0>");
+    EXPECT_EQ(doubled->coins, 24);
+    auto halved = QuillomarGateReward(GateType::MONEY, GateProcess::divide, 2, false, true, 24);
+    EXPECT_EQ(halved->text, "<color=red>-12 <SPRITE=0>");
+    EXPECT_EQ(halved->coins, -12);
 }
 
 TEST(GateRules, CoinsNeverGoBelowZero) {

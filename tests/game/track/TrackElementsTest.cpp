@@ -239,6 +239,23 @@ TEST_F(GateTest, FreeDressUpPaysNothingAndMoneyGatesNeverOverdraw) {
     EXPECT_EQ(RunFeedback::Recent().back().what, "<color=red>-250 <SPRITE=0>");
 }
 
+TEST_F(GateTest, DoublingGateDoublesOnlyWhatThisRunGathered) {
+    Heroine();
+    Managers();
+    MakeLayout();
+    GameObject* money = Plain("Money");
+    auto* gate = money->AddComponent<GateWidget>();
+    gate->gateType = GateType::MONEY;
+    gate->gateProcess = GateProcess::multiply;
+    gate->amount = 2;
+    Begin();
+
+    RunCoins::Add(30);  // picked up on the way; the 100 saved before the run are not doubled
+    gate->RunnerEntered("Player");
+    EXPECT_EQ(RunCoins::Count(), 160);
+    EXPECT_EQ(RunFeedback::Recent().back().what, "<color=green>+30 <SPRITE=0>");
+}
+
 TEST_F(GateTest, RowsWithShortListsOrSpareColoursStayInRange) {
     GameObject* rowGo = Make("Row");
     auto* row = rowGo->AddComponent<DualGatesWidget>();

@@ -33,6 +33,7 @@ protected:
         TestWorld::SetUp();
         RunCoins::SetStore(nullptr, nullptr);
         RunCoins::ResetLocal(100);
+        RunCoins::BeginRun();
         RunFeedback::ClearRecent();
         target = std::make_shared<CharacterStructureBuildData_SO>();
         target->hair_id = BodyPartID::bun_hair;

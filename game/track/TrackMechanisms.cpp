@@ -1,0 +1,100 @@
+#include "game/track/TrackMechanisms.h"
+
+#include <cmath>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/runners/BotChoiceWidget.h"
+#include "game/shared/ReachedLedger.h"
+#include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/PartsItemWidget.h"
+#include "game/track/RunFeedback.h"
+#include "game/track/RunnerContact.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(CircularConveyorWidget);
+LUMETTE_REGISTER_COMPONENT(PhysicalButtonWidget);
+LUMETTE_REGISTER_COMPONENT(RotationWidget);
+LUMETTE_REGISTER_COMPONENT(Spinner);
+
+void CircularConveyorWidget::Start() {
+    RebuildBotChoices();
+}
+
+void CircularConveyorWidget::RebuildBotChoices() {
+    if (!botChoiceWidget) return;
+    auto& list = botChoiceWidget->partsItemWidgets;
+    list.clear();
+    for (auto& point : placement_points) {
+        if (!point) continue;
+        for (GameObject* child : point->gameObject()->children())
+            if (auto* item = child->GetComponent<PartsItemWidget>(); item && child->activeSelf())
+                list.emplace_back(item);
+    }
+}
+
+void CircularConveyorWidget::Update() {
+    if (!rotated_content_holder) return;
+    float dt = world().time().deltaTime;
+    rotated_content_holder->localRotation =
+        rotated_content_holder->localRotation * math::Euler(SteadyTurn(rotation_per_second, speed, dt));
+    if (keep_points_facing_forward)
+        for (auto& point : placement_points)
+            if (point) point->SetRotation(math::Euler(face_forward_vector));
+}
+
+void CircularConveyorWidget::Init() {
+    if (!choiceMetaDataWidget || !choiceMetaDataWidget->is_bot_choice) {
+        ReachedLedger::Note("conveyor");
+        return;
+    }
+    RebuildBotChoices();
+    for (auto& point : placement_points) {
+        if (!point) continue;
+        for (auto* item : point->gameObject()->GetComponentsInChildren<PartsItemWidget>()) {
+            item->collider_enabled = false;
+            SetTriggersEnabled(item->gameObject(), false);
+        }
+    }
+}
+
+void PhysicalButtonWidget::Awake() {
+    EnsureTriggerBox(gameObject(), Vec3(0.9f, 0.6f, 0.9f), Vec3(0, 0.3f, 0));
+    if (auto* top = button_top_renderer.get())
+        if (auto material = top->material())
+            material->SetMainColor(is_good ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1));
+}
+
+void PhysicalButtonWidget::OnTriggerEnter(Collider& other) {
+    RunnerEntered(ContactOf(other).tag);
+}
+
+void PhysicalButtonWidget::RunnerEntered(const std::string& tag) {
+    if (tag != "Player" || triggered_) return;
+    triggered_ = true;
+    if (auto* top = switch_moveable_Section.get()) top->localPosition.y = 0;
+    RunFeedback::Sound("physical_button_pressed_sound", 0.3f);
+    ReachedLedger::Note("pressure_button");
+    Log::Info("Pressure button pressed");
+    triggered_events.Invoke();
+}
+
+void RotationWidget::FixedUpdate() {
+    Transform& t = my_rigidbody ? *my_rigidbody : transform();
+    t.localRotation = t.localRotation *
+                      math::Euler(SteadyTurn(rotation_vector, rotation_speed, world().time().fixedDeltaTime));
+}
+
+void Spinner::OnEnable() {
+    angle_ = Random::Global().Range(0.0f, 360.0f);
+}
+
+void Spinner::Update() {
+    angle_ = std::fmod(angle_ + Speed * 360 * world().time().deltaTime, 360.0f);
+    transform().localRotation = math::Euler(Vec3(0, -angle_, 0));
+}
+
+}  // namespace lumette

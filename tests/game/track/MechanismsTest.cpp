@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "engine/spline/Spline.h"
+
+#include "game/character/BodyPartWidgets.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/runners/BotChoiceWidget.h"
+#include "game/runners/CharacterBridge.h"
+#include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/PartsItemWidget.h"
+#include "game/track/PatternLayoutWidget.h"
+#include "game/track/ScissorsWidget.h"
+#include "game/track/TrackFixture.h"
+#include "game/track/TrackMechanisms.h"
+
+namespace lumette {
+namespace {
+
+class MechanismTest : public TrackTest {
+protected:
+    HairWidget* Hair() { return character_bridge::ActiveHair(runner->characterStructureWidget.get()); }
+    std::string LastSound() const {
+        for (auto it = RunFeedback::Recent().rbegin(); it != RunFeedback::Recent().rend(); ++it)
+            if (it->kind == "sound") return it->what;
+        return {};
+    }
+};
+
+TEST_F(MechanismTest, ScissorsCutHerHairOffAndAreBadWhenTheLookWantsHair) {
+    starting->hair_id = BodyPartID::bella_hair;
+    Heroine();
+    Managers();
+    MakeLayout();
+    auto* scissors = Plain("Scissors")->AddComponent<ScissorsWidget>();
+    Begin();
+    ASSERT_TRUE(Hair());
+    EXPECT_FALSE(scissors->IsGood());  // the asked look has bun hair
+
+    scissors->RunnerEntered("Player");
+    EXPECT_EQ(LastSound(), "negative_sound");
+    EXPECT_TRUE(scissors->cutting());
+    EXPECT_TRUE(Hair());  // still flying to her head
+    Advance(ScissorsWidget::kFlySeconds + ScissorsWidget::kSnipSeconds + 0.1f);
+    EXPECT_FALSE(Hair());
+    EXPECT_EQ(character_bridge::WorkingBuild(runner->characterStructureWidget.get())->hair_id,
+              BodyPartID::none);
+    EXPECT_TRUE(scissors->gameObject()->activeSelf());  // the finish lingers a moment
+    Advance(ScissorsWidget::kLingerSeconds + 0.1f);
+    EXPECT_FALSE(scissors->gameObject()->activeSelf());
+    scissors->RunnerEntered("Player");  // used up: nothing more
+    EXPECT_TRUE(log.Contains("ScissorsWidget TARGET"));
+}
+
+TEST_F(MechanismTest, ScissorsUsedUpByTheBotOrMeetingABaldHeroineCutNothing) {
+    target->hair_id = BodyPartID::none;
+    starting->hair_id = BodyPartID::bella_hair;
+    Heroine();
+    Managers();
+    MakeLayout();
+    auto* first = Plain("First")->AddComponent<ScissorsWidget>();
+    auto* second = Plain("Second")->AddComponent<ScissorsWidget>();
+    Begin();
+    EXPECT_TRUE(first->IsGood());  // the look is bald: cutting helps
+
+    first->RunnerEntered("Bot");
+    first->RunnerEntered("Player");
+    Advance(1.5f);
+    EXPECT_TRUE(first->used());
+    EXPECT_TRUE(Hair());  // the bot went through first: her hair stays
+
+    character_bridge::CutHair(runner->characterStructureWidget.get());
+    second->RunnerEntered("Player");
+    EXPECT_EQ(LastSound(), "positive_sound");
+    EXPECT_FALSE(second->cutting());
+    EXPECT_FALSE(second->gameObject()->activeSelf());  // nothing to cut: gone at once
+}
+
+TEST_F(MechanismTest, CubeGridFillsRowByLayerByColumnAndStopsWhenFull) {
+    EXPECT_EQ(*CubeGridPlace(0, 2, 2, 2, 1), Vec3(0, 0, 0));
+    EXPECT_EQ(*CubeGridPlace(1, 2, 2, 2, 1), Vec3(1, 0, 0));
+    EXPECT_EQ(*CubeGridPlace(2, 2, 2, 2, 1), Vec3(0, 0, 1));
+    EXPECT_EQ(*CubeGridPlace(4, 2, 2, 2, 0.5f), Vec3(0, 0.5f, 0));
+    EXPECT_EQ(*CubeGridPlace(7, 2, 2, 2, 1), Vec3(1, 1, 1));
+    EXPECT_FALSE(CubeGridPlace(8, 2, 2, 2, 1));
+    EXPECT_FALSE(CubeGridPlace(0, 0, 2, 2, 1));
+
+    for (int count : {5, 9}) {
+        GameObject* go = Make("Grid");
+        auto* pattern = go->AddComponent<PatternLayoutWidget>();
+        pattern->patternType = PatternType::cube_grid;
+        pattern->width = pattern->depth = pattern->height = 2;
+        pattern->distance_between_things = 1;
+        pattern->pos_offset = Vec3(0, 0.5f, 0);
+        std::vector<GameObject*> kids;
+        for (int i = 0; i < count; ++i) {
+            kids.push_back(Make("Coin", go));
+            kids.back()->transform().localPosition = Vec3(9, 9, 9);
+        }
+        Step(1);
+        EXPECT_EQ(pattern->instantiated_things.size(), std::min<size_t>(count, 8));
+        EXPECT_EQ(kids[4]->transform().localPosition, Vec3(0, 1.5f, 0));
+        if (count == 9) {
+            EXPECT_EQ(kids[8]->transform().localPosition, Vec3(9, 9, 9));
+        }
+    }
+}
+
+TEST_F(MechanismTest, CurvePatternFollowsTheTrackAndItsOffsetMovesSmoothly) {
+    Heroine();
+    Managers();
+    MakeLayout();
+    GameObject* road = Make("Road");
+    auto* spline = road->AddComponent<Spline>();
+    spline->SetType(SplineType::linear);
+    spline->SetPointPositions({Vec3(0, 0, 0), Vec3(0, 0, 100)});
+    layout->splineComputer = road;
+    GameObject* row = Plain("Row");
+    row->AddComponent<LayoutDataWidget>()->section_length = 2;
+    auto* pattern = row->AddComponent<PatternLayoutWidget>();
+    pattern->distance_between_things = 0.1f;
+    pattern->layout_curve = AnimationCurve::Linear(0, 0, 1, 1);  // sideways by the child's curve time
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 10; ++i) kids.push_back(Make("Coin", row));
+    Begin();
+    ASSERT_EQ(pattern->instantiated_things.size(), 10u);
+    Vec3 first = kids[0]->transform().position(), last = kids[9]->transform().position();
+    EXPECT_NEAR(last.z - first.z, 0.9f, 1e-3f);
+    EXPECT_NEAR(first.y, PatternLayoutWidget::kRaise, 1e-4f);
+    EXPECT_NEAR(last.x - first.x, 0.9f, 1e-3f);  // curve time 0.1 per child, one unit per unit of time
+
+    pattern->MovePosOffset(Vec3(0, 2, 0));
+    Advance(0.1f);
+    pattern->MovePosOffset(Vec3(0, 1, 0));  // replaces the first move, from where it got to
+    float from = pattern->pos_offset.y;
+    EXPECT_GT(from, 0.0f);
+    EXPECT_LT(from, 2.0f);
+    Advance(PatternLayoutWidget::kOffsetMoveSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(pattern->pos_offset.y, 1.0f);
+    EXPECT_NEAR(kids[0]->transform().position().y, PatternLayoutWidget::kRaise + 1, 1e-4f);
+    EXPECT_FLOAT_EQ(SmoothStep01(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(SmoothStep01(2.0f), 1.0f);
+}
+
+TEST_F(MechanismTest, PressureButtonFiresOnceForTheHeroineOnly) {
+    GameObject* go = Make("Button");
+    auto* button = go->AddComponent<PhysicalButtonWidget>();
+    GameObject* top = Make("Top", go);
+    top->transform().localPosition = Vec3(0.1f, 0.2f, 0.3f);
+    button->switch_moveable_Section = &top->transform();
+    int fired = 0;
+    button->triggered_events.runtime.Add(go, [&] { ++fired; });
+    Step(1);
+    button->RunnerEntered("Bot");
+    EXPECT_EQ(fired, 0);
+    button->RunnerEntered("Player");
+    button->RunnerEntered("Player");
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(top->transform().localPosition, Vec3(0.1f, 0, 0.3f));
+    EXPECT_EQ(LastSound(), "physical_button_pressed_sound");
+}
+
+TEST_F(MechanismTest, SpinnersAndConveyorsTurnAtTheirPace) {
+    auto* spinner = Make("Spinner")->AddComponent<Spinner>();
+    Step(1);
+    float start = spinner->angle();
+    Advance(1.0f);
+    float turned = std::fmod(spinner->angle() - start + 360.0f, 360.0f);
+    EXPECT_TRUE(turned < 0.5f || turned > 359.5f) << turned;
+
+    GameObject* go = Make("Conveyor");
+    auto* conveyor = go->AddComponent<CircularConveyorWidget>();
+    GameObject* holder = Make("Holder", go);
+    conveyor->rotated_content_holder = &holder->transform();
+    conveyor->speed = 0.5f;
+    Step(1);
+    Quat before = holder->transform().localRotation;
+    Advance(1.0f);
+    Vec3 ahead = glm::inverse(before) * holder->transform().localRotation * Vec3(0, 0, 1);
+    EXPECT_NEAR(ahead.z, -1.0f, 0.05f);  // half a revolution a second
+    EXPECT_EQ(SteadyTurn(Vec3(0, 360, 0), 0.5f, 1), Vec3(0, 180, 0));
+}
+
+TEST_F(MechanismTest, ConveyorLaneCopyLeavesItsPickUpsToTheBotsZone) {
+    GameObject* go = Make("Conveyor");
+    auto* conveyor = go->AddComponent<CircularConveyorWidget>();
+    auto* record = go->AddComponent<ChoiceMetaDataWidget>();
+    conveyor->choiceMetaDataWidget = record;
+    GameObject* zone = Make("Zone", go);
+    conveyor->botChoiceWidget = zone->AddComponent<BotChoiceWidget>();
+    std::vector<PartsItemWidget*> items;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* point = Make("Point", go);
+        conveyor->placement_points.emplace_back(&point->transform());
+        items.push_back(Make("Item", point)->AddComponent<PartsItemWidget>());
+    }
+    Step(1);
+    EXPECT_EQ(conveyor->botChoiceWidget->partsItemWidgets.size(), 3u);
+    record->is_bot_choice = true;
+    conveyor->Init();
+    for (auto* item : items) EXPECT_FALSE(item->collider_enabled);
+}
+
+}  // namespace
+}  // namespace lumette
