@@ -370,14 +370,15 @@ def element_templates():
                      {"type": "FireUIWidget", "panel": "RunCanvas/FirePanel/Panel",
                       "fire_button_text": "RunCanvas/FirePanel/Panel/Button/Text"}],
                   "children": [{"name": "Panel", "components": [
-                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.3], "sizeDelta": [0, 0]}],
+                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.16], "sizeDelta": [0, 0]}],
+                      # Low and compact: the road beside the barrel (the last gates passed) stays in view.
                       "children": [{"name": "Button", "components": [
                           {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                           "sizeDelta": [560, 200]},
+                           "sizeDelta": [420, 150]},
                           {"type": "Image", "sprite": "rounded_panel", "color": "#ff4f8b"},
                           {"type": "Button", "onClick": [{"target": "RunCanvas/FirePanel",
                                                           "call": "FireUIWidget.FireClicked"}]}],
-                          "children": [text("Text", (0, 0), (1, 1), 96, "#ffffff", "Fire!")]}]}]},
+                          "children": [text("Text", (0, 0), (1, 1), 80, "#ffffff", "Fire!")]}]}]},
                  {"name": "StartScreen", "components": [
                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                      {"type": "Image", "color": "#00000000"},
