@@ -466,7 +466,19 @@ def hazard_templates(white):
                              "trigger_events": [{"target": "Mud", "call": "AlertedEnemyWidget.ActivateChase"}]},
                             {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 0.3], "center": [0, 1, 0]}]}],
     })
-    # Scissors standing open on the road, at head height: they fly to her hair and snip it away.
+    write(os.path.join(TEMPLATES, "moving_barrier.json"), {
+        "name": "MovingBarrier",
+        "components": [{"type": "RigidbodyMoverWidget", "rigidbody_to_move": "Barrier", "speed": 0.5,
+                        "point_1": "End1", "point_2": "End2"},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"name": "End1", "position": [-0.95, 0, 0]}, {"name": "End2", "position": [-0.15, 0, 0]},
+                     {"template": "barrier", "name": "Barrier", "position": [-0.95, 0, 0], "scale": [0.6, 1, 1],
+                      "overrides": {"LayoutDataWidget": {"section_length": 0}}}],
+    })
+
+
+def scissors_template(white):
+    """Scissors standing open on the road, at head height: they fly to her hair and snip it away."""
     blade = world_material("scissors_blade", "#dfe6f2", rim=0.9)
     handle = world_material("scissors_handle", "#ff6fae", rim=0.5)
     write(os.path.join(TEMPLATES, "scissors.json"), {
@@ -486,15 +498,6 @@ def hazard_templates(white):
                  rotation=[90, 0, 0])]},
             shape("cylinder", white, (0, 0.4, 0), (0.06, 0.8, 0.06), "Stand", segments=8),
             burst("Done", "#ffd1ea", 70, 2.0)],
-    })
-    write(os.path.join(TEMPLATES, "moving_barrier.json"), {
-        "name": "MovingBarrier",
-        "components": [{"type": "RigidbodyMoverWidget", "rigidbody_to_move": "Barrier", "speed": 0.5,
-                        "point_1": "End1", "point_2": "End2"},
-                       {"type": "LayoutDataWidget", "section_length": SECTION}],
-        "children": [{"name": "End1", "position": [-0.95, 0, 0]}, {"name": "End2", "position": [-0.15, 0, 0]},
-                     {"template": "barrier", "name": "Barrier", "position": [-0.95, 0, 0], "scale": [0.6, 1, 1],
-                      "overrides": {"LayoutDataWidget": {"section_length": 0}}}],
     })
 
 
