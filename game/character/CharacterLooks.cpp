@@ -154,7 +154,11 @@ void CharacterStructureWidget::SetKeyItem(KeyItemID key_item) {
         return;
     }
     ICharacterKeyItem* found = GetKeyItemReference(key_item);
-    if (!found) return;
+    if (!found) {
+        // The level plays on without it, as an ordinary level.
+        Log::Error(fmt("{0}: no key item {1} on the character", name(), EnumName(key_item)));
+        return;
+    }
     if (active_key_item && active_key_item.get() != found) active_key_item->HideKeyItem();
     found->SetOwner(this);
     found->ShowKeyItem();

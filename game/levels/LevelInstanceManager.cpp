@@ -48,6 +48,8 @@ void LevelInstanceManager::Awake() {
     LevelManager* levels = LevelManager::instance.get();
     BodyPartsDatabase_SO* baseline = levels ? levels->BASELINE_BODY_PARTS_DATBASE.get() : nullptr;
     if (!main_layout_widget) main_layout_widget = GetComponentInChildren<LayoutWidget>(true);
+    if (!keyItemManager) keyItemManager = GetComponentInChildren<KeyItemManager>(true);
+    if (!keyItemManager) keyItemManager = KeyItemManager::instance;
     // A level whose subset was never baked would show no parts at all: it bakes itself from the
     // baseline instead.
     if (LEVEL_REQUIRED_BODY_PARTS_Collections.empty() && baseline) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "game/character/BodyPartsDatabase_SO.h"
+#include "game/keyitems/KeyItemManager.h"
 #include "game/levels/LevelCatalogue.h"
 #include "game/shared/CharacterStructureBuildData_SO.h"
 #include "game/shared/KeyItemTypes.h"
@@ -44,6 +45,7 @@ public:
     Asset<MountStructureBuildData_SO> REQUIREMENTS_mountStructureBuildData_SO;  // the pet's look asked for
     bool hide_requirements_ui_when_game_starts = false;
     Ref<LayoutWidget> main_layout_widget;  // the level's track; the first one under the root when unset
+    Ref<KeyItemManager> keyItemManager;    // the collectables' kinds; the level scene's own when unset
     bool use_custom_ambient_light_color = false;
     Color custom_ambient_light_color{1, 1, 1, 1};
     KeyItemID GRANT_KEY_ITEM_AS_GIFT = KeyItemID::none;
@@ -73,6 +75,7 @@ public:
         v("REQUIREMENTS_mountStructureBuildData_SO", REQUIREMENTS_mountStructureBuildData_SO);
         v("hide_requirements_ui_when_game_starts", hide_requirements_ui_when_game_starts);
         v("main_layout_widget", main_layout_widget);
+        v("keyItemManager", keyItemManager);
         v("use_custom_ambient_light_color", use_custom_ambient_light_color);
         v("custom_ambient_light_color", custom_ambient_light_color);
         v("GRANT_KEY_ITEM_AS_GIFT", GRANT_KEY_ITEM_AS_GIFT);

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/keyitems/KeyItemManager.h"
+#include "game/keyitems/KeyItemWidget.h"
 #include "game/mounts/MountRequirementsWidget.h"
 #include "game/mounts/MountWidget.h"
 #include "game/requirements/BuildRequirementsUI.h"
@@ -13,6 +15,7 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/CharacterStructureBuildData_SO.h"
 #include "game/shared/TrackLevel.h"
+#include "game/track/RunnerContact.h"
 
 namespace lumette {
 
@@ -68,6 +71,15 @@ Routine LumetteRequirementsWidget::StartUpRoutine() {
         characterStructureBuildData_SO->ACTIVATE_KEYITEM = false;
         SetUpMount();
         if (model) model->gameObject()->SetActive(false);
+    } else {
+        // She shows what to grow, half grown, beside a collectable to take.
+        characterStructureBuildData_SO->ACTIVATE_KEYITEM = true;
+        SetUpCharacter();
+        co_await NextFrame();
+        KeyItemWidget* item = model ? dynamic_cast<KeyItemWidget*>(model->active_key_item.get()) : nullptr;
+        for (int frames = 0; item && !item->started() && frames < 5; ++frames) co_await NextFrame();
+        if (item) item->SetCurrentProgress(0.5f);
+        if (KeyItemCollectableWidget* collectable = SetUpKeyItem()) key_item_collectable = collectable;
     }
     co_await GetGoodFramingRoutine();
     if (level.rotate_character_requirements_model) rotation_routine = StartRoutine(ConstantTurningRoutine());
@@ -94,6 +106,20 @@ void LumetteRequirementsWidget::SetUpMount() {
     }
 }
 
+KeyItemCollectableWidget* LumetteRequirementsWidget::SetUpKeyItem() {
+    auto* manager = KeyItemManager::instance.get();
+    GameObject* parent = model ? model->gameObject()->parent() : gameObject();
+    KeyItemCollectableWidget* made =
+        manager ? manager->MakeCollectable(parent ? parent : gameObject()) : nullptr;
+    if (!made) return nullptr;
+    made->gameObject()->name = "RequirementsCollectable";
+    made->transform().localPosition = Vec3(0, 0.6f, 1);
+    made->gameObject()->SetActive(true);
+    // Only a picture: the heroine cannot run into it.
+    SetTriggersEnabled(made->gameObject(), false);
+    return made;
+}
+
 void LumetteRequirementsWidget::SetUpCharacter() {
     Log::Info("LumetteRequirementsWidget -> characterStructureWidget.SetUp");
     character_bridge::SetUp(model.get(), characterStructureBuildData_SO, TrackLevel::Get().catalogue);
@@ -111,9 +137,11 @@ void LumetteRequirementsWidget::CalculateFraming(bool set_ortho) {
     // Everything the model shows, whatever it wears: parts come and go, so the list is taken afresh.
     visual_renderers.clear();
     GameObject* shown = mount_model ? mount_model->gameObject() : model ? model->gameObject() : nullptr;
-    if (shown)
-        for (MeshRenderer* r : shown->GetComponentsInChildren<MeshRenderer>())
-            if (r->isActiveAndEnabled() && !r->blobShadow) visual_renderers.emplace_back(r);
+    GameObject* collectable = key_item_collectable ? key_item_collectable->gameObject() : nullptr;
+    for (GameObject* framed : {shown, collectable})
+        if (framed)
+            for (MeshRenderer* r : framed->GetComponentsInChildren<MeshRenderer>())
+                if (r->isActiveAndEnabled() && !r->blobShadow) visual_renderers.emplace_back(r);
     Bounds joined;
     for (auto& r : visual_renderers)
         if (r) joined.Encapsulate(r->bounds());
@@ -134,7 +162,9 @@ void LumetteRequirementsWidget::CalculateFraming(bool set_ortho) {
 Routine LumetteRequirementsWidget::ConstantTurningRoutine() {
     turning_ = true;
     while (true) {
-        Transform& t = rotation_holder ? *rotation_holder : transform();
+        Transform& t = key_item_collectable ? key_item_collectable->transform()
+                       : rotation_holder    ? *rotation_holder
+                                            : transform();
         t.localRotation =
             glm::angleAxis(glm::radians(world().time().deltaTime * 180.f), rot_axis) * t.localRotation;
         co_await NextFrame();

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/keyitems/KeyItemCollectableWidget.h"
 #include "game/mounts/MountWidget.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 
@@ -28,9 +29,10 @@ public:
     Vec3 rot_axis{0, 1, 0};
     Ref<CharacterStructureWidget> model;
     Ref<MountWidget> mount_model;  // in a dress-your-pet level: the pet shown instead of the model
-    Ref<Camera> my_camera;         // films the model into picture() for the requirements panel
-    bool set_ortho_size = true;    // framing also sets the camera's orthographic size
-    Vec2 picture_size{360, 450};   // pixels of the picture
+    Ref<KeyItemCollectableWidget> key_item_collectable;  // in a key-item level: the token that turns
+    Ref<Camera> my_camera;        // films the model into picture() for the requirements panel
+    bool set_ortho_size = true;   // framing also sets the camera's orthographic size
+    Vec2 picture_size{360, 450};  // pixels of the picture
     std::vector<Ref<MeshRenderer>> visual_renderers;  // whose joint bounds frame the picture
 
     template <class V>
@@ -59,6 +61,8 @@ private:
     Routine NormalRotationRoutine();
     Routine GetGoodFramingRoutine();
     void SetUpCharacter();
+    // A collectable in the level's key-item look beside the model; null without a key-item manager.
+    KeyItemCollectableWidget* SetUpKeyItem();
     // Shows a copy of the model's mount the requirements build names, in the level's asked-for look.
     void SetUpMount();
     RoutineHandle rotation_routine;

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/keyitems/KeyItemRules.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 
 namespace lumette {
@@ -49,6 +50,21 @@ void CameraController::LateUpdate() {
         if (runner->pure_point)
             transform().SetRotation(glm::slerp(transform().rotation(), runner->pure_point->rotation(),
                                                math::Clamp01(world().time().deltaTime * 4)));
+    EasePullBack(world().time().deltaTime);
+}
+
+void CameraController::PullBack(float progress) {
+    pullback_target_ = math::Clamp01(progress);
+}
+
+void CameraController::EasePullBack(float dt) {
+    if (!pullback_target_ || !my_camera || !default_camera_point || IsRunning(moveRoutine_)) return;
+    // Critically damped towards the asked place, a third of a second to settle.
+    pullback_ = keyitem::SmoothDamp(pullback_, *pullback_target_, pullback_speed_, 0.3f, dt);
+    pullback_target_.reset();
+    my_camera->localPosition = default_camera_point->localPosition + strong_pullback_offset * pullback_;
+    my_camera->localRotation =
+        default_camera_point->localRotation * math::Euler(Vec3(strong_pullback_pitch * pullback_, 0, 0));
 }
 
 Vec3 CameraController::WorldToScreen(const Vec3& w) const {

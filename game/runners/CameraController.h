@@ -1,5 +1,6 @@
 #pragma once
 // The run camera: follows the heroine along the track centre, turns with the track, tints the sky.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,9 @@ public:
     Color sky_tint = Color::White();
     float pixels_per_unit = 180;  // screen scale at the heroine's depth, for a 1080 × 1920 portrait screen
     Vec2 screen_size{1080, 1920};
+    // Where the camera stands, from its own start, when a growth item pulls it fully back.
+    Vec3 strong_pullback_offset{0, 2.4f, -3.6f};
+    float strong_pullback_pitch = 8;  // degrees more looking down when fully back
 
     template <class V>
     void Fields(V& v) {
@@ -26,6 +30,8 @@ public:
         v("background_colors", background_colors);
         v("pixels_per_unit", pixels_per_unit);
         v("screen_size", screen_size);
+        v("strong_pullback_offset", strong_pullback_offset);
+        v("strong_pullback_pitch", strong_pullback_pitch);
     }
 
     void Awake() override;
@@ -36,10 +42,17 @@ public:
     Vec3 WorldToScreen(const Vec3& world) const;
     float ScreenDistance(const Vec3& a, const Vec3& b) const;
     void MoveLocalCamera(const Vec3& local_pos, const Quat& local_rotation, float duration);
+    // A growth item asks, every frame, for the camera to stand this far (0 … 1) towards the pull-back
+    // view; the camera eases there. Without asking it stays where it is.
+    void PullBack(float progress);
+    float pullback() const { return pullback_; }
 
 private:
     Routine MoveLocalCameraRoutine(Vec3 local_pos, Quat local_rotation, float duration);
     RoutineHandle moveRoutine_;
+    void EasePullBack(float dt);
+    std::optional<float> pullback_target_;
+    float pullback_ = 0, pullback_speed_ = 0;
 };
 
 }  // namespace lumette

@@ -12,6 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/spline/Spline.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/keyitems/KeyItemCollectableWidget.h"
+#include "game/keyitems/KeyItemWidget.h"
 #include "game/mounts/MountPartsItemWidget.h"
 #include "game/mounts/MountWidget.h"
 #include "game/runners/CameraController.h"
@@ -393,6 +395,31 @@ void LumetteCharacterControllerWidget::GateCollected(GateWidget& gate) {
     if (!reward) return;
     ShowBubble(reward->text);
     if (reward->coins != 0) RunCoins::Add(reward->coins);
+}
+
+KeyItemWidget* LumetteCharacterControllerWidget::ActiveKeyItem() const {
+    auto* c = characterStructureWidget.get();
+    return c ? dynamic_cast<KeyItemWidget*>(c->active_key_item.get()) : nullptr;
+}
+
+void LumetteCharacterControllerWidget::KeyItemCollectableCollected(KeyItemCollectableWidget& collectable) {
+    if (!ActiveKeyItem()) return;
+    RunFeedback::Haptic("pickup");
+    if (collectable.IS_GOOD) {
+        ShowBubble("<color=green>+1");
+        collectable.PlayGoodCollectSound();
+        IncrementKeyItem(keyitem::kCollectablePoints);
+        IndicateCollectionStatus(true, true);
+    } else {
+        collectable.PlayBadCollectSound();
+        IncrementKeyItem(-keyitem::kCollectablePoints);
+        IndicateCollectionStatus(false, false);
+    }
+    ReachedLedger::Note(collectable.IS_GOOD ? "key_item_collectable_good" : "key_item_collectable_bad");
+}
+
+void LumetteCharacterControllerWidget::IncrementKeyItem(float amount) {
+    if (KeyItemWidget* item = ActiveKeyItem()) item->Increment(amount);
 }
 
 namespace {

@@ -14,6 +14,8 @@
 namespace lumette {
 
 class MountPartsItemWidget;
+class KeyItemCollectableWidget;
+class KeyItemWidget;
 
 class CharacterStructureBuildData_SO;
 class GateWidget;
@@ -120,6 +122,12 @@ public:
     // Dresses the mount she rides with the pick-up's parts; nothing without a mount.
     void MountPartsItemWidgetCollected(MountPartsItemWidget& item);
     void GateCollected(GateWidget& gate);
+    // A key-item collectable taken: a good one grows her key item, a bad one shrinks it; nothing
+    // without an active key item.
+    void KeyItemCollectableCollected(KeyItemCollectableWidget& collectable);
+    void IncrementKeyItem(float amount);
+    // The growth item she carries now, or null.
+    KeyItemWidget* ActiveKeyItem() const;
     static bool CanIIndicateCollectionStatus();
     void IndicateCollectionStatus(bool IS_GOOD, bool play_sound);
 

@@ -30,6 +30,9 @@ enum class KeyItemID : int32_t {
     alpaca_egg = 19,
 };
 
+// A colour-and-goodness kind of collectable on a key-item track (not a key item).
+enum class KeyItemCollectableID : int32_t { type_zero = 0, type_one = 1, type_two = 2, type_three = 3 };
+
 }  // namespace lumette
 
 LUMETTE_ENUM_NAMES(lumette::KeyItemID, {
@@ -54,3 +57,11 @@ LUMETTE_ENUM_NAMES(lumette::KeyItemID, {
                                            {lumette::KeyItemID::giraffe_egg, "giraffe_egg"},
                                            {lumette::KeyItemID::alpaca_egg, "alpaca_egg"},
                                        });
+
+LUMETTE_ENUM_NAMES(lumette::KeyItemCollectableID,
+                   {
+                       {lumette::KeyItemCollectableID::type_zero, "type_zero"},
+                       {lumette::KeyItemCollectableID::type_one, "type_one"},
+                       {lumette::KeyItemCollectableID::type_two, "type_two"},
+                       {lumette::KeyItemCollectableID::type_three, "type_three"},
+                   });

@@ -1,0 +1,236 @@
+#include "game/keyitems/KeyItemVariants.h"
+
+#include <algorithm>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/mounts/MountWidget.h"
+#include "game/track/CircularPositioningWidget.h"
+
+namespace lumette {
+
+LUMETTE_REGISTER_COMPONENT(RollingEggKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(NeckKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(LongLegsKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(LargeHandsKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(StrongBodyKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(SnowballKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(MoneyRollKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(PetalWidget);
+LUMETTE_REGISTER_COMPONENT(SunFlowerKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(LongHairKeyItemWidget);
+
+namespace {
+Vec3 Blend(const Vec3& a, const Vec3& b, float p) {
+    return a + (b - a) * p;
+}
+}  // namespace
+
+// ---- rolling egg
+
+void RollingEggKeyItemWidget::LateUpdate() {
+    if (!roller) return;
+    Vec3 here = transform().position();
+    if (has_last_) {
+        float moved = glm::length(here - last_position_);
+        float dt = world().time().deltaTime;
+        // Rolls with the ground it covers, whatever her speed.
+        if (dt > 0 && moved < 5)
+            roller->localRotation = math::Euler(Vec3(moved * roll_speed / 3, 0, 0)) * roller->localRotation;
+    }
+    last_position_ = here;
+    has_last_ = true;
+}
+
+// ---- the character's own bones
+
+void NeckKeyItemWidget::LateUpdate() {
+    auto* c = my_characterStructureWidget.get();
+    if (!c || !started()) return;
+    c->neck_distance =
+        keyitem::StretchedDistance(MAX_NECK_DISTANCE, total_score / max_score, c->default_neck_distance);
+    c->UpdateBonePlacement();
+}
+
+void LongLegsKeyItemWidget::LateUpdate() {
+    auto* c = my_characterStructureWidget.get();
+    if (!c || !started()) return;
+    float ratio = total_score / max_score;
+    c->leg_distance = keyitem::StretchedDistance(MAX_DISTANCE, ratio, c->default_leg_distance);
+    c->shin_distance = keyitem::StretchedDistance(MAX_DISTANCE, ratio, c->default_shin_distance);
+    c->UpdateBonePlacement();
+}
+
+void LargeHandsKeyItemWidget::LateUpdate() {
+    auto* c = my_characterStructureWidget.get();
+    if (!c || !c->body || !started()) return;
+    float s = keyitem::HandScale(min_scale, max_scale, keyitem::Progress(displayed_score, max_score));
+    for (auto& bone : c->body->hands_scaler_bone)
+        if (bone) bone->localScale = Vec3(s);
+}
+
+void LargeHandsKeyItemWidget::OnDisable() {
+    KeyItemWidget::OnDisable();
+    if (auto* c = my_characterStructureWidget.get(); c && c->body)
+        for (auto& bone : c->body->hands_scaler_bone)
+            if (bone) bone->localScale = Vec3(c->hand_multiplier);
+}
+
+void StrongBodyKeyItemWidget::LateUpdate() {
+    auto* c = my_characterStructureWidget.get();
+    if (!c || !started()) return;
+    c->ScaleTorsoByProgress(keyitem::Progress(total_score, max_score), min_scale, strong_scale_multiplier_max,
+                            false);
+    PullCamera(false);
+}
+
+// ---- ridden balls
+
+void RiddenKeyItemWidget::SetUp() {
+    auto* c = my_characterStructureWidget.get();
+    if (!c) return;
+    c->SetMount(RiddenMountID());
+    auto* mount = dynamic_cast<MountWidget*>(c->active_mount.get());
+    if (!mount || mount->mountID != RiddenMountID()) {
+        Log::Error(fmt("{0}: the character has no {1} to ride", name(), EnumName(RiddenMountID())));
+        return;
+    }
+    mount_ = mount;
+    if (!mount->renderers.empty() && mount->renderers[0]) {
+        display_renderer = mount->renderers[0];
+        material_instance = display_renderer->material();
+        if (material_instance) material_instance->SetFloat("_OverlayAlpha", 0);
+    }
+    Transform* rider = mount->rider_point.get();
+    if (!rider || sub_rider_point_) return;
+    // The rider point leaves the growing ball; a point that stays inside it tells where its top is.
+    GameObject* sub = world().CreateGameObject("sub_rider_point", rider->gameObject()->parent());
+    sub->transform().SetPosition(rider->position());
+    sub->transform().SetRotation(rider->rotation());
+    sub_rider_point_ = &sub->transform();
+    rider->gameObject()->SetParent(mount->gameObject()->parent(), true);
+    rider_point_ = rider;
+}
+
+Vec3 RiddenKeyItemWidget::RefScale(float p) const {
+    Vec3 lo = min_ref_point ? min_ref_point->localScale : Vec3(1);
+    Vec3 hi = max_ref_point ? max_ref_point->localScale : Vec3(1);
+    return Blend(lo, hi, p);
+}
+
+Vec3 RiddenKeyItemWidget::MountScale(float p) const {
+    return RefScale(p);
+}
+
+void RiddenKeyItemWidget::LateUpdate() {
+    if (!mount_ || !started()) return;
+    mount_->transform().localScale = MountScale(keyitem::Progress(displayed_score, max_score));
+    if (rider_point_ && sub_rider_point_) {
+        rider_point_->SetPosition(sub_rider_point_->position());
+        rider_point_->SetRotation(sub_rider_point_->rotation());
+        rider_point_->localScale = Vec3(1);
+    }
+    PullCamera(true);
+}
+
+Vec3 MoneyRollKeyItemWidget::MountScale(float p) const {
+    Vec3 s = RefScale(p);
+    return Vec3(1, s.y, s.z);
+}
+
+// ---- flower
+
+void SunFlowerKeyItemWidget::GatherPetals() {
+    petals.clear();
+    for (auto& ring : circularPositioningWidgets) {
+        if (!ring) continue;
+        for (auto& made : ring->instantiated)
+            if (made)
+                if (auto* petal = made->gameObject()->GetComponent<PetalWidget>()) petals.emplace_back(petal);
+    }
+}
+
+void SunFlowerKeyItemWidget::SetUp() {
+    if (petals.empty()) GatherPetals();
+    max_score = static_cast<float>(petals.size());
+    // Every petal wears the first one's material copy, so one flash lights the whole flower.
+    material_instance.reset();
+    for (auto& petal : petals) {
+        if (!petal || !petal->main_renderer) continue;
+        if (!material_instance) {
+            material_instance = petal->main_renderer->material();
+            if (material_instance) material_instance->SetFloat("_OverlayAlpha", 0);
+        } else {
+            petal->main_renderer->SetMaterial(material_instance);
+        }
+    }
+    total_score = 0;
+    Increment(0);
+}
+
+void SunFlowerKeyItemWidget::Increment(float amount) {
+    KeyItemWidget::Increment(amount);
+    total_score = keyitem::ClampScore(total_score, max_score);
+    UpdateVisual();
+}
+
+int SunFlowerKeyItemWidget::shownPetals() const {
+    return keyitem::PetalsShown(total_score, static_cast<int>(petals.size()));
+}
+
+void SunFlowerKeyItemWidget::UpdateVisual() {
+    displayed_score = total_score;
+    int shown = shownPetals();
+    for (size_t i = 0; i < petals.size(); ++i)
+        if (petals[i]) petals[i]->gameObject()->SetActive(static_cast<int>(i) < shown);
+    PullCamera(true);
+}
+
+// ---- long hair
+
+void LongHairKeyItemWidget::SetUp() {
+    KeyItemWidget::SetUp();
+    segment_poses_.assign(hair_bone_chain.size(), Vec3(0));
+    segment_vel_.assign(hair_bone_chain.size(), Vec3(0));
+    // The pieces hang in the world, not from her: each follows the one before.
+    for (size_t i = 0; i < hair_bone_chain.size(); ++i) {
+        if (!hair_bone_chain[i]) continue;
+        segment_poses_[i] = hair_bone_chain[i]->position();
+        hair_bone_chain[i]->gameObject()->SetParent(gameObject(), true);
+    }
+}
+
+int LongHairKeyItemWidget::shownSegments() const {
+    float p = keyitem::Progress(displayed_score, max_score);
+    return std::clamp(static_cast<int>(p * static_cast<float>(hair_bone_chain.size()) + 0.999f), 1,
+                      std::max(1, static_cast<int>(hair_bone_chain.size())));
+}
+
+void LongHairKeyItemWidget::LateUpdate() {
+    auto* c = my_characterStructureWidget.get();
+    if (!c || hair_bone_chain.empty() || segment_poses_.size() != hair_bone_chain.size()) return;
+    HeadWidget* head = c->active_head_widget.get();
+    Transform* anchor = head && head->hair_holder ? head->hair_holder.get() : &c->transform();
+    float dt = world().time().deltaTime;
+    Vec3 back = -c->transform().forward();
+    int shown = shownSegments();
+    for (size_t k = 0; k < hair_bone_chain.size(); ++k) {
+        Transform* bone = hair_bone_chain[k].get();
+        if (!bone) continue;
+        if (k == 0) {
+            segment_poses_[0] = anchor->position() + back * 0.12f;
+        } else {
+            Vec3 hang = segment_poses_[k - 1] + (Vec3(0, -0.75f, 0) + back * 0.66f) * segment_length;
+            segment_poses_[k] =
+                keyitem::SmoothDamp(segment_poses_[k], hang, segment_vel_[k], smooth_speed * 0.2f, dt);
+        }
+        bone->SetPosition(segment_poses_[k]);
+        bool on = static_cast<int>(k) < shown;
+        if (bone->gameObject()->activeSelf() != on) bone->gameObject()->SetActive(on);
+    }
+}
+
+}  // namespace lumette
