@@ -301,25 +301,32 @@ def controllers():
 def requirements_panel():
     """The target build on the start screen: the instruction, and the requirements model's picture, turning.
     Top left under the top bar, so it clears the heroine in portrait and in landscape alike; in the run it
-    fades away or shrinks into that corner."""
+    fades away or shrinks into that corner. The verdict lines ("PERFECT!", "A++") lie outside the panel
+    proper, low on the screen over the contest's floor, where they show once the panel has gone."""
+    # The verdict's place, from the panel's centre (250, 465 from the top left of the 1080 x 1920 screen).
+    verdict_x, verdict_y = 540 - 250, 465 - 1580
     return {"name": "RequirementsPanel",
             "components": [rect((30, -165), (440, 600), amin=(0, 1), pivot=(0, 1)),
-                           {"type": "BuildRequirementsUI", "holder": "", "my_canvasGroup": "",
-                            "requirements_raw_image": "Picture", "instructions_label": "Instructions",
-                            "further_instructions_label": "Further", "extra_line_1_label": "Line1",
-                            "extra_line_2_label": "Line2", "theme_label": "Theme",
-                            "minimized_position": [30, -165], "minimized_scale": 0.42},
-                           {"type": "CanvasGroup", "blocksRaycasts": False},
-                           {"type": "Image", "color": "#fff6fbe6", "sprite": "rounded_panel", "raycastTarget": False}],
+                           {"type": "BuildRequirementsUI", "holder": "Holder", "my_canvasGroup": "",
+                            "requirements_raw_image": "Holder/Picture", "instructions_label": "Holder/Instructions",
+                            "further_instructions_label": "Holder/Further", "extra_line_1_label": "Line1",
+                            "extra_line_2_label": "Line2", "theme_label": "Holder/Theme",
+                            "minimized_position": [0, 0], "minimized_scale": 0.42},
+                           {"type": "CanvasGroup", "blocksRaycasts": False}],
             "children": [
-                image("Backdrop", "#ffe3f1", (0, -35), (400, 500), sprite="rounded_panel",
-                      extra={"raycastTarget": False}),
-                image("Picture", WHITE, (0, -35), (400, 500), extra={"raycastTarget": False}),
-                label("Instructions", "", (0, 252), (420, 80), font=40, color=DEEP),
-                label("Further", "", (0, -20), (400, 420), font=42, color=DEEP, active=False),
-                label("Theme", "", (0, -250), (400, 70), font=44, color=DEEP),
-                label("Line1", "", (0, 120), (400, 90), font=60, color="#ff5fa2"),
-                label("Line2", "", (0, 30), (400, 90), font=72, color="#ff5fa2")]}
+                {"name": "Holder",
+                 "components": [rect((0, 0), (440, 600), amin=(0, 1), pivot=(0, 1)),
+                                {"type": "Image", "color": "#fff6fbe6", "sprite": "rounded_panel",
+                                 "raycastTarget": False}],
+                 "children": [
+                     image("Backdrop", "#ffe3f1", (0, -35), (400, 500), sprite="rounded_panel",
+                           extra={"raycastTarget": False}),
+                     image("Picture", WHITE, (0, -35), (400, 500), extra={"raycastTarget": False}),
+                     label("Instructions", "", (0, 252), (420, 80), font=40, color=DEEP),
+                     label("Further", "", (0, -20), (400, 420), font=42, color=DEEP, active=False),
+                     label("Theme", "", (0, -250), (400, 70), font=44, color=DEEP)]},
+                label("Line1", "", (verdict_x, verdict_y + 70), (900, 150), font=120, color="#e0287a"),
+                label("Line2", "", (verdict_x, verdict_y - 80), (600, 140), font=100, color="#9a3cc8")]}
 
 
 def start_hint():

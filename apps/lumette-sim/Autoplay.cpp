@@ -117,11 +117,17 @@ public:
             ChoiceMetaDataWidget* rec = elements[i].get();
             if (!rec || !rec->gameObject()->activeInHierarchy()) continue;
             float at = static_cast<float>(rec->percentage_pos) * length;
-            if (at < here - 0.2f) {
+            Plan plan = PlanAt(*rec);
+            // Measured from where the element stands in the world: past an option she is done with it,
+            // past unwanted ones and hazards once her body has cleared them.
+            bool passed = plan.kind == Plan::shun || plan.kind == Plan::hazard
+                              ? Beyond(*rec, runner) > kClearedBehind
+                          : plan.kind == Plan::choice ? Beyond(*rec, runner) > 0.2f
+                                                      : at < here - 0.2f;
+            if (passed) {
                 if (i == first_) ++first_;  // passed for good: the run only goes forward
                 continue;
             }
-            Plan plan = PlanAt(*rec);
             switch (plan.kind) {
                 case Plan::nothing:
                     if (at > here + 12) return last_;  // nothing to go for nearby: keep the line
@@ -182,17 +188,26 @@ private:
         return offers_.emplace(&rec, std::move(offer)).first->second;
     }
 
-    // The option she goes for at the first gate or pick-up after element `from`, up to `until` along the
-    // track.
+    // How far she is past an element along its forward direction (negative before it).
+    static float Beyond(ChoiceMetaDataWidget& rec, const LumetteCharacterControllerWidget& runner) {
+        const Transform& t = rec.gameObject()->transform();
+        return glm::dot(runner.transform().position() - t.position(), t.forward());
+    }
+
+    // Where she must be for the first gate, pick-up or hazard after element `from`, up to `until` along
+    // the track: at the option she goes for, clear of a row she does not want, or out of harm's way.
     std::optional<float> NextChoice(const LayoutWidget& layout, size_t from, float until, float length) {
         const auto& elements = layout.RAW_choiceMetaDataWidgets;
         for (size_t j = from; j < elements.size(); ++j) {
             ChoiceMetaDataWidget* rec = elements[j].get();
             if (!rec || !rec->gameObject()->activeInHierarchy()) continue;
-            if (static_cast<float>(rec->percentage_pos) * length > until) break;
+            float at = static_cast<float>(rec->percentage_pos) * length;
+            if (at > until) break;
             Plan plan = PlanAt(*rec);
-            if (plan.kind == Plan::choice) return plan.x;
-            if (plan.kind == Plan::hazard || plan.kind == Plan::shun) break;  // that one decides the line
+            if (plan.kind == Plan::choice || plan.kind == Plan::hazard) return plan.x;
+            if (plan.kind == Plan::shun)
+                return FreePlace(plan.unwanted,
+                                 NextChoice(layout, j + 1, at + kLookAhead, length).value_or(last_));
         }
         return std::nullopt;
     }
@@ -284,9 +299,12 @@ private:
         return best;
     }
 
-    static constexpr float kLookAhead = 14;     // how far past a shunned element she plans her line
-    static constexpr float kCoinYield = 4;      // a choice this close behind coins comes first
+    static constexpr float kLookAhead = 14;  // how far past a shunned element she plans her line
+    // A choice this close behind coins comes first: she needs about this far to cross the road.
+    static constexpr float kCoinYield = 7;
     static constexpr float kClearance = 0.95f;  // a gate's half-width (0.575) and her body's
+    // Her body's radius (0.28), a gate's half-depth (0.15), and a margin.
+    static constexpr float kClearedBehind = 0.6f;
 
     Random& rng_;
     double missChance_;
@@ -348,7 +366,8 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
     Vec2 finger(centre.x, kFingerY);
     input.BeginTouch(kFinger, finger);
     bool down = true;
-    double fireAt = -1;  // when she taps a station's button
+    bool regrip = false;  // lifted at the screen's edge, to press again next frame
+    double fireAt = -1;   // when she taps a station's button
     int framesUnheard = 0;
     double started = world.time().time;
     double realStart = world.time().unscaledTime;
@@ -407,11 +426,21 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
         if (runner && layout && down && !runner->movementTakenOver()) {
             float target = steer.Target(*layout, *runner);
             float dx = DragToward(runner->calc_local_x, target, runner->Steering(), kMaxDragPerFrame);
-            float nextX = std::clamp(finger.x + dx, 1.f, static_cast<float>(input.screenWidth() - 1));
-            if (nextX != finger.x) {
-                finger.x = nextX;
+            float edge = static_cast<float>(input.screenWidth() - 1);
+            if (finger.x + dx < 1 || finger.x + dx > edge) {
+                // Her finger is at the screen's edge: she lifts it and takes hold again in the middle.
+                input.EndTouch(kFinger, finger);
+                finger.x = centre.x;
+                down = false;
+                regrip = true;
+            } else if (dx != 0) {
+                finger.x += dx;
                 input.MoveTouch(kFinger, finger);
             }
+        } else if (regrip && !down) {
+            input.BeginTouch(kFinger, finger);
+            down = true;
+            regrip = false;
         }
         world.StepFrames(1);
     }
@@ -502,9 +531,6 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
         line["heroine_percentage"] =
             std::round(Percentage(runner ? runner->characterStructureWidget.get() : nullptr));
         line["bot_percentage"] = rival ? std::round(Percentage(bot->characterStructureWidget.get())) : 0.0;
-        // The verdict the run's panel shows her at the finish ("PERFECT!" for a full match).
-        if (auto* panel = BuildRequirementsUI::instance.get(); panel && panel->extra_lines_shown)
-            line["performance_message"] = panel->extra_message_line_1_text;
         line["seconds"] = Round1(run.seconds);
 
         int coinsAtFinish = SavedCoins();
@@ -537,6 +563,7 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
     line["contest_bot_percentage"] = Round1(last.contestBot);
     line["winner"] = last.outcome == "won" ? "heroine" : "bot";
     line["ruined_rival_outfit"] = last.ruined;
+    if (!last.verdict.empty()) line["performance_message"] = last.verdict;
     line["stars"] = last.stars;
     line["run_coins"] = runCoins;
     line["coins_paid"] = last.coinsPaid;

@@ -15,6 +15,7 @@
 #include "game/outcome/LevelContinueWidget.h"
 #include "game/outcome/LevelFailManager.h"
 #include "game/persistence/SaveDataManager.h"
+#include "game/requirements/BuildRequirementsUI.h"
 #include "game/rewards/ChestRewardsSystemWidget.h"
 #include "game/rewards/ObjectRevealProgressionUIWidget.h"
 #include "game/runners/RunCoins.h"
@@ -171,6 +172,9 @@ bool ScreenPlayer::LevelComplete(FinishReport& r) {
     auto* lcm = LevelCompleteManager::instance.get();
     if (!lcm || !Shown(lcm->my_canvas)) return false;
     Passed(r, "level_complete");
+    // The verdict the contest showed her ("PERFECT!" for a full match), still held by the run's panel.
+    if (auto* panel = BuildRequirementsUI::instance.get(); panel && panel->extra_lines_shown)
+        r.verdict = panel->extra_message_line_1_text;
     if (lcm->rewardGranted()) {
         return Tappable(lcm->next_level_button) && Tap(lcm->next_level_button.get(), r, "next_level");
     }

@@ -33,6 +33,7 @@ struct FinishReport {
     float contestHeroine = 0;  // the contest's noted percentages
     float contestBot = 0;
     bool ruined = false;  // won after the outfit-ruining video
+    std::string verdict;  // the praise line the won contest showed, if any
     int stars = 0;
     int coinsPaid = 0;    // what the level-complete screen paid
     int coinsShown = -1;  // the amount on the label the player collected by (-1: none read)

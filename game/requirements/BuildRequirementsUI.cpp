@@ -1,11 +1,11 @@
 #include "game/requirements/BuildRequirementsUI.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/requirements/LumetteRequirementsWidget.h"
 #include "game/requirements/RequirementsTexts.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/shared/TrackLevel.h"
 
 namespace lumette {
@@ -58,7 +58,8 @@ void BuildRequirementsUI::LateUpdate() {
         bool shown = requirements_picture_shown && requirements_raw_image->texture;
         if (picture->activeSelf() != shown) picture->SetActive(shown);
     }
-    const bool fading = last_panel_trigger == "fade_away";
+    // A verdict shows in full even where the panel faded out during the run.
+    const bool fading = last_panel_trigger == "fade_away" && !extra_lines_shown;
     if (my_canvasGroup) my_canvasGroup->alpha = alpha * (fading ? 1 - motion_ : 1);
     if (holder && last_panel_trigger == "minimize") {
         holder->anchoredPosition = home_position_ + (minimized_position - home_position_) * motion_;
@@ -68,7 +69,6 @@ void BuildRequirementsUI::LateUpdate() {
 
 void BuildRequirementsUI::GameStart() {
     const auto& level = TrackLevel::Get();
-    Log::Info("GameStart " + std::to_string(static_cast<int>(level.game_mode)));
     instructions_shown = false;
     using Mode = TrackLevelFacts::Mode;
     using DressUp = TrackLevelFacts::DressUp;
@@ -103,8 +103,16 @@ void BuildRequirementsUI::SetPerformanceMessage(float percentage) {
     if (auto m = PerformanceMessage(percentage)) {
         extra_message_line_1_text = m->first;
         extra_message_line_2_text = m->second;
+        if (percentage >= 1) ReachedLedger::Note("verdict_perfect");
     }
     extra_lines_shown = true;
+}
+
+void BuildRequirementsUI::HideHolder() {
+    if (holder && holder->gameObject() != gameObject())
+        holder->gameObject()->SetActive(false);
+    else
+        ForceHide(true);  // one piece: nothing can show without the panel
 }
 
 }  // namespace lumette

@@ -31,7 +31,9 @@ public:
     float alpha = 1;
 
     // What shows it (all optional).
-    Ref<RectTransform> holder;          // the panel; shrinks to a corner on "minimize"
+    // The panel proper; shrinks to a corner on "minimize". The verdict lines lie outside it, so they can
+    // show over the contest once the panel has gone.
+    Ref<RectTransform> holder;
     Ref<CanvasGroup> my_canvasGroup;    // the panel's opacity
     Ref<Image> requirements_raw_image;  // the requirements model's picture
     Ref<TextLabel> instructions_label;  // instructions_text
@@ -64,6 +66,8 @@ public:
     void GameStart();
     void SetPerformanceMessage(float percentage);
     void ForceHide(bool hide) { alpha = hide ? 0.f : 1.f; }
+    // Takes the panel proper off the screen, leaving the verdict lines free to show.
+    void HideHolder();
     // How far the panel has gone from its start-screen look to its run look (0 … 1).
     float panel_motion() const { return motion_; }
 

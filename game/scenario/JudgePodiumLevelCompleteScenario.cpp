@@ -354,7 +354,7 @@ Routine JudgePodiumLevelCompleteScenario::FrameJudgementRoutine() {
     if (Bot()) StartRoutine(TurnTowardsCameraRoutine(Ref<CharacterControllerWidget>(Bot())));
     co_await TurnTowardsCameraRoutine(Ref<CharacterControllerWidget>(heroine));
 
-    if (auto* requirements = BuildRequirementsUI::instance.get()) requirements->ForceHide(true);
+    if (auto* requirements = BuildRequirementsUI::instance.get()) requirements->HideHolder();
     if (auto* panel = judgePanel.get()) panel->ShowPanel(true);
     co_await WaitSeconds(0.5f);
 
@@ -510,7 +510,7 @@ Routine JudgePodiumLevelCompleteScenario::ScoringCompleteRoutine(float player_pe
         if (auto* d = Display(0); d && d->shine_animator) d->shine_animator->gameObject()->SetActive(true);
         if (auto* confetti = confetti_shower_effect.get()) confetti->Play();
         ShowBoyfriendParticles(true);
-        if (auto* requirements = BuildRequirementsUI::instance.get()) requirements->ForceHide(true);
+        if (auto* requirements = BuildRequirementsUI::instance.get()) requirements->HideHolder();
         HideExtraUIStuff(false);
         if (mode == TrackLevelFacts::Mode::quillomar || mode == TrackLevelFacts::Mode::key_item) {
             ItemID dance = ItemID::none;
@@ -592,7 +592,7 @@ Routine JudgePodiumLevelCompleteScenario::CustomDressUpRoutine() {
     CustomDressUpFraming();
     FrameWithMainCamera();
     co_await TurnTowardsCameraRoutine(Ref<CharacterControllerWidget>(Heroine()));
-    if (auto* requirements = BuildRequirementsUI::instance.get()) requirements->ForceHide(true);
+    if (auto* requirements = BuildRequirementsUI::instance.get()) requirements->HideHolder();
     if (auto* panel = judgePanel.get()) panel->ShowPanel(false);
     co_await MoveGirlToBoyRoutine();
     co_await WaitSeconds(0.1f);

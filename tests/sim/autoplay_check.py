@@ -86,6 +86,9 @@ def main():
         if args.no_misses and (line["heroine_percentage"] < 100 or line.get("lost_attempts")):
             problems.append(f"{name}: a careful run ended at {line['heroine_percentage']} % "
                             f"after {len(line.get('lost_attempts', []))} lost attempts")
+        judged = line["game_mode"] in ("quillomar", "key_item") and line["dress_up_mode"] != "freely_choose"
+        if args.no_misses and judged and line.get("performance_message") != "PERFECT!":
+            problems.append(f"{name}: a full match showed {line.get('performance_message')!r}, not PERFECT!")
         if line["screens"][-1:] != ["next_level"] and "conversation" not in line["screens"]:
             problems.append(f"{name}: left without the next-level button: {line['screens']}")
     for key in ("run_coins", "coins_paid", "chest_coins"):
