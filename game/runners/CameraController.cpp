@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderWorld.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/keyitems/KeyItemRules.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
@@ -12,6 +13,12 @@ namespace lumette {
 LUMETTE_REGISTER_COMPONENT(CameraController);
 
 Ref<CameraController> CameraController::instance;
+
+Color SkyTopFor(Color tint) {
+    // The tints are pale; deepened a little they read as sky above the paler horizon.
+    constexpr float kDeepen = 0.85f;
+    return {tint.r * kDeepen, tint.g * kDeepen, tint.b * kDeepen, 1};
+}
 
 void CameraController::Awake() {
     instance = this;
@@ -25,8 +32,10 @@ void CameraController::Awake() {
         default_camera_point = &copy->transform();
     }
     if (!X_TARGET) X_TARGET = &world().CreateGameObject("X_TARGET")->transform();
-    if (!background_colors.empty())
+    if (!background_colors.empty()) {
         sky_tint = background_colors[Random::Global().Range(0, static_cast<int>(background_colors.size()))];
+        RenderWorld::Of(world()).settings.skyTopColor = SkyTopFor(sky_tint);
+    }
 }
 
 void CameraController::Start() {

@@ -7,6 +7,9 @@
 
 namespace lumette {
 
+// The sky's top colour for a level's tint.
+Color SkyTopFor(Color tint);
+
 class CameraController : public Component {
     LUMETTE_COMPONENT(CameraController)
 public:
