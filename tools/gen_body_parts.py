@@ -14,6 +14,7 @@ import os
 import re
 
 import content_json  # the one JSON layout of every generator
+import gen_key_items  # the growth items and rides built into the heroine
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TYPES_H = os.path.join(ROOT, "game/shared/BodyPartTypes.h")
@@ -549,10 +550,14 @@ def heroine():
     # The mounts she can ride (tools/gen_mounts.py), each switched on by a build or a gate.
     mounts = [m.capitalize() for m in MOUNTS]
     builtins += [{"template": "mounts/" + m, "name": m.capitalize(), "active": False} for m in MOUNTS]
+    # Her growth items and the balls she rides in key-item levels (tools/gen_key_items.py).
+    growth, key_items, rides = gen_key_items.heroine_children()
+    builtins += growth
+    mounts += rides
     character = {
         "type": "CharacterStructureWidget", "body": "Holder/Body", "holder": "Holder", "main_collider": "Collider",
         "active_head_widget": "Head", "mermaid_tail": "MermaidTail", "medusa_tail": "MedusaTail",
-        "wings": ["AngelWings", "DevilWings"], "mounts": mounts, "smells": ["SweetSmell", "BadSmell"], "bodyhairs": ["FullBodyHair"],
+        "wings": ["AngelWings", "DevilWings"], "mounts": mounts, "key_items": key_items, "smells": ["SweetSmell", "BadSmell"], "bodyhairs": ["FullBodyHair"],
         "mud_material": MUD_MATERIAL,
         # The rival is a copy of her: it wears its own colours until a gate dresses it.
         "bot_outfit_material": "materials/bot_outfit", "bot_hair_material": "materials/bot_hair",

@@ -38,7 +38,20 @@ INSTANCE_LEVELS = [
     # The run's own elements: roads built of pieces, rings, jumps, the cannon.
     ("lvl_winding_way", 0, True, 2.6, 1, []),
     ("lvl_stunt_street", 0, True, 2.7, 2, []),
+    # Growing a key item: an egg to hatch, balls to ride, a neck, legs, a flower, a braid.
+    ("lvl_alpaca_egg", 1, False, 2.5, -1, []),
+    ("lvl_snowball_slope", 1, False, 2.5, -1, []),
+    ("lvl_long_neck", 1, False, 2.6, -1, []),
+    ("lvl_sunflower_path", 1, False, 2.6, -1, []),
+    ("lvl_long_legs", 1, False, 2.6, -1, []),
+    ("lvl_giraffe_egg", 1, False, 2.6, -1, []),
+    ("lvl_braid_boulevard", 1, False, 2.7, -1, []),
 ]
+# Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
+KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
+                   "lvl_snowball_slope": ("snowflake", "podium"), "lvl_long_neck": ("neck", "podium"),
+                   "lvl_sunflower_path": ("sunflower", "podium"), "lvl_long_legs": ("legs", "podium"),
+                   "lvl_giraffe_egg": ("giraffe_egg", "egg"), "lvl_braid_boulevard": ("long_hair", "podium")}
 # Levels lit differently from the default pastel ambient.
 AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
            "lvl_turtle_trot": "#cff5e4"}
@@ -49,7 +62,8 @@ DATA_SETS = {
     # The first twelve levels, then the hazard levels.
     "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
                          + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way", "lvl_stunt_street",
-                            "lvl_alpaca_picnic", "lvl_giraffe_garden"]),
+                            "lvl_alpaca_picnic", "lvl_giraffe_garden"]
+                         + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
@@ -148,7 +162,7 @@ def main():
     for n, (name, mode, multiplayer, speed, group, _) in enumerate(INSTANCE_LEVELS):
         config = {"type": "LevelInstanceManager", "level_group_id": group, "gameMode": mode,
                   "multiplayer": multiplayer, "game_start_speed": speed,
-                  "KEY_ITEM_OVERRIDE": "money_roll" if mode == 1 else "none",
+                  "KEY_ITEM_OVERRIDE": KEY_ITEM_LEVELS[name][0] if mode == 1 else "none",
                   "STARTING_characterStructureBuildData_SO": "run_start",
                   "REQUIREMENTS_characterStructureBuildData_SO": gen_tracks.target_name(n)}
         pet = gen_tracks.PET_LEVELS.get(n) if mode == 2 else None
@@ -167,8 +181,13 @@ def main():
         if name in AMBIENT:
             config["use_custom_ambient_light_color"] = True
             config["custom_ambient_light_color"] = AMBIENT[name]
-        track, _ = (gen_tracks.pet_course(n, pet, name + "/") if pet
-                    else gen_tracks.course(n, name + "/", RIDES.get(name)))
+        if mode == 1:
+            # Nothing of her look is asked for: the level is about the item she grows.
+            config["REQUIREMENTS_characterStructureBuildData_SO"] = "run_start"
+            track, _ = gen_tracks.key_course(n, name + "/", KEY_ITEM_LEVELS[name][1])
+        else:
+            track, _ = (gen_tracks.pet_course(n, pet, name + "/") if pet
+                        else gen_tracks.course(n, name + "/", RIDES.get(name)))
         write(f"content/scenes/{name}.json", {"objects": [{"name": name, "components": [config],
                                                           "children": track}]})
 

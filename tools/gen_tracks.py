@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_body_parts  # noqa: E402  which outfits bring a skirt
 import gen_mounts  # noqa: E402  the pets' parts and target looks
+import gen_key_items  # noqa: E402  the key-item manager, collectables and finishes
 
 import content_json  # the one JSON layout of every generator
 
@@ -42,6 +43,9 @@ DRESS_UP = ["normal", "normal", "freely_choose", "normal", "theme_based", "norma
 LEVEL_COUNT = len(DRESS_UP)
 # Dress-your-pet levels, by level index: the pet's target look (tools/gen_mounts.py) their track asks for.
 PET_LEVELS = {12: "pet_alpaca_target", 13: "pet_giraffe_target"}
+# Key-item levels among the first LEVEL_COUNT, by level index: their tracks are key_course(), without a
+# target build (the later key-item levels lie past LEVEL_COUNT).
+KEY_ITEM_TRACKS = {4}
 KEY_LEVELS = {1, 2, 5, 9}  # tracks with three chest keys each: enough for the chest room twice
 TRACK_START = 6  # world units of free road before the first element; the bot starts 3 in
 SECTION = 2.5    # the layout's default space per element
@@ -336,6 +340,18 @@ def element_templates():
                                       "center": [-1.5, 1.5, 0]}]},
                      finish_arch(white), contest_stage(white)],
     })
+    # Key-item levels end on a podium or at an egg hatching instead of the judged contest.
+    for name, contest in (("finish_podium", "key_items/podium"), ("finish_egg", "key_items/hatch_egg")):
+        write(os.path.join(TEMPLATES, name + ".json"), {
+            "name": "Finish", "tag": "LevelCompleteScenario",
+            "components": [{"type": "LayoutDataWidget", "section_length": FINISH_LENGTH}],
+            "children": [{"template": contest, "name": "Contest"},
+                         {"name": "Line",
+                          "components": [{"type": "LevelCompleteTrigger", "levelCompleteScenario": "Contest"},
+                                         {"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 0.5],
+                                          "center": [-1.5, 1.5, 0]}]},
+                         finish_arch(white), contest_stage(white)],
+        })
     write(os.path.join(TEMPLATES, "run_rig.json"), {
         "name": "Rig",
         "children": [
@@ -346,6 +362,7 @@ def element_templates():
                                             "direct_lumette_character_controller_reference": "Heroine"}]},
             {"name": "Managers", "components": [
                 {"type": "GamePlayManager", "start_screen": "RunCanvas/StartScreen"},
+                gen_key_items.manager_component(),
                 {"type": "TouchInteractionWidget", "touchInteractionProcessorWidget": "Heroine"},
                 {"type": "CameraController", "my_camera": "Managers/Camera",
                  "background_colors": ["#bfe8ff", "#ffd6ec", "#e6dcff", "#d8ffe4"]}],
@@ -754,6 +771,43 @@ def course(index, root_path, ride=None):
     return track_objects(index, root_path, elements)
 
 
+# Key-item gate rows, in turn: (good side, bad side) as (process, amount). Every process appears.
+KEY_GATES = [(("add", 15), ("subtract", 15)), (("multiply", 1.5), ("divide", 2)),
+             (("add", 10), ("divide", 1.5)), (("multiply", 2), ("subtract", 20))]
+
+
+def key_course(index, root_path, finish):
+    """The track of a key-item level: rows of collectables (good ones on one side of the road, bad ones on
+    the other) and rows of key-item gates that grow or shrink her item, coins between them, and the
+    finish on a podium or at the egg hatching. Returns (objects, element count)."""
+    rng = random.Random(6011 + index * 7919)
+    elements = []
+
+    def add(obj):
+        obj.setdefault("name", f"E{len(elements):02d}")
+        elements.append(obj)
+
+    add({"name": "StartCoins", "template": "coin_row"})
+    for lap in range(8):
+        add({"template": "key_item_row_good_" + rng.choice(["left", "right"])})
+        add({"template": "coin_row", "overrides": {"LayoutDataWidget": {
+            "position_offset": [rng.choice([-0.6, 0.0, 0.6]), 0, 0]}}})
+        if lap % 2 == 1:
+            good, bad = KEY_GATES[(lap // 2 + index) % len(KEY_GATES)]
+            pair = [good, bad]
+            rng.shuffle(pair)
+            add({"template": "gate_row", "overrides": {"DualGatesWidget": {
+                "gateType": "key_item", "amounts": [a for _, a in pair], "gate_processes": [p for p, _ in pair],
+                "show_images_only": False}}})
+        if lap == 4:
+            add({"template": "money_gate_pair"})
+        add({"name": f"Gap{lap}"})
+    while len(elements) < 30:
+        add({"template": "coin_row"})
+    add({"name": "Finish", "template": "finish_" + finish})
+    return track_objects(index, root_path, elements)
+
+
 def mount_parts_item(path, part, x):
     """A pick-up that dresses the pet with one part, shown floating in a soap bubble; path is its own
     path in the scene, for the references."""
@@ -831,7 +885,7 @@ def main():
     element_templates()
     write(os.path.join(DATA, "run_start.json"), build({}))
     for i in range(LEVEL_COUNT):
-        if i not in PET_LEVELS:
+        if i not in PET_LEVELS and i not in KEY_ITEM_TRACKS:
             course(i, "")
 
 

@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
+#include "game/keyitems/KeyItemCollectableWidget.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/mounts/MountPartsItemWidget.h"
 #include "game/outcome/LevelCompleteTrigger.h"
@@ -157,6 +158,7 @@ private:
         std::vector<Ref<GateWidget>> gates;
         std::vector<Ref<PartsItemWidget>> items;
         std::vector<Ref<MountPartsItemWidget>> pet_items;
+        std::vector<Ref<KeyItemCollectableWidget>> tokens;
         std::vector<Ref<MoneyItemWidget>> coins;
         std::vector<Ref<Transform>> hazards;  // where something bad stands or passes
         std::vector<Ref<Transform>> wanted;   // something good to run over (a button, helpful scissors)
@@ -171,6 +173,8 @@ private:
         for (auto* item : element->GetComponentsInChildren<MountPartsItemWidget>())
             offer.pet_items.emplace_back(item);
         for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>()) offer.coins.emplace_back(coin);
+        for (auto* token : element->GetComponentsInChildren<KeyItemCollectableWidget>())
+            offer.tokens.emplace_back(token);
         for (auto* bomb : element->GetComponentsInChildren<BombWidget>())
             offer.hazards.emplace_back(&bomb->transform());
         for (auto* enemy : element->GetComponentsInChildren<EnemyWidget>())
@@ -254,6 +258,9 @@ private:
         for (auto& item : offer.pet_items)
             if (item && !item->taken())
                 options.push_back({Across(t, off, item->transform().position()), item->IS_GOOD});
+        for (auto& token : offer.tokens)
+            if (token && !token->taken())
+                options.push_back({Across(t, off, token->transform().position()), token->IS_GOOD});
         for (auto& w : offer.wanted)
             if (w && w->gameObject()->activeInHierarchy())
                 options.push_back({Across(t, off, w->position()), true});

@@ -20,6 +20,7 @@
 #include "game/rewards/ObjectRevealProgressionUIWidget.h"
 #include "game/runners/RunCoins.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
+#include "game/scenario/PodiumStageScenario.h"
 #include "game/ui/ConversationWidget.h"
 
 namespace lumette {
@@ -158,6 +159,14 @@ bool ScreenPlayer::AskVideo(Button* button, const std::string& placement, Finish
 }
 
 void ScreenPlayer::NoteContest(FinishReport& r) {
+    if (auto* podium = dynamic_cast<PodiumStageScenario*>(LevelCompleteScenario::instance.get())) {
+        // Scored alone: the podium and the egg report her percentage only.
+        if (podium->outcome() == PodiumStageScenario::Outcome::running) return;
+        r.contestSeen = true;
+        r.outcome = podium->outcome() == PodiumStageScenario::Outcome::won ? "won" : "lost";
+        r.contestHeroine = podium->shownPercentage();
+        return;
+    }
     auto* contest = dynamic_cast<JudgePodiumLevelCompleteScenario*>(LevelCompleteScenario::instance.get());
     if (!contest || contest->outcome() == JudgePodiumLevelCompleteScenario::Outcome::running) return;
     bool won = contest->outcome() == JudgePodiumLevelCompleteScenario::Outcome::won;

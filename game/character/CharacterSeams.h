@@ -29,6 +29,8 @@ public:
     // The look it wears now, in the save record's terms: its parts in order and its skin colour.
     virtual std::vector<int> ActiveMountPartIDs() const { return {}; }
     virtual StandardColor SkinColor() const { return StandardColor::none; }
+    // A ball she rides grows under her: her collider stays on the road, where gates and pick-ups are.
+    virtual bool CollidesFromGround() const { return false; }
 };
 
 // A built-in key item of the character.

@@ -294,7 +294,10 @@ void CharacterStructureWidget::UpdateBonePlacement() {
 void CharacterStructureWidget::FixedUpdate() {
     if (!main_collider || !body) return;
     Transform& t = main_collider->transform();
-    t.SetPosition(body->transform().position() - body_position_offset);
+    if (active_mount && active_mount->CollidesFromGround())
+        t.SetPosition(transform().position());
+    else
+        t.SetPosition(body->transform().position() - body_position_offset);
     t.SetRotation(math::Euler(upright_rotation));
 }
 

@@ -30,7 +30,7 @@ void KeyItemCollectableWidget::ResetSharedPitch() {
 }
 
 void KeyItemCollectableWidget::Awake() {
-    EnsureTriggerSphere(gameObject(), 0.4f, Vec3(0, 0.7f, 0));
+    EnsureTriggerSphere(gameObject(), 0.3f, Vec3(0, 0.7f, 0));
 }
 
 void KeyItemCollectableWidget::Start() {

@@ -49,6 +49,7 @@ public:
     Ref<Transform> bob;
     float gait_swing = 28;  // degrees each way at full speed
     float gait_cycles_per_second = 2;
+    bool collides_from_ground = false;  // a growing ball: her collider stays on the road
 
     template <class V>
     void Fields(V& v) {
@@ -67,6 +68,7 @@ public:
         v("bob", bob);
         v("gait_swing", gait_swing);
         v("gait_cycles_per_second", gait_cycles_per_second);
+        v("collides_from_ground", collides_from_ground);
     }
 
     // ---- run-time state
@@ -100,6 +102,7 @@ public:
     void ApplySavedLook() override;
     std::vector<int> ActiveMountPartIDs() const override;
     StandardColor SkinColor() const override { return my_skin_standardColor; }
+    bool CollidesFromGround() const override { return collides_from_ground; }
 
 private:
     void CollectMaterials();

@@ -435,7 +435,7 @@ Routine HatchEggLevelCompleteScenario::IndicatePercentageMatchRoutine(float p) {
         }
     }
     // Hatched or not, the level goes on to the won screen with what she grew.
-    Finish(hatch == keyitem::HatchOutcome::failed ? Outcome::lost : Outcome::won);
+    Finish(Outcome::won);
     ScenarioLinks::Get().LevelComplete(p / 100);
     if (hatch == keyitem::HatchOutcome::failed) {
         ReachedLedger::Note("egg_failed");

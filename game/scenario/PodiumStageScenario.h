@@ -46,6 +46,7 @@ public:
         v("extra_message_line_1_text", extra_message_line_1_text);
     }
 
+    // Which screen follows: won (the level completes, also after an egg that did not hatch) or lost.
     enum class Outcome { running, won, lost };
     Outcome outcome() const { return outcome_; }
     bool triggered() const { return triggered_; }

@@ -8,6 +8,9 @@ target's part (any part in a level that lets her choose freely, or in a slot the
 skin is counted unless both are natural; every size change she takes counts as one more wrong. A row
 whose options cover the whole road must be taken; a single gate on one side can be passed by.
 
+In a key-item level the item she grows is scored instead: the best way through the rows of collectables
+and key-item gates must take it from its tenth to its full score.
+
 In a dress-your-pet level the pet's look counts too: every part its target look asks for and the colour
 it asks for, each right when the pet ends with it. A pet part replaces the one on the same point."""
 import argparse
@@ -257,6 +260,94 @@ def explain(target, best, rows, freely):
         f"{k[4:]} {v}" for k, v in sorted(build.items()) if k.startswith("pet:")) + f", colour {build.get('pet_skin')}"
 
 
+# The heroine's growth item of each key item, by template (tools/gen_key_items.py).
+KEY_ITEM_TEMPLATES = {"alpaca_egg": "alpaca_egg", "giraffe_egg": "giraffe_egg", "money_roll": "money_roll",
+                      "snowflake": "snowball", "neck": "neck", "legs": "legs", "sunflower": "sunflower",
+                      "long_hair": "long_hair"}
+COLLECTABLE_POINTS = 5
+
+
+def key_item_max_score(templates, item):
+    """The item's full score: a flower counts its petals, the others their max_score (100 unless set)."""
+    name = KEY_ITEM_TEMPLATES.get(item)
+    if name is None:
+        return None
+    template = templates.get("key_items/" + name)
+    if item == "sunflower":
+        rings = []
+
+        def walk(obj):
+            ring = component(obj, "CircularPositioningWidget")
+            if ring:
+                rings.append(ring.get("create_count", 0))
+            for child in obj.get("children", []):
+                walk(child)
+        walk(template)
+        return float(sum(rings))
+    for c in template.get("components", []):
+        if "keyItemID" in c:
+            return float(c.get("max_score", 100))
+    return 100.0
+
+
+def key_item_rows(track, templates):
+    """(row name, options, passable) per choice of a key-item track; an option is a score change
+    (process, amount), or a list of them for a line of collectables."""
+    rows = []
+    for element in track.get("children", []):
+        if "template" not in element:
+            continue
+        name, overrides = element.get("name", "?"), element.get("overrides", {})
+        template = templates.get(element["template"])
+        gates = merged(template, overrides, "DualGatesWidget")
+        if component(template, "DualGatesWidget") and gates.get("gateType") == "key_item":
+            amounts, processes = gates.get("amounts", []), gates.get("gate_processes", [])
+            rows.append((name, [[(processes[i], amounts[i])] for i in range(min(len(amounts), len(processes)))],
+                         False))
+            continue
+        sides = {}
+        for child in template.get("children", []):
+            if child.get("template") != "key_item_collectable":
+                continue
+            kind = (child.get("overrides", {}).get("KeyItemCollectableWidget", {})
+                    .get("keyItemCollectableID", "type_zero"))
+            x = child.get("position", [0, 0, 0])[0]
+            points = COLLECTABLE_POINTS if kind == "type_zero" else -COLLECTABLE_POINTS
+            sides.setdefault(x, []).append(("add", points))
+        if sides:
+            spans = [(x, 0.3) for x in sides]
+            rows.append((name, list(sides.values()), has_free_lane(spans)))
+    return rows
+
+
+def apply_score(score, change, top):
+    process, amount = change
+    if process == "add":
+        score += amount
+    elif process == "subtract":
+        score -= amount
+    elif process == "multiply":
+        score *= amount
+    elif process == "divide" and amount != 0:
+        score /= amount
+    return min(max(score, 0.0), top)
+
+
+def best_key_item_score(rows, top):
+    """The highest score any way through the rows reaches, from a tenth of the maximum."""
+    scores = {round(0.1 * top, 6)}
+    for _, options, passable in rows:
+        following = set(scores) if passable else set()
+        for score in scores:
+            for changes in options:
+                s = score
+                for change in changes:
+                    s = apply_score(s, change, top)
+                following.add(round(s, 6))
+        scores = following
+    return max(scores) if scores else 0.0
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--content", required=True)
@@ -275,6 +366,18 @@ def main():
             continue  # authored to be won, not won perfectly
         track = next((c for c in root.get("children", []) if c.get("name") == "Track"), None)
         if not track or not config.get("REQUIREMENTS_characterStructureBuildData_SO"):
+            continue
+        if config.get("gameMode") in (1, "key_item"):
+            # Grown, not dressed: the best way through must fill the item.
+            item = config.get("KEY_ITEM_OVERRIDE", "none")
+            top = key_item_max_score(templates, item)
+            checked += 1
+            if top is None:
+                problems.append(f"{name}: no growth item for {item} on the heroine")
+                continue
+            best = best_key_item_score(key_item_rows(track, templates), top)
+            if best < top:
+                problems.append(f"{name}: best possible {best / top * 100:.1f} % of the {item}")
             continue
         target = load(content, "data", config["REQUIREMENTS_characterStructureBuildData_SO"] + ".json")
         start = load(content, "data", config.get("STARTING_characterStructureBuildData_SO", "run_start") + ".json")
