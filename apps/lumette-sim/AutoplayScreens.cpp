@@ -165,6 +165,9 @@ void ScreenPlayer::NoteContest(FinishReport& r) {
         r.contestSeen = true;
         r.outcome = podium->outcome() == PodiumStageScenario::Outcome::won ? "won" : "lost";
         r.contestHeroine = podium->shownPercentage();
+        // An egg that burst says what came out of it instead of a grade.
+        if (auto* words = podium->extra_message_line_1_text.get(); words && words->gameObject()->activeSelf())
+            r.verdict = words->text;
         return;
     }
     auto* contest = dynamic_cast<JudgePodiumLevelCompleteScenario*>(LevelCompleteScenario::instance.get());

@@ -87,7 +87,10 @@ def main():
             problems.append(f"{name}: a careful run ended at {line['heroine_percentage']} % "
                             f"after {len(line.get('lost_attempts', []))} lost attempts")
         judged = line["game_mode"] in ("quillomar", "key_item") and line["dress_up_mode"] != "freely_choose"
-        if args.no_misses and judged and line.get("performance_message") != "PERFECT!":
+        # A fully grown egg or money roll bursts, and says so in place of the grade.
+        verdicts = ("PERFECT!", "New Pet UNLOCKED!", "New BONUS UNLOCKED!") if line["game_mode"] == "key_item" \
+            else ("PERFECT!",)
+        if args.no_misses and judged and line.get("performance_message") not in verdicts:
             problems.append(f"{name}: a full match showed {line.get('performance_message')!r}, not PERFECT!")
         if line["screens"][-1:] != ["next_level"] and "conversation" not in line["screens"]:
             problems.append(f"{name}: left without the next-level button: {line['screens']}")
