@@ -80,6 +80,7 @@ bool FontAtlas::LoadFromMemory(std::vector<uint8_t> ttf, const std::string& name
     for (uint32_t c = 32; c < 127; ++c) codepoints.push_back(c);
     for (uint32_t c = 160; c < 256; ++c) codepoints.push_back(c);
     for (uint32_t c : {0x2022u, 0x2026u, 0x20ACu, 0x2019u, 0x201Cu, 0x201Du}) codepoints.push_back(c);
+    // cmake/Graphics.cmake trims the shipped font to these same characters.
 
     struct Baked {
         uint32_t cp;

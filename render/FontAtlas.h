@@ -21,6 +21,7 @@ public:
     bool Load(const std::string& path, int bakePixels = 48);
     bool LoadFromMemory(std::vector<uint8_t> ttf, const std::string& name, int bakePixels = 48);
     bool loaded() const { return !glyphs_.empty(); }
+    size_t glyphCount() const { return glyphs_.size(); }
 
     // The glyph for a code point; missing ones fall back to '?'.
     const FontGlyph* Find(uint32_t codepoint) const;

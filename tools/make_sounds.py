@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Synthesises the game's short sound effects into content/sounds/*.wav (22.05 kHz, mono, 16-bit).
+"""Synthesises the game's short sound effects into content/sounds/*.ogg (22.05 kHz, mono, Ogg Vorbis made
+by Debian's encoder, oggenc from vorbis-tools: a tenth of the PCM's size in the web download).
 
-The output is committed; run this again only to change a sound. Deterministic: the same script gives the
-same bytes."""
+The output is committed; run this again only to change a sound. Deterministic: the same script and encoder
+give the same bytes (the stream serial number is fixed)."""
 import math
 import os
 import random
+import shutil
 import struct
+import subprocess
+import sys
+import tempfile
 import wave
 
 RATE = 22050
@@ -65,15 +70,21 @@ def mix(*parts):
     return [sum(p[i] for p in parts if i < len(p)) for i in range(n)]
 
 
-def write(name, samples):
+QUALITY = "2"  # oggenc's scale: clean for short synthesised effects at about 50 kbit/s
+
+
+def write(name, samples, work):
     os.makedirs(OUT, exist_ok=True)
     peak = max(1e-6, max(abs(s) for s in samples))
     scale = min(1.0, 0.9 / peak)
-    with wave.open(os.path.join(OUT, name + ".wav"), "wb") as w:
+    wav = os.path.join(work, name + ".wav")
+    with wave.open(wav, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(b"".join(struct.pack("<h", int(s * scale * 32767)) for s in samples))
+    subprocess.run(["oggenc", "--quiet", "--quality", QUALITY, "--serial", "1", "--output",
+                    os.path.join(OUT, name + ".ogg"), wav], check=True)
 
 
 SOUNDS = {
@@ -98,6 +109,9 @@ SOUNDS = {
 }
 
 if __name__ == "__main__":
-    for name, make in sorted(SOUNDS.items()):
-        write(name, make())
+    if not shutil.which("oggenc"):
+        sys.exit("make_sounds: oggenc is missing (Debian package vorbis-tools; tools/setup.sh installs it)")
+    with tempfile.TemporaryDirectory() as work:
+        for name, make in sorted(SOUNDS.items()):
+            write(name, make(), work)
     print("wrote %d sounds to %s" % (len(SOUNDS), os.path.normpath(OUT)))

@@ -1,7 +1,7 @@
 #pragma once
 // Which content files nothing names. A file is named by its path under its kind's folder without the
 // extension ("materials/world/gift" for data/materials/world/gift.json, "hub/popup" for a template,
-// "coin_sound" for sounds/coin_sound.wav); a scene also by a build-list path ending in its name. A file
+// "coin_sound" for sounds/coin_sound.ogg); a scene also by a build-list path ending in its name. A file
 // that no other file names is dead weight the game never loads, so the content check reports it.
 #include <optional>
 #include <string>

@@ -26,7 +26,7 @@ public:
     static Ref<SoundsManager> instance;
 
     Ref<AudioSource> main_effects_audio_source;
-    // Clip ids: content/sounds/NAME.wav without the extension.
+    // Clip ids: content/sounds/NAME.ogg without the extension.
     std::string key_item_collect_sound_GOOD = "key_item_collect_sound_GOOD";
     std::string key_item_collect_sound_BAD = "key_item_collect_sound_BAD";
     std::string level_failed_sound = "level_failed_sound";

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -33,26 +34,19 @@ SdlAudio::~SdlAudio() {
     Close();
 }
 
-AudioClip SdlAudio::LoadWav(const std::string& path, int rate) {
+AudioClip SdlAudio::LoadClip(const std::string& path, int rate) {
     AudioClip clip;
-    SDL_AudioSpec wavFormat;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
-        Log::Warning(fmt("Sound {0} cannot be read: {1}", path, SDL_GetError()));
-        return clip;
-    }
+    auto sound = LoadSoundFile(path);
+    if (!sound) return clip;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, rate) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(sound->channels), sound->rate, AUDIO_F32SYS,
+                          2, rate) < 0) {
         Log::Warning(fmt("Sound {0} has a format that cannot be played: {1}", path, SDL_GetError()));
-        SDL_FreeWAV(buffer);
         return clip;
     }
-    std::vector<uint8_t> work(static_cast<size_t>(length) *
-                              static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
-    std::memcpy(work.data(), buffer, length);
-    SDL_FreeWAV(buffer);
+    const size_t length = sound->samples.size() * sizeof(int16_t);
+    std::vector<uint8_t> work(length * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::memcpy(work.data(), sound->samples.data(), length);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
@@ -90,8 +84,8 @@ bool SdlAudio::Open(const std::string& audioFolder) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder_, ec)) {
         for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-            if (entry.path().extension() != ".wav") continue;
-            auto clip = std::make_shared<AudioClip>(LoadWav(entry.path().string(), rate_));
+            if (entry.path().extension() != kSoundExtension) continue;
+            auto clip = std::make_shared<AudioClip>(LoadClip(entry.path().string(), rate_));
             if (clip->frames() == 0) continue;
             lengths_.emplace_back(entry.path().stem().string(),
                                   static_cast<float>(clip->frames()) / static_cast<float>(rate_));
@@ -132,7 +126,8 @@ void SdlAudio::Pump(AudioSystem& audio) {
                          mixer_.HasClip(r.clip);
             if (!known) {
                 if (missing_.insert(r.clip).second)
-                    Log::Warning(fmt("Sound {0} is missing: no {1}/{0}.wav", r.clip, folder_));
+                    Log::Warning(
+                        fmt("Sound {0} is missing: no {1}/{0}{2}", r.clip, folder_, kSoundExtension));
                 continue;
             }
             switch (r.kind) {

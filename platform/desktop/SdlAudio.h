@@ -1,5 +1,5 @@
 #pragma once
-// Plays the engine's audio model through an SDL audio device: WAV clips from content/audio/<id>.wav,
+// Plays the engine's audio model through an SDL audio device: Ogg Vorbis clips from content/sounds/<id>.ogg,
 // mixed in software. Without a device (no sound card, a test machine) the game runs silent.
 #include <cstdint>
 #include <set>
@@ -32,8 +32,8 @@ public:
     // Focus lost: the device stops and resumes where it was.
     void SetPaused(bool paused);
 
-    // Reads a WAV file as float stereo at the given rate; empty on failure (logged).
-    static AudioClip LoadWav(const std::string& path, int rate);
+    // Reads a sound file as float stereo at the given rate; empty on failure (logged).
+    static AudioClip LoadClip(const std::string& path, int rate);
 
 private:
     static void Callback(void* self, uint8_t* stream, int length);

@@ -1,17 +1,17 @@
 #include "platform/web/WebAudio.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "platform/web/WavLength.h"
 
 extern "C" {
 int lumette_audio_open();
-void lumette_audio_load(const char* name, const char* path);
+void lumette_audio_load(const char* name, const int16_t* samples, int frames, int channels, int rate);
 void lumette_audio_one_shot(const char* name, float volume, float pitch);
 int lumette_audio_play(double sourceId, const char* name, float volume, float pitch, int loop);
 void lumette_audio_stop(double sourceId);
@@ -22,18 +22,6 @@ void lumette_audio_pause(int paused);
 
 namespace lumette::web {
 
-namespace {
-std::string ReadAll(const std::filesystem::path& path) {
-    std::string bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-}  // namespace
-
 bool WebAudio::Open(const std::string& soundFolder) {
     if (!lumette_audio_open()) {
         Log::Warning("Audio: this browser has no Web Audio; the game runs silent");
@@ -41,15 +29,17 @@ bool WebAudio::Open(const std::string& soundFolder) {
     }
     open_ = true;
     std::error_code ec;
+    // Decoded here rather than by the browser, so every browser plays the same files (not all of them
+    // decode Ogg Vorbis themselves).
     for (const auto& entry : std::filesystem::directory_iterator(soundFolder, ec)) {
         const auto& path = entry.path();
-        if (path.extension() != ".wav") continue;
+        if (path.extension() != kSoundExtension) continue;
+        auto sound = LoadSoundFile(path.string());
+        if (!sound) continue;
         std::string id = path.stem().string();
-        if (auto seconds = WavSeconds(ReadAll(path)))
-            lengths_.emplace_back(id, *seconds);
-        else
-            Log::Warning(fmt("Audio: {0} is not a readable WAV file", path.string()));
-        lumette_audio_load(id.c_str(), path.c_str());
+        lengths_.emplace_back(id, sound->seconds());
+        lumette_audio_load(id.c_str(), sound->samples.data(), static_cast<int>(sound->frames()),
+                           sound->channels, sound->rate);
     }
     if (ec)
         Log::Warning(fmt("Audio: the sound folder {0} could not be read ({1})", soundFolder, ec.message()));

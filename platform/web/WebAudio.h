@@ -1,6 +1,7 @@
 #pragma once
-// Plays the engine's audio model through the browser's Web Audio: every WAV in the sound folder is decoded
-// by the browser, one-shots and sources play as buffer nodes. Without Web Audio the game runs silent.
+// Plays the engine's audio model through the browser's Web Audio: every sound in the sound folder is decoded
+// by the game into a buffer, one-shots and sources play as buffer nodes. Without Web Audio the game runs
+// silent.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@ namespace lumette::web {
 
 class WebAudio {
 public:
-    // Opens the audio context and starts decoding the folder's clips; false (logged) without Web Audio.
+    // Opens the audio context and decodes the folder's clips; false (logged) without Web Audio.
     bool Open(const std::string& soundFolder);
     bool open() const { return open_; }
     // Plays the requests made since the last frame and reports sources whose clip came to its end.

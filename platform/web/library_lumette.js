@@ -52,20 +52,24 @@ mergeInto(LibraryManager.library, {
   },
 
   lumette_audio_load__deps: ['$LumetteAudio'],
-  lumette_audio_load: function(namePtr, pathPtr) {
+  // The game decodes its sounds; the page takes the 16-bit interleaved samples into an audio buffer.
+  lumette_audio_load: function(namePtr, samplesPtr, frames, channels, rate) {
     var a = LumetteAudio;
-    var name = UTF8ToString(namePtr), path = UTF8ToString(pathPtr);
-    if (!a.ctx) return;
-    var bytes;
+    var name = UTF8ToString(namePtr);
+    if (!a.ctx || frames <= 0 || channels <= 0) return;
+    var buffer;
     try {
-      bytes = FS.readFile(path);
+      buffer = a.ctx.createBuffer(channels, frames, rate);
     } catch (e) {
-      console.warn('lumette: sound ' + path + ' could not be read');
+      console.warn('lumette: sound ' + name + ' has a rate this browser cannot play');
       return;
     }
-    var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-    a.ctx.decodeAudioData(copy, function(buffer) { a.buffers[name] = buffer; },
-                          function() { console.warn('lumette: sound ' + path + ' could not be decoded'); });
+    var first = samplesPtr >> 1;
+    for (var c = 0; c < channels; ++c) {
+      var out = buffer.getChannelData(c);
+      for (var i = 0; i < frames; ++i) out[i] = HEAP16[first + i * channels + c] / 32768;
+    }
+    a.buffers[name] = buffer;
   },
 
   lumette_audio_one_shot__deps: ['$LumetteAudio'],

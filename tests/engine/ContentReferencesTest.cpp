@@ -20,7 +20,7 @@ TEST(ContentReferences, NamesAFileByItsPathUnderItsFolder) {
         {"data/materials/world/gift.json", "materials/world/gift"},
         {"templates/hub/popup.json", "hub/popup"},
         {"scenes/level_1.json", "level_1"},
-        {"sounds/coin_sound.wav", "coin_sound"},
+        {"sounds/coin_sound.ogg", "coin_sound"},
         {"data/v1.2/table", "v1.2/table"},  // a dot in a folder is not an extension
         {"build.json", ""},
         {"settings.json", ""},
@@ -45,13 +45,13 @@ TEST(ContentReferences, ReportsOnlyFilesNoOtherFileNames) {
         File("data/materials/world/unused.json", R"({"type": "Material", "see": "materials/world/gift"})"),
         File("data/palette/ab12cd.json", R"({"type": "Material"})"),
         File("data/broken.json"),  // malformed: it names nothing, and nothing names it
-        File("sounds/coin_sound.wav"),
-        File("sounds/silence.wav"),
+        File("sounds/coin_sound.ogg"),
+        File("sounds/silence.ogg"),
     };
     std::vector<std::string> expected = {
         "data/broken.json",         "data/materials/world/unused.json",
         "data/palette/ab12cd.json", "scenes/level_9.json",
-        "sounds/silence.wav",       "templates/lonely.json",
+        "sounds/silence.ogg",       "templates/lonely.json",
     };
     EXPECT_EQ(UnreferencedContent(files), expected);
 }

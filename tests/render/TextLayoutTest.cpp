@@ -26,6 +26,20 @@ protected:
     }
 };
 
+TEST_F(TextLayoutTest, TheShippedFontKeepsEveryCharacterTheSystemFaceHas) {
+    // The build trims the font to the characters the atlas bakes; none of them may be lost on the way.
+    FontAtlas whole;
+    if (!whole.Load("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"))
+        GTEST_SKIP() << "no system font";
+    EXPECT_EQ(Font().glyphCount(), whole.glyphCount());
+    EXPECT_GT(Font().glyphCount(), 180u);
+    for (uint32_t cp : {uint32_t{'A'}, uint32_t{'z'}, uint32_t{'0'}, 0xE9u, 0x2026u}) {
+        ASSERT_NE(Font().Find(cp), nullptr) << cp;
+        ASSERT_NE(whole.Find(cp), nullptr) << cp;
+        EXPECT_FLOAT_EQ(Font().Find(cp)->advance, whole.Find(cp)->advance) << cp;
+    }
+}
+
 TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksAtBrWithinTheBox) {
     TextBox box;
     box.width = 200;

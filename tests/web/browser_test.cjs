@@ -110,12 +110,12 @@ async function main() {
           first.input.screen[0] === canvas.w && first.input.screen[1] === canvas.h,
           `${canvas.w}x${canvas.h}, game sees ${first.input.screen.join('x')}`);
     check('the loading bar is gone once the game runs', canvas.hidden);
-    const sounds = fs.readdirSync(path.join(root, 'content', 'sounds')).filter((f) => f.endsWith('.wav'))
+    const sounds = fs.readdirSync(path.join(root, 'content', 'sounds')).filter((f) => f.endsWith('.ogg'))
       .map((f) => f.slice(0, -4)).sort();
     await page.waitForFunction((n) => { const a = window.lumette.audio(); return a && a.clips.length >= n; },
                                sounds.length, { timeout: WAIT_MS }).catch(() => {});
     const audio = await page.evaluate(() => window.lumette.audio());
-    check('the browser decodes every game sound', audio && JSON.stringify(audio.clips) === JSON.stringify(sounds),
+    check('the game decodes every sound into the browser', audio && JSON.stringify(audio.clips) === JSON.stringify(sounds),
           audio ? `${audio.clips.length} of ${sounds.length} clips, context ${audio.state}` : 'no Web Audio');
 
     // The first start saves the new record; it must reach the browser's database, and a reload must find

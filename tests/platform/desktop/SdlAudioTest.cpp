@@ -7,9 +7,9 @@ namespace lumette::desktop {
 namespace {
 
 TEST(SdlAudio, TheGamesSoundsReadAsStereoAtTheDeviceRate) {
-    const std::string path = std::string(LUMETTE_CONTENT_DIR) + "/sounds/coin_sound.wav";
-    AudioClip at48 = SdlAudio::LoadWav(path, 48000);
-    AudioClip at24 = SdlAudio::LoadWav(path, 24000);
+    const std::string path = std::string(LUMETTE_CONTENT_DIR) + "/sounds/coin_sound.ogg";
+    AudioClip at48 = SdlAudio::LoadClip(path, 48000);
+    AudioClip at24 = SdlAudio::LoadClip(path, 24000);
     ASSERT_GT(at48.frames(), 1000u);
     EXPECT_EQ(at48.samples.size() % 2, 0u);
     EXPECT_NEAR(static_cast<double>(at24.frames()), at48.frames() / 2.0, at48.frames() * 0.02);
@@ -19,8 +19,8 @@ TEST(SdlAudio, TheGamesSoundsReadAsStereoAtTheDeviceRate) {
     EXPECT_LE(peak, 1.0f);
 
     LogCapture log;
-    EXPECT_EQ(SdlAudio::LoadWav(std::string(LUMETTE_CONTENT_DIR) + "/sounds/none.wav", 48000).frames(), 0u);
-    EXPECT_TRUE(log.ContainsPart("none.wav cannot be read"));
+    EXPECT_EQ(SdlAudio::LoadClip(std::string(LUMETTE_CONTENT_DIR) + "/sounds/none.ogg", 48000).frames(), 0u);
+    EXPECT_TRUE(log.ContainsPart("none.ogg cannot be read"));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "engine/audio/SoundFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace lumette {
+
+std::optional<DecodedSound> DecodeOgg(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    int channels = 0, rate = 0;
+    short* output = nullptr;
+    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &channels, &rate, &output);
+    DecodedSound sound;
+    if (frames > 0 && output && channels > 0 && rate > 0) {
+        sound.rate = rate;
+        sound.channels = channels;
+        sound.samples.assign(output, output + static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    }
+    std::free(output);
+    if (sound.samples.empty()) return std::nullopt;
+    return sound;
+}
+
+std::optional<DecodedSound> LoadSoundFile(const std::string& path) {
+    std::string bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        Log::Warning(fmt("Sound {0} cannot be read", path));
+        return std::nullopt;
+    }
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+    std::fclose(f);
+    auto sound = DecodeOgg(bytes);
+    if (!sound) Log::Warning(fmt("Sound {0} is not a readable Ogg Vorbis file", path));
+    return sound;
+}
+
+}  // namespace lumette
