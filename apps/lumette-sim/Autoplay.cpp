@@ -674,8 +674,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["reached"] = reached;
     // A save that could not be written is no failure of play, but progress a player would lose.
     SaveDataManager* saves = SaveDataManager::saveDataManager;
-    if (saves) saves->flushSaves();
-    bool unsaved = !saves || saves->progressUnsaved();
+    bool unsaved = !saves || !saves->keepBeforeExit();
     summary["failed_saves"] = FailedSaves();
     summary["progress_kept"] = !unsaved;
     std::fprintf(out, "%s\n", summary.dump().c_str());

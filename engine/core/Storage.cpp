@@ -31,9 +31,10 @@ constexpr bool kThreaded = false;
 constexpr bool kThreaded = true;
 #endif
 
-using FaultHook = std::function<bool(const std::string&)>;
+using FaultHook = StorageBackend::FaultHook;
 
 struct Job {
+    std::shared_ptr<StorageBackend> backend;
     std::string dir, name, bytes;
     uint64_t ticket = 0;
     Storage::WriteDone done;
@@ -53,9 +54,48 @@ bool SyncFolder(const std::string& dir) {
     return true;
 }
 
-// The atomic write itself. It logs nothing, so that it may run on the writer thread; why says what failed.
-bool WriteFile(const std::string& dir, const std::string& name, std::string_view bytes,
-               const FaultHook& fault, std::string& why) {
+// The real folder. It logs nothing, so that it may run on the writer thread; why says what failed.
+class DiskFolder : public StorageBackend {
+public:
+    void MakeFolder(const std::string& dir) override {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+    }
+    bool IsFile(const std::string& path) override {
+        std::error_code ec;
+        return fs::is_regular_file(path, ec);
+    }
+    bool Exists(const std::string& path) override {
+        std::error_code ec;
+        return fs::exists(path, ec);
+    }
+    std::optional<std::string> Read(const std::string& path, std::string& why) override {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        if (in.bad()) {
+            why = "could not be read";
+            return std::nullopt;
+        }
+        return ss.str();
+    }
+    bool WriteAtomic(const std::string& dir, const std::string& name, std::string_view bytes,
+                     const FaultHook& fault, std::string& why) override;
+    bool Remove(const std::string& path) override {
+        std::error_code ec;
+        return fs::remove(path, ec);
+    }
+    bool Rename(const std::string& from, const std::string& to, std::string& why) override {
+        std::error_code ec;
+        fs::rename(from, to, ec);
+        if (ec) why = ec.message();
+        return !ec;
+    }
+};
+
+bool DiskFolder::WriteAtomic(const std::string& dir, const std::string& name, std::string_view bytes,
+                             const FaultHook& fault, std::string& why) {
     std::string path = dir + "/" + name;
     std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -207,7 +247,7 @@ private:
     void Run(Job& job) {
         WriteOutcome outcome;
         outcome.ticket = job.ticket;
-        outcome.ok = WriteFile(job.dir, job.name, job.bytes, job.fault, outcome.error);
+        outcome.ok = job.backend->WriteAtomic(job.dir, job.name, job.bytes, job.fault, outcome.error);
         std::lock_guard lock(m_);
         last_[job.dir + "/" + job.name] = outcome;
         finished_.push_back({job.name, std::move(outcome), std::move(job.done)});
@@ -226,6 +266,8 @@ private:
 };
 
 struct StorageState {
+    std::shared_ptr<StorageBackend> disk = std::make_shared<DiskFolder>();
+    std::shared_ptr<StorageBackend> backend = disk;
     std::string dir = ".";
     FaultHook fault;
     std::function<void()> afterWrite;
@@ -273,8 +315,7 @@ bool Report() {
 void Storage::SetDataDir(const std::string& dir) {
     SettleWrites();
     S().dir = dir.empty() ? "." : dir;
-    std::error_code ec;
-    fs::create_directories(S().dir, ec);
+    S().backend->MakeFolder(S().dir);
 }
 
 const std::string& Storage::DataDir() {
@@ -297,29 +338,23 @@ bool Storage::IsBareName(std::string_view name, std::string* why) {
 bool Storage::Exists(const std::string& name) {
     if (!IsBareName(name)) return false;
     SettleWrites();
-    std::error_code ec;
-    return fs::is_regular_file(PathOf(name), ec);
+    return S().backend->IsFile(PathOf(name));
 }
 
 std::optional<std::string> Storage::Read(const std::string& name) {
     if (Refuse("Read", name, nullptr)) return std::nullopt;
     SettleWrites();
-    std::ifstream in(PathOf(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("Read: \"" + name + "\" could not be read");
-        return std::nullopt;
-    }
-    return ss.str();
+    std::string why;
+    auto bytes = S().backend->Read(PathOf(name), why);
+    if (!why.empty()) Log::Error("Read: \"" + name + "\" " + why);
+    return bytes;
 }
 
 bool Storage::WriteAtomic(const std::string& name, std::string_view bytes, std::string* error) {
     if (Refuse("Write", name, error)) return false;
     SettleWrites();
     std::string why;
-    if (!WriteFile(S().dir, name, bytes, S().fault, why)) {
+    if (!S().backend->WriteAtomic(S().dir, name, bytes, S().fault, why)) {
         Log::Error("Write \"" + name + "\": " + why);
         if (error) *error = why;
         return false;
@@ -330,7 +365,7 @@ bool Storage::WriteAtomic(const std::string& name, std::string_view bytes, std::
 
 uint64_t Storage::WriteLater(const std::string& name, std::string bytes, WriteDone done) {
     if (Refuse("Write", name, nullptr)) return 0;
-    return S().writer.Queue({S().dir, name, std::move(bytes), 0, std::move(done), S().fault});
+    return S().writer.Queue({S().backend, S().dir, name, std::move(bytes), 0, std::move(done), S().fault});
 }
 
 bool Storage::Flush() {
@@ -358,22 +393,20 @@ bool Storage::WritePending(const std::string& name) {
 bool Storage::Remove(const std::string& name) {
     if (Refuse("Remove", name, nullptr)) return false;
     SettleWrites();
-    std::error_code ec;
-    return fs::remove(PathOf(name), ec);
+    return S().backend->Remove(PathOf(name));
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to, std::string* error) {
     if (Refuse("Rename", from, error) || Refuse("Rename", to, error)) return false;
     SettleWrites();
-    std::error_code ec;
-    if (fs::exists(PathOf(to), ec)) {
+    if (S().backend->Exists(PathOf(to))) {
         if (error) *error = "\"" + to + "\" exists already";
         return false;
     }
-    fs::rename(PathOf(from), PathOf(to), ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        Log::Error("Rename \"" + from + "\" to \"" + to + "\": " + ec.message());
+    std::string why;
+    if (!S().backend->Rename(PathOf(from), PathOf(to), why)) {
+        if (error) *error = why;
+        Log::Error("Rename \"" + from + "\" to \"" + to + "\": " + why);
         return false;
     }
     if (S().afterWrite) S().afterWrite();
@@ -383,6 +416,11 @@ bool Storage::Rename(const std::string& from, const std::string& to, std::string
 void Storage::SetWriteFaultHook(std::function<bool(const std::string&)> hook) {
     SettleWrites();
     S().fault = std::move(hook);
+}
+void Storage::SetBackend(std::shared_ptr<StorageBackend> backend) {
+    SettleWrites();
+    S().backend = backend ? std::move(backend) : S().disk;
+    S().backend->MakeFolder(S().dir);
 }
 void Storage::SetAfterWriteHook(std::function<void()> hook) {
     S().afterWrite = std::move(hook);

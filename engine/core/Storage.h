@@ -12,11 +12,36 @@
 // in Pump, and the browser storage sync then runs once for the whole burst.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace lumette {
+
+// Where the files are kept: the disk unless Storage::SetBackend puts another in its place (MemoryFolder,
+// for tests and the fuzzer). Paths are the data folder and a bare name joined by '/'. The writer thread
+// calls it too, so an implementation guards its own state.
+class StorageBackend {
+public:
+    using FaultHook = std::function<bool(const std::string& stage)>;
+    virtual ~StorageBackend() = default;
+    virtual void MakeFolder(const std::string& dir) = 0;
+    // True for a file (not a folder).
+    virtual bool IsFile(const std::string& path) = 0;
+    // True for anything at path, a file or a folder.
+    virtual bool Exists(const std::string& path) = 0;
+    // The file's bytes; nothing when there is no such file, or (why says) when it cannot be read.
+    virtual std::optional<std::string> Read(const std::string& path, std::string& why) = 0;
+    // Writes dir/name atomically, the file it replaces kept as dir/name.bak; fault is asked at each stage
+    // ("temp-written", "before-rename") and a false aborts the write there. False (why says) on failure,
+    // with the old file untouched.
+    virtual bool WriteAtomic(const std::string& dir, const std::string& name, std::string_view bytes,
+                             const FaultHook& fault, std::string& why) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    // Moves a file to a name that is free (the caller has checked).
+    virtual bool Rename(const std::string& from, const std::string& to, std::string& why) = 0;
+};
 
 // What became of one queued write.
 struct WriteOutcome {
@@ -63,6 +88,8 @@ public:
     // Test seam: called at each stage of a write; returning false aborts the write there, as a power
     // cut would. Stages: "temp-written", "before-rename". Setting it flushes first.
     static void SetWriteFaultHook(std::function<bool(const std::string& stage)> hook);
+    // Puts another place for the files in the disk's stead (null: the disk again). Flushes first.
+    static void SetBackend(std::shared_ptr<StorageBackend> backend);
     // The web build syncs the browser's file system after writes (once per report for a burst).
     static void SetAfterWriteHook(std::function<void()> hook);
 };

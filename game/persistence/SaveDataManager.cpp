@@ -19,7 +19,7 @@ SaveDataManager::SaveDataManager(std::optional<SaveCipherSettings> settings)
 }
 
 SaveDataManager::~SaveDataManager() {
-    flushSaves();
+    keepBeforeExit();
     if (saveDataManager == this) saveDataManager = nullptr;
 }
 
@@ -200,6 +200,22 @@ bool SaveDataManager::flushSaves() {
     Storage::Flush();
     auto last = lastSave();
     return !last || last->ok;
+}
+
+bool SaveDataManager::keepBeforeExit() {
+    flushSaves();
+    // The wait before the next try does not matter any more: whatever only memory holds is tried once
+    // more now, as the last chance the app has to keep it.
+    if (unsaved_ && settings_ && retry_delay_ > 0) {
+        Log::Info("saveGame: one last try to keep the progress before the end");
+        saveGame();
+        flushSaves();
+    }
+    if (unsaved_ && settings_)
+        Log::Error(
+            "saveGame: the progress since the last good save could not be kept (the file holds the "
+            "last good one)");
+    return !unsaved_;
 }
 
 std::optional<WriteOutcome> SaveDataManager::lastSave() const {

@@ -44,6 +44,9 @@ public:
     bool saveGame();
     // Waits until the queued saves are on disk; false when the newest one could not be written.
     bool flushSaves();
+    // At the end of the app (the destructor calls it): waits for the saves on their way and, when progress
+    // is held only in memory after a failed save, tries once more at once. True when the file holds it.
+    bool keepBeforeExit();
     // The newest finished write of the save file, if any since the data folder was set.
     std::optional<WriteOutcome> lastSave() const;
 

@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Plays a level with lumette-sim --autoplay on a save file whose counters sit at the integer limits and
 checks that the game plays on with counters held in range: the level shown, the levels won and the stars
-never wrap, and the file as it was found is kept aside because its values were not taken as stored."""
+never wrap, and the file as it was found is kept aside because its values were not taken as stored.
+Then plays a level where nothing can be written (the data folder's place is taken by a file): the level is
+played, each failed save is counted in the JSON lines, and the run ends non-zero because its progress could
+not be kept."""
 import argparse
+import json
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -46,6 +51,25 @@ def main():
             problems.append(f"the save file holds {key} {saved.get(key)}, expected {low}..{high}")
     if not kept:
         problems.append("the file as found was not kept aside")
+    with tempfile.TemporaryDirectory() as data:
+        blocked = os.path.join(data, "not-a-folder")
+        with open(blocked, "w") as f:
+            f.write("a file where the data folder should be")
+        run = subprocess.run([args.sim, "--autoplay", "--levels", "1", "--seed", "7", "--data-dir",
+                              os.path.join(blocked, "data")], capture_output=True, text=True)
+    lines = [json.loads(l) for l in run.stdout.splitlines() if l.strip().startswith("{")]
+    if run.returncode == 0:
+        problems.append("a run whose saves all failed exited 0")
+    if len(lines) != 2 or not lines[-1].get("summary"):
+        problems.append(f"unwritable folder: expected one level line and the summary, got {len(lines)} lines")
+    else:
+        level, summary = lines
+        if level["failed_saves"] < 1 or summary["failed_saves"] < level["failed_saves"]:
+            problems.append(f"unwritable folder: failed saves {level['failed_saves']}, {summary['failed_saves']}")
+        if summary["progress_kept"]:
+            problems.append("unwritable folder: the summary says the progress was kept")
+    if "could not be saved" not in run.stderr:
+        problems.append("unwritable folder: no word of the lost progress on standard error")
     for p in problems:
         print("hostile save check: " + p, file=sys.stderr)
     sys.exit(1 if problems else 0)

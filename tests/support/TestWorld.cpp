@@ -17,6 +17,7 @@ void TestWorld::SetUp() {
     std::error_code ec;
     fs::remove_all(tempDir_, ec);
     fs::create_directories(tempDir_, ec);
+    Storage::SetBackend(nullptr);  // the disk, whatever a failed test left in its place
     Storage::SetDataDir(tempDir_ + "/data");
     Storage::SetWriteFaultHook({});
     Random::Global().Seed(12345);
@@ -28,6 +29,7 @@ void TestWorld::TearDown() {
     world_.reset();
     Storage::Flush();
     Storage::SetWriteFaultHook({});
+    Storage::SetBackend(nullptr);
     std::error_code ec;
     fs::remove_all(tempDir_, ec);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/MemoryFolder.h"
 #include "game/persistence/SaveDataManager.h"
 #include "support/TestWorld.h"
 
@@ -28,11 +29,13 @@ TEST_F(SaveRetry, ProgressIsKeptInMemoryAndWrittenOnceWritingWorksAgain) {
     struct Case {
         const char* name;
         std::function<void()> block, unblock;
+        std::shared_ptr<MemoryFolder> memory;  // the folder in memory in the disk's place, if any
     };
+    auto memory = std::make_shared<MemoryFolder>();
     const std::vector<Case> cases = {
         {"full disk",
          [] { Storage::SetWriteFaultHook([](const std::string& stage) { return stage != "temp-written"; }); },
-         [] { Storage::SetWriteFaultHook({}); }},
+         [] { Storage::SetWriteFaultHook({}); }, nullptr},
         // The folder's place is taken by a file: nothing can be created in it, as in a read-only folder.
         {"folder that cannot be written",
          [&] {
@@ -43,11 +46,18 @@ TEST_F(SaveRetry, ProgressIsKeptInMemoryAndWrittenOnceWritingWorksAgain) {
          [&] {
              fs::remove(folder);
              fs::rename(folder.string() + ".away", folder);
-         }},
+         },
+         nullptr},
+        // The same through the storage seam, failing as the disk does: no space left, then a folder
+        // mounted read-only.
+        {"no space left on the device", [&] { memory->SetCapacity(memory->BytesUsed() + 100); },
+         [&] { memory->SetCapacity(SIZE_MAX); }, memory},
+        {"read-only folder", [&] { memory->SetReadOnly(true); }, [&] { memory->SetReadOnly(false); }, memory},
     };
     int coins = 500;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Storage::SetBackend(c.memory);
         SaveDataManager manager(settings);
         manager.loadGame();
         manager.save_data.coin_count = ++coins;
@@ -90,6 +100,30 @@ TEST_F(SaveRetry, ProgressIsKeptInMemoryAndWrittenOnceWritingWorksAgain) {
         reader.loadGame();
         EXPECT_EQ(reader.save_data.coin_count, coins);
     }
+    Storage::SetBackend(nullptr);
+}
+
+TEST_F(SaveRetry, AtTheEndTheProgressHeldInMemoryIsTriedOnceMoreAtOnce) {
+    auto memory = std::make_shared<MemoryFolder>();
+    Storage::SetBackend(memory);
+    {
+        SaveDataManager manager(settings);
+        manager.loadGame();
+        memory->SetReadOnly(true);
+        manager.save_data.coin_count = 901;
+        manager.saveGame();
+        EXPECT_FALSE(manager.flushSaves());
+        // Still read-only at the end: the app says the progress could not be kept.
+        EXPECT_FALSE(manager.keepBeforeExit());
+        EXPECT_EQ(manager.failedSaves(), 2);
+        // Room again just before the end, long before the next try was due: the last try keeps it.
+        memory->SetReadOnly(false);
+        manager.save_data.coin_count = 902;
+    }
+    SaveDataManager reader(settings);
+    reader.loadGame();
+    EXPECT_EQ(reader.save_data.coin_count, 902);
+    Storage::SetBackend(nullptr);
 }
 
 }  // namespace
