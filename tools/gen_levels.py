@@ -72,6 +72,9 @@ DATA_SETS = {
 }
 # Catalogue entries offered as a bonus level (a video plays them, skipping passes them by): data set ->
 # (position in its list, level). Each bonus level is one the data set does not play otherwise.
+# Each theme's colour on the requirements panel and its picture (a sheet icon).
+THEME_LOOKS = {"Winter Party": ("#4f9fe8", "star"), "Garden Fairy": ("#4fae5a", "heart"),
+               "Super Hero": ("#e0483a", "crown")}
 BONUS_LEVELS = {"dress_up_inserts": (3, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
 # Levels with a gate that puts her on a mount near the start.
 RIDES = {"lvl_unicorn_meadow": "unicorn"}
@@ -175,7 +178,11 @@ def main():
         dress = gen_tracks.DRESS_UP[n % gen_tracks.LEVEL_COUNT] if mode == 0 else "normal"
         config["dress_up_mode"] = dress
         if dress == "theme_based":
-            config["dress_up_theme_name"] = gen_tracks.THEMES[n % len(gen_tracks.THEMES)]
+            theme = gen_tracks.THEMES[n % len(gen_tracks.THEMES)]
+            colour, picture = THEME_LOOKS[theme]
+            config["dress_up_theme_name"] = theme
+            config["dress_up_theme_ui_color"] = colour
+            config["dress_up_theme_accent_sprite"] = picture
         if name in GIFTS:
             config["GRANT_KEY_ITEM_AS_GIFT"] = GIFTS[name]
         if name in AMBIENT:
