@@ -22,7 +22,7 @@ INSTANCE_LEVELS = [
     ("lvl_ribbon_bridge", 0, True, 2.5, 0, ["makeup"]),
     ("lvl_sugar_hills", 0, False, 2.6, 0, ["water_section"]),
     ("lvl_glitter_gates", 0, True, 2.6, 1, ["wheel_of_choices"]),
-    ("lvl_money_roll", 1, True, 2.5, -1, ["key_item_gift"]),
+    ("lvl_money_roll", 1, False, 2.5, -1, ["key_item_gift"]),
     ("lvl_bubble_bay", 0, True, 2.7, 2, ["water_section", "bomb"]),
     ("lvl_pastel_parade", 0, True, 2.7, 3, ["beauty_shield"]),
     ("lvl_unicorn_meadow", 0, False, 2.8, 3, ["unicorn"]),
