@@ -254,7 +254,9 @@ def label(name, pos, size, font_size, color, active=False):
 
 def finish_stage(kind):
     """The end of a key-item level past the finish line: a podium that rises with her, the boyfriend
-    beside it, the framing camera, confetti and the result's words on the screen."""
+    beside it, the framing camera, confetti and the result's words on the screen. The podium stands far
+    enough past the arch that the framing camera looks at her from this side of it."""
+    egg = kind == "HatchEggLevelCompleteScenario"
     gold = material("podium_gold", "#ffd66b", rim=0.6)
     pink = material("podium_pink", "#ff8fc8", rim=0.5)
     white = material("podium_white", "#ffffff", rim=0.4)
@@ -264,19 +266,19 @@ def finish_stage(kind):
                 "percentage_mtch_text": "ResultCanvas/Percent", "failed_text": "ResultCanvas/Failed",
                 "extra_message_line_1_text": "ResultCanvas/Extra"}
     children = [
-        {"name": "Base", "position": [0, 0, 5], "children": [
+        {"name": "Base", "position": [0, 0, 6.5], "children": [
             shape("Plinth", "cylinder", pink, (0, 0.05, 0), (2.6, 0.1, 2.6), segments=32)]},
-        {"name": "Podium", "position": [0, -1.0, 5], "children": [
+        {"name": "Podium", "position": [0, -1.0, 6.5], "children": [
             shape("Column", "cylinder", gold, (0, 0.6, 0), (1.5, 1.2, 1.5), segments=28),
             shape("Rim", "cylinder", white, (0, 1.22, 0), (1.6, 0.06, 1.6), segments=28),
             {"name": "Tip", "position": [0, 1.25, 0]}]},
-        {"template": "boyfriend", "name": "Boyfriend", "position": [1.7, 0, 5.6], "rotation": [0, 200, 0]},
+        {"template": "boyfriend", "name": "Boyfriend", "position": [1.7, 0, 7.1], "rotation": [0, 200, 0]},
         {"name": "FrameGroup", "components": [{"type": "TargetGroup"}]},
         {"name": "FrameCam", "position": [0, 2.5, 1],
          "components": [{"type": "VirtualCamera", "priority": 30, "follow": "FrameGroup", "lookAt": "FrameGroup",
-                         "followOffset": [0, 0.6, -6.5], "followSpace": "world", "followDamping": 0.3,
-                         "fieldOfView": 45, "frameGroup": True}]},
-        {"name": "Confetti", "position": [0, 4.5, 5],
+                         "followOffset": [0, 0.6, -5.8] if egg else [0, 0.4, -4.6], "followSpace": "world",
+                         "followDamping": 0.3, "fieldOfView": 45}]},
+        {"name": "Confetti", "position": [0, 4.5, 6.5],
          "components": [{"type": "ParticleSystem", "duration": 2.5, "emissionRate": 60, "startLifetime": [2.5, 2.5],
                          "startSpeed": [1.5, 1.5], "startSize": [0.08, 0.08], "gravity": 0.6, "emitShape": "box",
                          "boxSize": [4, 0.2, 3], "startColor": "#ffd600", "endColor": "#ff5fa2"}]},
@@ -285,9 +287,9 @@ def finish_stage(kind):
             label("Failed", (0, 300), (900, 200), 140, "#ff4060"),
             label("Extra", (0, 300), (1000, 140), 84, "#ffd600")]},
     ]
-    if kind == "HatchEggLevelCompleteScenario":
+    if egg:
         scenario["egg_content_reveal_particle_system"] = "Burst"
-        children.append({"name": "Burst", "position": [0, 3, 5],
+        children.append({"name": "Burst", "position": [0, 3, 6.5],
                          "components": [{"type": "ParticleSystem", "duration": 0.6, "emissionRate": 160,
                                          "startLifetime": [0.8, 1.1], "startSpeed": [2.5, 3.5],
                                          "startSize": [0.1, 0.18], "gravity": 0.3, "startColor": "#fff3a8",

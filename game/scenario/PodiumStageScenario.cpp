@@ -342,8 +342,11 @@ Routine HatchEggLevelCompleteScenario::ScenarioRoutine() {
     if (auto* c = HeroineCharacter()) c->SetAnimation(hold_up_item_anim);
     co_await WaitSeconds(1);
     co_await MoveEggIntoPlaceRoutine();
-    if (KeyItemWidget* item = HeroineKeyItem())
-        if (auto* group = frame_character_target_group.get()) group->AddMember(&item->transform(), 1, 2.2f);
+    if (auto* group = frame_character_target_group.get()) {
+        if (KeyItemWidget* item = HeroineKeyItem()) group->AddMember(&item->transform(), 1, 2.2f);
+        // She stays in the picture below what she holds up.
+        if (CharacterStructureWidget* c = HeroineCharacter()) group->AddMember(&c->transform(), 1, 1);
+    }
     FrameWithMainCamera();
     co_await IndicatePercentageMatchRoutine(GetSuccessPercentage());
 }
