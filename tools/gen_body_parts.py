@@ -433,6 +433,14 @@ def own(name, mesh, pos, scale, material, rot=(0, 0, 0)):
     return visual_object(piece(name, mesh, pos, scale, SKIN, rot), material)
 
 
+def span(piece_object, start, end, thickness):
+    """A piece that stretches between two bones (paths from the heroine's root)."""
+    piece_object = dict(piece_object)
+    piece_object["components"] = [{"type": "LimbSpan", "from": start, "to": end, "thickness": thickness,
+                                   "overlap": 0.05}] + piece_object.get("components", [])
+    return piece_object
+
+
 def heroine():
     """The runner's heroine: a body rig with the bones the character uses, her own head and the built-in
     tails, wings, smells and body hair. Positions are world heights of a 2-unit tall girl at rest: hips at
@@ -446,11 +454,15 @@ def heroine():
         foot = {"name": "Foot" + side, "position": [0, -0.05, 0.04],
                 "children": [skin("FootSkin", "sphere", (0, 0.04, 0.02), (0.11, 0.08, 0.19))]}
         ankle = {"name": "Ankle" + side, "position": [0, -0.4, 0], "children": [foot]}
+        # Thigh and shin stretch between their bones, so longer legs stay whole legs.
+        bones = f"Holder/Body/Hip/LegScaler{side}/Thigh{side}"
+        shin = span(skin("Shin", "capsule", (0, -0.2, 0), (0.13, 0.25, 0.13)),
+                    bones + f"/Knee{side}", bones + f"/Knee{side}/Ankle{side}", 0.13)
+        thigh_skin = span(skin("ThighSkin", "capsule", (0, -0.18, 0), (0.17, 0.25, 0.17)),
+                          bones, bones + f"/Knee{side}", 0.17)
         knee = {"name": "Knee" + side, "position": [0, -0.4, 0],
-                "children": [ankle, skin("Shin", "capsule", (0, -0.2, 0), (0.13, 0.25, 0.13)),
-                             skin("KneeCap", "sphere", (0, 0, 0), (0.14, 0.14, 0.14))]}
-        thigh = {"name": "Thigh" + side, "position": [0, -0.05, 0],
-                 "children": [knee, skin("ThighSkin", "capsule", (0, -0.18, 0), (0.17, 0.25, 0.17))]}
+                "children": [ankle, shin, skin("KneeCap", "sphere", (0, 0, 0), (0.14, 0.14, 0.14))]}
+        thigh = {"name": "Thigh" + side, "position": [0, -0.05, 0], "children": [knee, thigh_skin]}
         legs.append({"name": "LegScaler" + side, "position": [x, -0.05, 0], "children": [thigh]})
     arms = []
     for side, x, tilt in (("L", -0.215, -7), ("R", 0.215, 7)):

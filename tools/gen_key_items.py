@@ -55,30 +55,32 @@ EGGS = {"alpaca_egg": ("mounts/alpaca", "#fff4e0", "#ffb3cf"),
 
 
 def egg(item, pet, shell_color, spot_color):
-    """An egg rolling on the road just ahead of her, growing from a hand's size to as wide as she is."""
+    """An egg rolling on the road at her side, growing from a hand's size to as wide as she is."""
     shell = material(item + "_shell", shell_color)
     spot = material(item + "_spot", spot_color)
     spots = [shape(f"Spot{k}", "sphere", spot, p, (0.22, 0.22, 0.1), r)
              for k, (p, r) in enumerate([((0.25, 0.1, -0.26), (0, 45, 0)), ((-0.3, -0.05, -0.2), (0, -55, 0)),
                                          ((0.05, 0.3, -0.32), (20, 0, 0)), ((0.33, -0.2, 0.1), (0, 90, 0)),
                                          ((-0.2, 0.22, 0.25), (0, 140, 0))])]
-    return {"name": item, "position": [0, 0, 0.75],
+    # Beside her and a little ahead, where the camera behind her sees it grow.
+    return {"name": item, "position": [0.45, 0, 0.55],
             "components": [widget("RollingEggKeyItemWidget", item, visual_holder="Visual",
                                   min_ref_point="MinRef", max_ref_point="MaxRef",
                                   display_renderer="Visual/Roller/Shell", roller="Visual/Roller",
                                   contained_mount=pet)],
-            "children": ref_points((0, 0.17, 0), (0.34, 0.34, 0.34), (0, 0.5, 0.35), (1, 1, 1)) + [
+            "children": ref_points((0, 0.17, 0), (0.34, 0.34, 0.34), (0.15, 0.5, 0.2), (1, 1, 1)) + [
                 {"name": "Visual", "position": [0, 0.17, 0], "scale": [0.34, 0.34, 0.34], "children": [
                     {"name": "Roller", "children": [shape("Shell", "sphere", shell, (0, 0, 0), (0.8, 1.0, 0.8))]
                      + spots}]}]}
 
 
 def ride(name, mount, visual):
-    """A ball she rides: a mount whose rider point is on its top; it grows under her."""
+    """A ball she rides: a mount whose rider point is on its top; it grows under her. Its look hangs
+    under one unturned object, which the egg hatching lifts over her head whole."""
     return {"name": name, "components": [
         {"type": "MountWidget", "mountID": mount, "rider_point": "RiderPoint", "move_speed": 3.0,
-         "renderers": [visual[0]["name"]], "collides_from_ground": True}],
-        "children": visual + [{"name": "RiderPoint", "position": [0, 0.9, 0]}]}
+         "renderers": ["Look/" + visual[0]["name"]], "collides_from_ground": True}],
+        "children": [{"name": "Look", "children": visual}, {"name": "RiderPoint", "position": [0, 0.9, 0]}]}
 
 
 def money_roll_ride():
@@ -161,9 +163,9 @@ def item_templates():
     for item, (pet, shell, spot) in EGGS.items():
         write(os.path.join(TEMPLATES, "key_items", item + ".json"), egg(item, pet, shell, spot))
     write(os.path.join(TEMPLATES, "key_items", "money_roll.json"),
-          ridden_item("MoneyRoll", "money_roll", "MoneyRollKeyItemWidget", (1, 2.3, 2.3)))
+          ridden_item("MoneyRoll", "money_roll", "MoneyRollKeyItemWidget", (1, 2.1, 2.1)))
     write(os.path.join(TEMPLATES, "key_items", "snowball.json"),
-          ridden_item("Snowball", "snowflake", "SnowballKeyItemWidget", (2.2, 2.2, 2.2)))
+          ridden_item("Snowball", "snowflake", "SnowballKeyItemWidget", (2.1, 2.1, 2.1)))
     write(os.path.join(TEMPLATES, "key_items", "money_roll_ride.json"), money_roll_ride())
     write(os.path.join(TEMPLATES, "key_items", "snowball_ride.json"), snowball_ride())
     # Her neck rests at 0.08 and her thigh and shin at 0.4 each.
@@ -252,7 +254,9 @@ def label(name, pos, size, font_size, color, active=False):
 
 def finish_stage(kind):
     """The end of a key-item level past the finish line: a podium that rises with her, the boyfriend
-    beside it, the framing camera, confetti and the result's words on the screen."""
+    beside it, the framing camera, confetti and the result's words on the screen. The podium stands far
+    enough past the arch that the framing camera looks at her from this side of it."""
+    egg = kind == "HatchEggLevelCompleteScenario"
     gold = material("podium_gold", "#ffd66b", rim=0.6)
     pink = material("podium_pink", "#ff8fc8", rim=0.5)
     white = material("podium_white", "#ffffff", rim=0.4)
@@ -262,19 +266,19 @@ def finish_stage(kind):
                 "percentage_mtch_text": "ResultCanvas/Percent", "failed_text": "ResultCanvas/Failed",
                 "extra_message_line_1_text": "ResultCanvas/Extra"}
     children = [
-        {"name": "Base", "position": [0, 0, 5], "children": [
+        {"name": "Base", "position": [0, 0, 6.5], "children": [
             shape("Plinth", "cylinder", pink, (0, 0.05, 0), (2.6, 0.1, 2.6), segments=32)]},
-        {"name": "Podium", "position": [0, -1.0, 5], "children": [
+        {"name": "Podium", "position": [0, -1.0, 6.5], "children": [
             shape("Column", "cylinder", gold, (0, 0.6, 0), (1.5, 1.2, 1.5), segments=28),
             shape("Rim", "cylinder", white, (0, 1.22, 0), (1.6, 0.06, 1.6), segments=28),
             {"name": "Tip", "position": [0, 1.25, 0]}]},
-        {"template": "boyfriend", "name": "Boyfriend", "position": [1.7, 0, 5.6], "rotation": [0, 200, 0]},
+        {"template": "boyfriend", "name": "Boyfriend", "position": [1.7, 0, 7.1], "rotation": [0, 200, 0]},
         {"name": "FrameGroup", "components": [{"type": "TargetGroup"}]},
         {"name": "FrameCam", "position": [0, 2.5, 1],
          "components": [{"type": "VirtualCamera", "priority": 30, "follow": "FrameGroup", "lookAt": "FrameGroup",
-                         "followOffset": [0, 1.0, -4.2], "followSpace": "world", "followDamping": 0.3,
-                         "fieldOfView": 45, "frameGroup": True}]},
-        {"name": "Confetti", "position": [0, 4.5, 5],
+                         "followOffset": [0, 0.6, -5.8] if egg else [0, 0.4, -4.6], "followSpace": "world",
+                         "followDamping": 0.3, "fieldOfView": 45}]},
+        {"name": "Confetti", "position": [0, 4.5, 6.5],
          "components": [{"type": "ParticleSystem", "duration": 2.5, "emissionRate": 60, "startLifetime": [2.5, 2.5],
                          "startSpeed": [1.5, 1.5], "startSize": [0.08, 0.08], "gravity": 0.6, "emitShape": "box",
                          "boxSize": [4, 0.2, 3], "startColor": "#ffd600", "endColor": "#ff5fa2"}]},
@@ -283,9 +287,9 @@ def finish_stage(kind):
             label("Failed", (0, 300), (900, 200), 140, "#ff4060"),
             label("Extra", (0, 300), (1000, 140), 84, "#ffd600")]},
     ]
-    if kind == "HatchEggLevelCompleteScenario":
+    if egg:
         scenario["egg_content_reveal_particle_system"] = "Burst"
-        children.append({"name": "Burst", "position": [0, 3, 5],
+        children.append({"name": "Burst", "position": [0, 3, 6.5],
                          "components": [{"type": "ParticleSystem", "duration": 0.6, "emissionRate": 160,
                                          "startLifetime": [0.8, 1.1], "startSpeed": [2.5, 3.5],
                                          "startSize": [0.1, 0.18], "gravity": 0.3, "startColor": "#fff3a8",

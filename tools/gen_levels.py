@@ -22,7 +22,7 @@ INSTANCE_LEVELS = [
     ("lvl_ribbon_bridge", 0, True, 2.5, 0, ["makeup"]),
     ("lvl_sugar_hills", 0, False, 2.6, 0, ["water_section"]),
     ("lvl_glitter_gates", 0, True, 2.6, 1, ["wheel_of_choices"]),
-    ("lvl_money_roll", 1, True, 2.5, -1, ["key_item_gift"]),
+    ("lvl_money_roll", 1, False, 2.5, -1, ["key_item_gift"]),
     ("lvl_bubble_bay", 0, True, 2.7, 2, ["water_section", "bomb"]),
     ("lvl_pastel_parade", 0, True, 2.7, 3, ["beauty_shield"]),
     ("lvl_unicorn_meadow", 0, False, 2.8, 3, ["unicorn"]),
@@ -72,6 +72,9 @@ DATA_SETS = {
 }
 # Catalogue entries offered as a bonus level (a video plays them, skipping passes them by): data set ->
 # (position in its list, level). Each bonus level is one the data set does not play otherwise.
+# Each theme's colour on the requirements panel and its picture (a sheet icon).
+THEME_LOOKS = {"Winter Party": ("#4f9fe8", "star"), "Garden Fairy": ("#4fae5a", "heart"),
+               "Super Hero": ("#e0483a", "crown")}
 BONUS_LEVELS = {"dress_up_inserts": (3, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
 # Levels with a gate that puts her on a mount near the start.
 RIDES = {"lvl_unicorn_meadow": "unicorn"}
@@ -175,7 +178,11 @@ def main():
         dress = gen_tracks.DRESS_UP[n % gen_tracks.LEVEL_COUNT] if mode == 0 else "normal"
         config["dress_up_mode"] = dress
         if dress == "theme_based":
-            config["dress_up_theme_name"] = gen_tracks.THEMES[n % len(gen_tracks.THEMES)]
+            theme = gen_tracks.THEMES[n % len(gen_tracks.THEMES)]
+            colour, picture = THEME_LOOKS[theme]
+            config["dress_up_theme_name"] = theme
+            config["dress_up_theme_ui_color"] = colour
+            config["dress_up_theme_accent_sprite"] = picture
         if name in GIFTS:
             config["GRANT_KEY_ITEM_AS_GIFT"] = GIFTS[name]
         if name in AMBIENT:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/keyitems/KeyItemWidget.h"
+#include "game/track/CircularPositioningWidget.h"
 
 namespace lumette {
 
@@ -157,8 +158,6 @@ public:
         v("main_renderer", main_renderer);
     }
 };
-
-class CircularPositioningWidget;
 
 // The score counts petals: the flower shows as many as the whole score.
 class SunFlowerKeyItemWidget : public KeyItemWidget {

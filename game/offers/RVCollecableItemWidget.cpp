@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/ReachedLedger.h"
+#include "game/track/RunFeedback.h"
 #include "game/track/RunnerContact.h"
 
 namespace lumette {
@@ -38,6 +39,7 @@ void RVCollecableItemWidget::RunnerEntered(const std::string& tag) {
         effect->gameObject()->SetActive(true);
         effect->Play();
     }
+    RunFeedback::Effect("gate_collected_good", transform().position());
     if (auto* runner = LumetteCharacterControllerWidget::instance.get())
         runner->DisableCharacterMovementControls();
     WatchAd(PLACEMENT_NAME);

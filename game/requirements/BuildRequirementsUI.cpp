@@ -1,6 +1,7 @@
 #include "game/requirements/BuildRequirementsUI.h"
 
 #include "engine/content/Registry.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/requirements/LumetteRequirementsWidget.h"
@@ -41,10 +42,26 @@ void BuildRequirementsUI::Start() {
         further_instructions_text =
             RequirementsFurtherInstruction(level.dress_up_mode, level.dress_up_theme_name);
         further_instructions_shown = true;
+        ShowModeIndicator(level);
     }
     if (requirements_raw_image)
         if (auto* model = LumetteRequirementsWidget::instance.get())
             requirements_raw_image->texture = model->picture();
+}
+
+void BuildRequirementsUI::ShowModeIndicator(const TrackLevelFacts& level) {
+    auto* indicator = dress_up_mode_indicator.get();
+    if (!indicator) return;
+    indicator->gameObject()->SetActive(true);
+    if (level.dress_up_mode != TrackLevelFacts::DressUp::theme_based) return;
+    indicator->color = level.dress_up_theme_ui_color;
+    if (level.dress_up_theme_accent_sprite.empty()) return;
+    for (auto& accent : dress_up_mode_indicator_small_accent_images) {
+        if (!accent) continue;
+        accent->sprite = level.dress_up_theme_accent_sprite;
+        accent->color = Color::White();
+        accent->gameObject()->SetActive(true);
+    }
 }
 
 void BuildRequirementsUI::LateUpdate() {
@@ -58,9 +75,18 @@ void BuildRequirementsUI::LateUpdate() {
         bool shown = requirements_picture_shown && requirements_raw_image->texture;
         if (picture->activeSelf() != shown) picture->SetActive(shown);
     }
-    // A verdict shows in full even where the panel faded out during the run.
-    const bool fading = last_panel_trigger == "fade_away" && !extra_lines_shown;
-    if (my_canvasGroup) my_canvasGroup->alpha = alpha * (fading ? 1 - motion_ : 1);
+    if (auto* panel = theme_requirements_panel.get();
+        panel && panel->gameObject()->activeSelf() != theme_panel_shown)
+        panel->gameObject()->SetActive(theme_panel_shown);
+    const float fade = last_panel_trigger == "fade_away" ? 1 - motion_ : 1;
+    if (holder_group) {
+        // Only the panel proper fades: the theme reminder and the verdict stay.
+        holder_group->alpha = fade;
+        if (my_canvasGroup) my_canvasGroup->alpha = alpha;
+    } else if (my_canvasGroup) {
+        // One piece: a verdict still shows in full where the panel faded out during the run.
+        my_canvasGroup->alpha = alpha * (extra_lines_shown ? 1 : fade);
+    }
     if (holder && last_panel_trigger == "minimize") {
         holder->anchoredPosition = home_position_ + (minimized_position - home_position_) * motion_;
         holder->transform().localScale = Vec3(1 + (minimized_scale - 1) * motion_);
@@ -69,6 +95,7 @@ void BuildRequirementsUI::LateUpdate() {
 
 void BuildRequirementsUI::GameStart() {
     const auto& level = TrackLevel::Get();
+    Log::Info(fmt("GameStart {0}", static_cast<int>(level.game_mode)));
     instructions_shown = false;
     using Mode = TrackLevelFacts::Mode;
     using DressUp = TrackLevelFacts::DressUp;
@@ -76,6 +103,15 @@ void BuildRequirementsUI::GameStart() {
         if (level.dress_up_mode == DressUp::theme_based) {
             theme_panel_shown = true;
             theme_requirements_title = level.dress_up_theme_name;
+            if (auto* panel = theme_requirements_panel.get()) {
+                Color c = level.dress_up_theme_ui_color;
+                c.a = 0.5f;
+                panel->color = c;
+            }
+            if (auto* picture = theme_image.get()) {
+                picture->sprite = level.dress_up_theme_accent_sprite;
+                picture->gameObject()->SetActive(!level.dress_up_theme_accent_sprite.empty());
+            }
             last_panel_trigger = "fade_away";
         } else if (level.dress_up_mode == DressUp::freely_choose) {
             last_panel_trigger = "fade_away";

@@ -3,6 +3,7 @@
 // lines the end-of-level scenarios fill in. The texts live here as state; when content wires the panel's
 // labels and picture, the panel shows that state on screen every frame.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/TextLabel.h"
 
 namespace lumette {
+
+struct TrackLevelFacts;
 
 class BuildRequirementsUI : public Component {
     LUMETTE_COMPONENT(BuildRequirementsUI)
@@ -34,13 +37,19 @@ public:
     // The panel proper; shrinks to a corner on "minimize". The verdict lines lie outside it, so they can
     // show over the contest once the panel has gone.
     Ref<RectTransform> holder;
-    Ref<CanvasGroup> my_canvasGroup;    // the panel's opacity
+    Ref<CanvasGroup> my_canvasGroup;    // the panel's opacity, verdict and theme reminder included
+    Ref<CanvasGroup> holder_group;      // the panel proper's own opacity, which "fade_away" takes
     Ref<Image> requirements_raw_image;  // the requirements model's picture
     Ref<TextLabel> instructions_label;  // instructions_text
     Ref<TextLabel> further_instructions_label;
     Ref<TextLabel> extra_line_1_label;
     Ref<TextLabel> extra_line_2_label;
-    Ref<TextLabel> theme_label;           // theme_requirements_title
+    Ref<TextLabel> theme_label;  // theme_requirements_title
+    // Behind the dress-up instructions in free and theme levels; in the theme's colour for a theme.
+    Ref<Image> dress_up_mode_indicator;
+    std::vector<Ref<Image>> dress_up_mode_indicator_small_accent_images;  // take the theme's picture
+    Ref<Image> theme_requirements_panel;  // the run's reminder of the theme, at half the theme's opacity
+    Ref<Image> theme_image;               // the theme's picture on that reminder
     Vec2 minimized_position{-330, -330};  // where "minimize" moves the panel (its anchored position)
     float minimized_scale = 0.42f;
 
@@ -50,12 +59,17 @@ public:
         v("extra_message_line_2_text", extra_message_line_2_text);
         v("holder", holder);
         v("my_canvasGroup", my_canvasGroup);
+        v("holder_group", holder_group);
         v("requirements_raw_image", requirements_raw_image);
         v("instructions_label", instructions_label);
         v("further_instructions_label", further_instructions_label);
         v("extra_line_1_label", extra_line_1_label);
         v("extra_line_2_label", extra_line_2_label);
         v("theme_label", theme_label);
+        v("dress_up_mode_indicator", dress_up_mode_indicator);
+        v("dress_up_mode_indicator_small_accent_images", dress_up_mode_indicator_small_accent_images);
+        v("theme_requirements_panel", theme_requirements_panel);
+        v("theme_image", theme_image);
         v("minimized_position", minimized_position);
         v("minimized_scale", minimized_scale);
     }
@@ -72,6 +86,7 @@ public:
     float panel_motion() const { return motion_; }
 
 private:
+    void ShowModeIndicator(const TrackLevelFacts& level);
     Routine PanelMotionRoutine();
     float motion_ = 0;
     bool motion_started_ = false;

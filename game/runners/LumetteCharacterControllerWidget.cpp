@@ -386,7 +386,10 @@ void LumetteCharacterControllerWidget::GateCollected(GateWidget& gate) {
                                          RunCoins::GatheredThisRun());
             break;
         case TrackLevelFacts::Mode::key_item:
-            reward = KeyItemGateReward(gate.gateType, gate.gateProcess, gate.amount, good, gate.body_text,
+            reward = KeyItemGateReward(gate.gateType, gate.gateProcess, gate.amount, good,
+                                       gate.gateType == GateType::key_item
+                                           ? GrowthPointsText(gate.gateProcess, gate.amount, gate.body_text)
+                                           : gate.body_text,
                                        RunCoins::GatheredThisRun());
             break;
         case TrackLevelFacts::Mode::dress_your_pet:

@@ -19,6 +19,8 @@ TrackLevelFacts LevelFactsOf(const LevelInstanceManager& level) {
     f.walk_start = level.player_start_movement_anim == MovementAnimation::walk;
     f.key_item_override = level.KEY_ITEM_OVERRIDE;
     f.dress_up_theme_name = level.dress_up_theme_name;
+    f.dress_up_theme_ui_color = level.dress_up_theme_ui_color;
+    f.dress_up_theme_accent_sprite = level.dress_up_theme_accent_sprite;
     f.hide_requirements_ui_when_game_starts = level.hide_requirements_ui_when_game_starts;
     f.rotate_character_requirements_model = level.rotate_character_requirements_model;
     f.target = level.REQUIREMENTS_characterStructureBuildData_SO;

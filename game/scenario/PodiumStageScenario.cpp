@@ -34,6 +34,7 @@ LUMETTE_REGISTER_COMPONENT(HatchEggLevelCompleteScenario);
 namespace {
 constexpr float kSoundVolume = 0.3f;
 constexpr float kJumpSeconds = 0.6f;
+constexpr float kBurstShownSeconds = 1.5f;
 
 Quat Yaw(float degrees) {
     return math::Euler(Vec3(0, degrees, 0));
@@ -341,8 +342,11 @@ Routine HatchEggLevelCompleteScenario::ScenarioRoutine() {
     if (auto* c = HeroineCharacter()) c->SetAnimation(hold_up_item_anim);
     co_await WaitSeconds(1);
     co_await MoveEggIntoPlaceRoutine();
-    if (KeyItemWidget* item = HeroineKeyItem())
-        if (auto* group = frame_character_target_group.get()) group->AddMember(&item->transform(), 1, 2.2f);
+    if (auto* group = frame_character_target_group.get()) {
+        if (KeyItemWidget* item = HeroineKeyItem()) group->AddMember(&item->transform(), 1, 2.2f);
+        // She stays in the picture below what she holds up.
+        if (CharacterStructureWidget* c = HeroineCharacter()) group->AddMember(&c->transform(), 1, 1);
+    }
     FrameWithMainCamera();
     co_await IndicatePercentageMatchRoutine(GetSuccessPercentage());
 }
@@ -355,10 +359,14 @@ Routine HatchEggLevelCompleteScenario::MoveEggIntoPlaceRoutine() {
         // The ridden ball's look goes up with the item.
         if (auto* mount = dynamic_cast<MountWidget*>(character->active_mount.get());
             mount && !mount->renderers.empty() && mount->renderers[0]) {
-            Transform& look = mount->renderers[0]->transform();
+            // The whole look goes up: the renderer's own branch of the mount, from just under it.
+            GameObject* look = mount->renderers[0]->gameObject();
+            while (look->parent() && look->parent() != mount->gameObject()) look = look->parent();
             item->gameObject()->SetParent(nullptr, true);
-            item->transform().SetPosition(look.position());
-            look.gameObject()->SetParent(item->gameObject(), true);
+            item->transform().SetPosition(mount->renderers[0]->transform().position());
+            look->SetParent(item->gameObject(), true);
+            // She steps off the ball onto the podium to hold it up.
+            character->SetMount(MountID::none);
         }
     }
     Vec3 from = item->transform().position();
@@ -434,15 +442,17 @@ Routine HatchEggLevelCompleteScenario::IndicatePercentageMatchRoutine(float p) {
             }
         }
     }
-    // Hatched or not, the level goes on to the won screen with what she grew.
-    Finish(Outcome::won);
-    ScenarioLinks::Get().LevelComplete(p / 100);
     if (hatch == keyitem::HatchOutcome::failed) {
         ReachedLedger::Note("egg_failed");
         ShowFailed();
     } else {
         world().System<AudioSystem>().PlayOneShot("level_win_sound", kSoundVolume);
     }
+    // A moment to see what came out (or that nothing did) before the won screen covers the stage.
+    co_await WaitSeconds(kBurstShownSeconds);
+    // Hatched or not, the level goes on to the won screen with what she grew.
+    Finish(Outcome::won);
+    ScenarioLinks::Get().LevelComplete(p / 100);
 }
 
 }  // namespace lumette

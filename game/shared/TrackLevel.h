@@ -29,6 +29,8 @@ struct TrackLevelFacts {
     std::optional<float> custom_section_space;  // the level set's own spacing, when it applies
     KeyItemID key_item_override = KeyItemID::none;
     std::string dress_up_theme_name;
+    Color dress_up_theme_ui_color{1, 1, 1, 1};  // the theme's colour on the requirements panel
+    std::string dress_up_theme_accent_sprite;   // the theme's picture; empty for none
     bool hide_requirements_ui_when_game_starts = false;
     bool rotate_character_requirements_model = true;
     std::shared_ptr<CharacterStructureBuildData_SO> target;

@@ -73,6 +73,24 @@ std::optional<std::string> GateAmountText(GateProcess process, float amount) {
     }
 }
 
+std::string GrowthPointsText(GateProcess process, float amount, const std::string& bodyText) {
+    const float rounded = std::round(amount);
+    const std::string n =
+        std::abs(amount - rounded) < 1e-3f ? fmt("{0}", static_cast<int>(rounded)) : fmt("{0}", amount);
+    switch (process) {
+        case GateProcess::add:
+            return "+" + n;
+        case GateProcess::subtract:
+            return "-" + n;
+        case GateProcess::multiply:
+            return "x" + n;
+        case GateProcess::divide:
+            return "<sprite=1>" + n;
+        default:
+            return bodyText;
+    }
+}
+
 float GateAppliedAmount(float amount, bool useHiddenAmount, float hiddenAmount) {
     return useHiddenAmount ? hiddenAmount : amount;
 }

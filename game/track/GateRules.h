@@ -51,6 +51,9 @@ int CoinGateDelta(GateProcess process, float amount, int runCoins);
 // quillomar levels: every money gate pays or takes; any other good gate pays 10 when status is shown.
 std::optional<GateReward> QuillomarGateReward(GateType type, GateProcess process, float appliedAmount,
                                               bool good, bool statusShown, int runCoins);
+// A growth-item gate's points as they count ("+15", "x1.5", "<sprite=1>2"); its body text otherwise
+// reads as a percentage (+1500).
+std::string GrowthPointsText(GateProcess process, float amount, const std::string& bodyText);
 // key_item levels: good gates only; amountText is the gate's current body text.
 std::optional<GateReward> KeyItemGateReward(GateType type, GateProcess process, float amount, bool good,
                                             const std::string& amountText, int runCoins);

@@ -85,6 +85,11 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
             c.title = DisplayName(f.type);
             c.big = DisplayName(f.mount);
             break;
+        case GateType::key_item:
+            // Points of the growth item, as they count: +15 is fifteen points, not a percentage.
+            c.title = DisplayName(f.type);
+            c.big = GrowthPointsText(f.process, f.amount, f.body_text);
+            break;
         default:
             c.title = DisplayName(f.type);
             c.big = f.body_text;

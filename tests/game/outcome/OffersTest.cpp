@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "OutcomeFixture.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
 #include "game/offers/RVCollecableItemWidget.h"
 #include "game/offers/RVOfferWidget.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/track/RunFeedback.h"
 
 namespace lumette {
 namespace {
@@ -99,9 +102,12 @@ TEST_F(TrackPickUp, PaidShieldSwitchesItOnThenRunsItsActionsFailedOnlyGivesContr
         int asked = log.Count("ShowRewardedVideo:Beauty_Shield");
         item->RunnerEntered("Bot");
         EXPECT_FALSE(item->collected());
+        RunFeedback::ClearRecent();
         item->RunnerEntered("Player");
         item->RunnerEntered("Player");
         ASSERT_TRUE(item->collected());
+        auto good = [](const RunFeedback::Shown& s) { return s.what == "gate_collected_good"; };
+        EXPECT_EQ(std::count_if(RunFeedback::Recent().begin(), RunFeedback::Recent().end(), good), 1);
         EXPECT_FALSE(item->visual_holder->activeSelf());
         EXPECT_FALSE(runner->PLAYER_CONTROLLED_MOVEMENT_ALLOWED);
         EXPECT_EQ(log.Count("ShowRewardedVideo:Beauty_Shield"), asked + 1);

@@ -1,0 +1,225 @@
+// Growth items on the heroine from the content: the start score, collectables through her runner, gates,
+// the flower's petals, a ridden ball, and the podium's and the egg's verdicts.
+#include <gtest/gtest.h>
+
+#include "engine/content/Content.h"
+#include "game/character/CharacterStructureWidget.h"
+#include "game/keyitems/KeyItemCollectableWidget.h"
+#include "game/keyitems/KeyItemManager.h"
+#include "game/keyitems/KeyItemVariants.h"
+#include "game/keyitems/KeyItemWidget.h"
+#include "game/mounts/MountWidget.h"
+#include "game/outcome/OutcomeRules.h"
+#include "game/persistence/SaveDataManager.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
+#include "game/scenario/PodiumStageScenario.h"
+#include "game/shared/TrackLevel.h"
+#include "game/track/RunFeedback.h"
+#include "support/TestWorld.h"
+
+namespace lumette {
+namespace {
+
+class KeyItemWorld : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        GameObject* managers = Make("Managers");
+        auto* manager = managers->AddComponent<KeyItemManager>();
+        manager->Data = {{KeyItemCollectableID::type_zero, nullptr, true, Color(1, 0.8f, 0.1f, 1)},
+                         {KeyItemCollectableID::type_one, nullptr, false, Color(0.5f, 0.5f, 0.5f, 1)}};
+        manager->KeyItemCollectableWidget_TEMPLATE = Template{"key_item_collectable"};
+        runner_go = Make("Heroine");
+        runner = runner_go->AddComponent<LumetteCharacterControllerWidget>();
+        GameObject* body = world().content().InstantiateTemplate("heroine", runner_go);
+        ASSERT_NE(body, nullptr);
+        character = body->GetComponent<CharacterStructureWidget>();
+        ASSERT_NE(character, nullptr);
+        runner->characterStructureWidget = character;
+        Step();
+    }
+    KeyItemWidget* Carry(KeyItemID id) {
+        character->SetKeyItem(id);
+        Step(2);  // the item's first frame sets it up at its start score
+        return dynamic_cast<KeyItemWidget*>(character->active_key_item.get());
+    }
+    KeyItemCollectableWidget* Token(KeyItemCollectableID kind) {
+        auto* made = KeyItemManager::instance->MakeCollectable(nullptr);
+        if (!made) return nullptr;
+        made->keyItemCollectableID = kind;
+        KeyItemManager::instance->SetUpCollectable(*made);
+        return made;
+    }
+    GameObject* runner_go = nullptr;
+    LumetteCharacterControllerWidget* runner = nullptr;
+    CharacterStructureWidget* character = nullptr;
+};
+
+TEST_F(KeyItemWorld, ANewItemStartsAtATenthAndGoodTokensFillItWhileStillFlashing) {
+    KeyItemWidget* egg = Carry(KeyItemID::alpaca_egg);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_FLOAT_EQ(egg->total_score, 10);
+    EXPECT_FLOAT_EQ(egg->GetCurrentProgress(), 0.1f);
+    for (int i = 0; i < 18; ++i) {
+        KeyItemCollectableWidget* token = Token(KeyItemCollectableID::type_zero);
+        ASSERT_NE(token, nullptr);
+        token->Collect();
+        token->Collect();  // taken once only
+        Step();
+    }
+    EXPECT_FLOAT_EQ(egg->total_score, 100);
+    // Full: one more changes nothing, but she still shows the +1 and the item flashes good.
+    RunFeedback::ClearRecent();
+    Token(KeyItemCollectableID::type_zero)->Collect();
+    EXPECT_FLOAT_EQ(egg->total_score, 100);
+    bool bubble = false;
+    for (auto& shown : RunFeedback::Recent())
+        bubble |= shown.kind == "bubble" && shown.what == "<color=green>+1";
+    EXPECT_TRUE(bubble);
+    // A tenth of a second to the good colour at full strength, another back to none.
+    Advance(0.12f);
+    ASSERT_TRUE(egg->material_instance);
+    EXPECT_GT(egg->material_instance->GetFloat("_OverlayAlpha", 0), 0);
+    EXPECT_TRUE(egg->material_instance->GetColor("_OverlayColor") == egg->good_overlay_color);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(egg->material_instance->GetFloat("_OverlayAlpha", 0), 0);
+    // The egg grew to its largest look.
+    EXPECT_NEAR(egg->visual_holder->localScale.x, egg->max_ref_point->localScale.x, 1e-4f);
+}
+
+TEST_F(KeyItemWorld, BadTokensAndGatesShrinkItButNeverBelowZero) {
+    KeyItemWidget* egg = Carry(KeyItemID::giraffe_egg);
+    ASSERT_NE(egg, nullptr);
+    Token(KeyItemCollectableID::type_one)->Collect();
+    EXPECT_FLOAT_EQ(egg->total_score, 5);
+    Token(KeyItemCollectableID::type_one)->Collect();
+    Token(KeyItemCollectableID::type_one)->Collect();
+    EXPECT_FLOAT_EQ(egg->total_score, 0);
+    egg->ApplyScoreManipulation(GateProcess::add, 60);
+    egg->ApplyScoreManipulation(GateProcess::multiply, 2);
+    EXPECT_FLOAT_EQ(egg->total_score, 100);
+    egg->ApplyScoreManipulation(GateProcess::divide, 0);
+    egg->ApplyScoreManipulation(GateProcess::set, 5);
+    EXPECT_FLOAT_EQ(egg->total_score, 100);
+    egg->ApplyScoreManipulation(GateProcess::divide, 4);
+    EXPECT_FLOAT_EQ(egg->GetCurrentProgress(), 0.25f);
+}
+
+TEST_F(KeyItemWorld, WithoutAnItemTokensDoNothingAndAMissingItemIsLogged) {
+    auto* token = Token(KeyItemCollectableID::type_zero);
+    token->Collect();
+    EXPECT_TRUE(token->taken());
+    EXPECT_EQ(runner->ActiveKeyItem(), nullptr);
+    character->SetKeyItem(KeyItemID::cat);  // not on the heroine: she plays on without one
+    EXPECT_EQ(runner->ActiveKeyItem(), nullptr);
+}
+
+TEST_F(KeyItemWorld, TheFlowerCountsPetalsAndShowsAsManyAsItsWholeScore) {
+    auto* flower = dynamic_cast<SunFlowerKeyItemWidget*>(Carry(KeyItemID::sunflower));
+    ASSERT_NE(flower, nullptr);
+    ASSERT_EQ(flower->petals.size(), 40u);
+    EXPECT_FLOAT_EQ(flower->max_score, 40);
+    EXPECT_EQ(flower->shownPetals(), 4);
+    flower->Increment(1.9f);
+    EXPECT_EQ(flower->shownPetals(), 5);
+    int active = 0;
+    for (auto& petal : flower->petals) active += petal->gameObject()->activeSelf();
+    EXPECT_EQ(active, 5);
+}
+
+TEST_F(KeyItemWorld, TheMoneyRollIsRiddenAndGrowsInHeightAndDepthOnly) {
+    KeyItemWidget* roll = Carry(KeyItemID::money_roll);
+    ASSERT_NE(roll, nullptr);
+    auto* mount = dynamic_cast<MountWidget*>(character->active_mount.get());
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->mountID, MountID::money_roll);
+    roll->SetCurrentProgress(1);
+    Step();
+    Vec3 s = mount->transform().localScale;
+    EXPECT_FLOAT_EQ(s.x, 1);
+    EXPECT_NEAR(s.y, roll->max_ref_point->localScale.y, 1e-4f);
+    EXPECT_NEAR(s.z, roll->max_ref_point->localScale.z, 1e-4f);
+    // She rides on top of the grown roll while her collider stays on the road.
+    EXPECT_GT(character->body->transform().position().y, 1.5f);
+    world().StepSeconds(0.05f);
+    EXPECT_NEAR(character->main_collider->transform().position().y, character->transform().position().y,
+                1e-4f);
+}
+
+// The finishes, staged from their content with the heroine carrying a grown (or a small) item.
+class KeyItemFinish : public KeyItemWorld {
+protected:
+    void TearDown() override {
+        SaveDataManager::saveDataManager = nullptr;
+        TrackLevel::Clear();
+        KeyItemWorld::TearDown();
+    }
+    PodiumStageScenario* Stage(const char* finish, KeyItemID item, float progress) {
+        TrackLevelFacts facts;
+        facts.game_mode = TrackLevelFacts::Mode::key_item;
+        facts.key_item_override = item;
+        TrackLevel::Set(facts);
+        SaveDataManager::saveDataManager = &saves;
+        KeyItemWidget* carried = Carry(item);
+        if (!carried) return nullptr;
+        carried->SetCurrentProgress(progress);
+        GameObject* stage = world().content().InstantiateTemplate(finish);
+        Step();
+        auto* scenario = stage ? stage->GetComponent<PodiumStageScenario>() : nullptr;
+        if (scenario) scenario->TriggerScenario();
+        Advance(8);
+        return scenario;
+    }
+    SaveDataManager saves{std::nullopt};
+};
+
+TEST_F(KeyItemFinish, ThePodiumIsWonAtHalfAndLostJustBelow) {
+    for (float progress : {0.5f, 0.499f}) {
+        SCOPED_TRACE(progress);
+        auto* podium = Stage("key_items/podium", KeyItemID::neck, progress);
+        ASSERT_NE(podium, nullptr);
+        EXPECT_EQ(podium->outcome(),
+                  progress >= 0.5f ? PodiumStageScenario::Outcome::won : PodiumStageScenario::Outcome::lost);
+        EXPECT_NEAR(podium->shownPercentage(), progress * 100, 1e-3f);
+        world().Destroy(podium->gameObject());
+        Step();
+    }
+}
+
+TEST_F(KeyItemFinish, AGrownEggHatchesItsPetOnceAndASmallOneDoesNot) {
+    auto* egg = dynamic_cast<HatchEggLevelCompleteScenario*>(
+        Stage("key_items/hatch_egg", KeyItemID::alpaca_egg, 0.5f));
+    ASSERT_NE(egg, nullptr);
+    ASSERT_NE(egg->hatchedPet(), nullptr);
+    EXPECT_TRUE(egg->extra_message_line_1_text->gameObject()->activeSelf());
+    EXPECT_EQ(egg->extra_message_line_1_text->text, "New Pet UNLOCKED!");
+    ASSERT_NE(saves.save_data.GetMountCollectionData(MountID::alpaca), nullptr);
+    EXPECT_EQ(saves.save_data.GetMountCollectionData(MountID::alpaca)->mountDatas.size(), 1u);
+    // The level completes either way: a small egg shows FAILED and hatches nothing.
+    auto* small = dynamic_cast<HatchEggLevelCompleteScenario*>(
+        Stage("key_items/hatch_egg", KeyItemID::giraffe_egg, 0.3f));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->outcome(), PodiumStageScenario::Outcome::won);
+    EXPECT_EQ(small->hatchedPet(), nullptr);
+    EXPECT_EQ(small->failed_text->text, "FAILED");
+    EXPECT_EQ(saves.save_data.GetMountCollectionData(MountID::giraffe), nullptr);
+}
+
+TEST_F(KeyItemFinish, AGrownMoneyRollUnlocksABonusInsteadOfAPet) {
+    auto* roll =
+        dynamic_cast<HatchEggLevelCompleteScenario*>(Stage("key_items/hatch_egg", KeyItemID::money_roll, 1));
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->hatchedPet(), nullptr);
+    EXPECT_EQ(roll->extra_message_line_1_text->text, "New BONUS UNLOCKED!");
+    EXPECT_TRUE(saves.save_data.mountCollectionDatas.empty());
+}
+
+TEST(KeyItemBonus, AMoneyRollLevelPaysItsGrowthTimesAThousand) {
+    // The level-complete flow pays a money roll level its result of 1000 (the bonus-multiplier reward).
+    EXPECT_EQ(ScaledReward(keyitem::SuccessPercentage(0.8f) / 100, 1000), 800);
+    EXPECT_EQ(ScaledReward(keyitem::SuccessPercentage(1.0f) / 100, 1000), 1000);
+    EXPECT_EQ(ScaledReward(keyitem::SuccessPercentage(0.49f) / 100, 1000), 490);
+}
+
+}  // namespace
+}  // namespace lumette
