@@ -133,7 +133,8 @@ TEST_F(KeyItemWorld, BigHandsGrowOnHerOwnHandBones) {
     ASSERT_FALSE(character->body->hands_scaler_bone.empty());
     hands->SetCurrentProgress(1);
     Step();
-    for (auto& bone : character->body->hands_scaler_bone) EXPECT_FLOAT_EQ(bone->localScale.x, hands->max_scale);
+    for (auto& bone : character->body->hands_scaler_bone)
+        EXPECT_FLOAT_EQ(bone->localScale.x, hands->max_scale);
 }
 
 TEST_F(KeyItemWorld, TheMoneyRollIsRiddenAndGrowsInHeightAndDepthOnly) {
