@@ -154,7 +154,8 @@ def long_hair():
 
 
 # The items built into the heroine, in the order of her list: (template name, object name).
-ITEMS = ["alpaca_egg", "giraffe_egg", "money_roll", "snowball", "neck", "legs", "sunflower", "long_hair"]
+ITEMS = ["alpaca_egg", "giraffe_egg", "money_roll", "snowball", "neck", "legs", "sunflower", "long_hair",
+         "large_hands"]
 # The balls she rides, built into her as mounts.
 RIDES = ["money_roll_ride", "snowball_ride"]
 
@@ -173,6 +174,9 @@ def item_templates():
           bone_item("Neck", "neck", "NeckKeyItemWidget", MAX_NECK_DISTANCE=0.9))
     write(os.path.join(TEMPLATES, "key_items", "legs.json"),
           bone_item("Legs", "legs", "LongLegsKeyItemWidget", MAX_DISTANCE=0.95))
+    # Hands up to three times their size: bigger ones would hide her.
+    write(os.path.join(TEMPLATES, "key_items", "large_hands.json"),
+          bone_item("LargeHands", "large_hands", "LargeHandsKeyItemWidget", min_scale=1, max_scale=3))
     write(os.path.join(TEMPLATES, "key_items", "sunflower.json"), sunflower())
     write(os.path.join(TEMPLATES, "key_items", "long_hair.json"), long_hair())
 

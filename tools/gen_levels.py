@@ -38,7 +38,7 @@ INSTANCE_LEVELS = [
     # The run's own elements: roads built of pieces, rings, jumps, the cannon.
     ("lvl_winding_way", 0, True, 2.6, 1, []),
     ("lvl_stunt_street", 0, True, 2.7, 2, []),
-    # Growing a key item: an egg to hatch, balls to ride, a neck, legs, a flower, a braid.
+    # Growing a key item: an egg to hatch, balls to ride, a neck, legs, a flower, a braid, hands.
     ("lvl_alpaca_egg", 1, False, 2.5, -1, []),
     ("lvl_snowball_slope", 1, False, 2.5, -1, []),
     ("lvl_long_neck", 1, False, 2.6, -1, []),
@@ -46,12 +46,14 @@ INSTANCE_LEVELS = [
     ("lvl_long_legs", 1, False, 2.6, -1, []),
     ("lvl_giraffe_egg", 1, False, 2.6, -1, []),
     ("lvl_braid_boulevard", 1, False, 2.7, -1, []),
+    ("lvl_helping_hands", 1, False, 2.7, -1, []),
 ]
 # Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
 KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
                    "lvl_snowball_slope": ("snowflake", "podium"), "lvl_long_neck": ("neck", "podium"),
                    "lvl_sunflower_path": ("sunflower", "podium"), "lvl_long_legs": ("legs", "podium"),
-                   "lvl_giraffe_egg": ("giraffe_egg", "egg"), "lvl_braid_boulevard": ("long_hair", "podium")}
+                   "lvl_giraffe_egg": ("giraffe_egg", "egg"), "lvl_braid_boulevard": ("long_hair", "podium"),
+                   "lvl_helping_hands": ("large_hands", "podium")}
 # Levels lit differently from the default pastel ambient.
 AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
            "lvl_turtle_trot": "#cff5e4"}

@@ -3,8 +3,9 @@
 # tenths of a second at phone size, then (with Debian's ffmpeg installed) a video of them, else the
 # frames alone (for the README or for reviewing a new level).
 #   bash tools/make_demo.sh [SCENARIO.json] [--out DIR] [--seconds T] [--every S] [--size WxH]
-# The default scenario is tests/scenarios/level_won_by_touch.json; its "level" and "save" are not used
-# here (the demo starts from a fresh save), its "touches" and "seed" are.
+# The default scenario is tests/scenarios/level_won_by_touch.json. The demo plays its "seed" and
+# "touches" from its starting save ("save" and "level"), written into a folder of its own, so a scenario
+# that starts at a new level shows that level.
 set -eu
 cd "$(dirname "$0")/.."
 SCENARIO=tests/scenarios/level_won_by_touch.json
@@ -23,24 +24,36 @@ while [ $# -gt 0 ]; do
     esac
 done
 SIM=${LUMETTE_SIM:-build/native/apps/lumette-sim}
-if [ ! -x "$SIM" ]; then
+SAVE_TOOL=${LUMETTE_SAVE:-build/native/apps/lumette-save}
+if [ ! -x "$SIM" ] || [ ! -x "$SAVE_TOOL" ]; then
     cmake --preset native >/dev/null
-    cmake --build build/native --parallel 3 --target lumette-sim
+    cmake --build build/native --parallel 3 --target lumette-sim lumette-save
 fi
+DATA=$(mktemp -d)
+trap 'rm -rf "$DATA"' EXIT
 mkdir -p "$OUT"
 rm -f "$OUT"/frame-*.png
 SCRIPT="$OUT/touches.txt"
-SEED=$(python3 - "$SCENARIO" "$SCRIPT" <<'PY'
+START="$OUT/start.json"
+SEED=$(python3 - "$SCENARIO" "$SCRIPT" "$START" <<'PY'
 import json, sys
 scenario = json.load(open(sys.argv[1]))
 with open(sys.argv[2], "w") as out:
     for step in scenario.get("touches", []):
         out.write(json.dumps(step) + "\n")
+# The starting save as lumette-sim --scenario writes it: the save's fields and the level's counters.
+record = dict(scenario.get("save", {}))
+level = int(scenario.get("level", 0))
+if level > 0:
+    record["current_level_index"] = record["fake_current_level_index"] = level - 1
+with open(sys.argv[3], "w") as out:
+    json.dump(record, out)
 print(scenario.get("seed", 12345))
 PY
 )
+"$SAVE_TOOL" pack --data-dir "$DATA" "$START" >/dev/null
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} "$SIM" --screenshot "$OUT/frame-%d.png" --seconds "$SECONDS_" \
-    --every "$EVERY" --size "$SIZE" --seed "$SEED" --touch-script "$SCRIPT" >/dev/null
+    --every "$EVERY" --size "$SIZE" --seed "$SEED" --touch-script "$SCRIPT" --data-dir "$DATA" >/dev/null
 COUNT=$(ls "$OUT"/frame-*.png | wc -l)
 RATE=$(python3 -c "print(round(1 / float('$EVERY'), 3))")
 if command -v ffmpeg >/dev/null 2>&1; then

@@ -33,3 +33,15 @@ shot contest --seconds "$contest_at" --touch-script docs/screenshots/finish.json
 shot finish --seconds "$finish_at" --touch-script docs/screenshots/finish.jsonl
 # The store opened from the start screen's button.
 shot store --seconds 5.5 --touch-script docs/screenshots/store.jsonl
+# Key-item levels, from a save that has won their place in the catalogue: the money roll grown under her
+# mid-run and bursting at the finish ("New BONUS UNLOCKED!"), and long legs turning on the podium.
+keyshot() {
+    local name="$1" won="$2"
+    shift 2
+    echo "{\"main_tutorial_given\": true, \"fake_current_level_index\": $won}" >"$saves/$name.json"
+    "$save_tool" pack --data-dir "$saves/$name" "$saves/$name.json" >/dev/null
+    "$sim" --data-dir "$saves/$name" --screenshot "docs/screenshot-$name.png" --size 360x640 "$@"
+}
+keyshot keyitem-run 5 --seconds 20 --touch-script docs/screenshots/keep_right.jsonl
+keyshot keyitem-burst 5 --seconds 37.5 --touch-script docs/screenshots/keep_right.jsonl
+keyshot keyitem-podium 23 --seconds 38 --touch-script docs/screenshots/keep_left.jsonl

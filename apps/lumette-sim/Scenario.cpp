@@ -191,9 +191,10 @@ int RunReplay(const std::string& path, const std::string& contentDir, std::FILE*
     if (replay->videoStandIn) VideoPlaceholder::Install(world);
     PlayFacts facts(world);
     auto& player = world.System<PlayReplayer>();
+    const std::string scene = replay->scene;
     player.Start(std::move(*replay), [&facts] { return facts.Digest(); });
-    if (!world.scenes().LoadSceneNow("_index")) {
-        std::fprintf(err, "%s: the first scene could not be loaded\n", path.c_str());
+    if (!world.scenes().IsInBuild(scene) || !world.scenes().LoadSceneNow(scene)) {
+        std::fprintf(err, "%s: the first scene, %s, could not be loaded\n", path.c_str(), scene.c_str());
         return 1;
     }
     DeveloperGesture::Install(world);

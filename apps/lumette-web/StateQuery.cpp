@@ -5,9 +5,12 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/PlayRecording.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/devtools/DeveloperControls.h"
+#include "game/devtools/DeveloperPanel.h"
 #include "game/home/IdleArcadeMetaManager.h"
 #include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
@@ -145,6 +148,30 @@ nlohmann::json HomeState() {
     h["pieces"] = pieces;
     return h;
 }
+
+// The developer tools: the switch, whether the panel is open and where each of its buttons is (by its
+// text), and whether a play is being recorded or replayed.
+nlohmann::json DeveloperState(World& world) {
+    nlohmann::json d;
+    d["on"] = developer::SwitchedOn();
+    DeveloperPanel* panel = world.FindSystem<DeveloperPanel>();
+    d["open"] = panel && panel->open();
+    nlohmann::json buttons = nlohmann::json::object();
+    if (panel && panel->open())
+        for (auto* label : world.FindObjectsOfType<TextLabel>()) {
+            GameObject* root = label->gameObject();
+            while (root->parent()) root = root->parent();
+            GameObject* button = label->gameObject()->parent();
+            if (root->name == "DeveloperPanel" && button && button->GetComponent<Button>())
+                buttons[label->text] = Centre(button);
+        }
+    d["buttons"] = buttons;
+    PlayRecorder* recorder = world.FindSystem<PlayRecorder>();
+    PlayReplayer* replayer = world.FindSystem<PlayReplayer>();
+    d["recording"] = recorder && recorder->recording();
+    d["replaying"] = replayer && replayer->playing();
+    return d;
+}
 }  // namespace
 
 std::string StateJson(World& world, int frame) {
@@ -171,6 +198,7 @@ std::string StateJson(World& world, int frame) {
     state["settings"] = SettingsState(world);
     state["runStarted"] = GamePlayManager::instance && GamePlayManager::instance->run_started();
     state["home"] = HomeState();
+    state["developer"] = DeveloperState(world);
     return state.dump();
 }
 

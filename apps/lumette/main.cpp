@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
         }
         seed = replay->seed;
         seeded = true;
+        scene = replay->scene;
         // The window takes the recorded screen's size, so that the recorded touches land where they did.
         width = replay->width;
         height = replay->height;
@@ -221,16 +222,18 @@ int main(int argc, char** argv) {
             app.SetFixedFrame(kRecordedFrame);
             Log::Info("Recording the play from its start");
         }
-        auto finishRecording = [&] {
-            if (!recorder.recording()) return;
+        auto keepRecording = [&](Replay made) {
+            made.scene = scene;
             std::string path = RecordingPath(record);
             record.clear();
-            Replay made = recorder.Stop(facts.Facts());
             app.SetFixedFrame(0);
             if (WriteWholeFile(path, WriteReplay(made)))
                 std::printf("lumette: the play was recorded to %s (%d frames)\n", path.c_str(), made.frames);
             else
                 std::fprintf(stderr, "lumette: the recording could not be written to %s\n", path.c_str());
+        };
+        auto finishRecording = [&] {
+            if (recorder.recording()) keepRecording(recorder.Stop(facts.Facts()));
         };
         auto& panel = DeveloperPanel::Of(world);
         panel.frameStats = [&app] {
@@ -240,7 +243,9 @@ int main(int argc, char** argv) {
         panel.recording = [&recorder] { return recorder.recording(); };
         panel.toggleRecording = [&] {
             if (recorder.recording()) {
-                finishRecording();
+                // At the frame's end: the recording holds whole frames, its facts those of its last one.
+                recorder.StopAtFrameEnd([&facts] { return facts.Facts(); },
+                                        [&](Replay made) { keepRecording(std::move(made)); });
             } else if (!replay) {
                 recordAtStart = again = true;
                 seeded = false;

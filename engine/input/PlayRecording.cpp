@@ -17,6 +17,8 @@ constexpr uintmax_t kMostKeptFileBytes = 4u << 20;  // a photo or two; anything 
 void PlayRecorder::Start(unsigned long long seed, StateDigest digest) {
     replay_ = Replay{};
     lastPlace_.clear();
+    stopFacts_ = nullptr;
+    stopped_ = nullptr;
     replay_.seed = seed;
     replay_.videoStandIn = world_.FindSystem<VideoPlaceholder>() != nullptr;
     auto& input = world_.System<InputSystem>();
@@ -57,10 +59,25 @@ void PlayRecorder::Start(unsigned long long seed, StateDigest digest) {
 }
 
 void PlayRecorder::EndFrame() {
-    if (recording_) replay_.digests.push_back(digest_ ? digest_() : 0);
+    if (!recording_) return;
+    replay_.digests.push_back(digest_ ? digest_() : 0);
+    if (!stopped_) return;
+    auto facts = std::move(stopFacts_);
+    auto done = std::move(stopped_);
+    stopFacts_ = nullptr;
+    stopped_ = nullptr;
+    done(Stop(facts ? facts() : Json::object()));
+}
+
+void PlayRecorder::StopAtFrameEnd(std::function<Json()> facts, std::function<void(Replay)> done) {
+    if (!recording_) return;
+    stopFacts_ = std::move(facts);
+    stopped_ = std::move(done);
 }
 
 Replay PlayRecorder::Stop(Json facts) {
+    stopFacts_ = nullptr;
+    stopped_ = nullptr;
     if (recording_) world_.System<InputSystem>().Listen(nullptr, nullptr);
     recording_ = false;
     world_.content().TrackReads(false);

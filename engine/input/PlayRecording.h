@@ -29,6 +29,9 @@ public:
     int frames() const { return static_cast<int>(replay_.digests.size()); }
     // Ends the recording; the facts are what the play is checked against at its end.
     Replay Stop(Json facts);
+    // Ends it at the end of this frame, once the frame's digest is kept, so that the recording holds
+    // whole frames and its facts are those of its last one (a Stop button pressed mid-frame uses this).
+    void StopAtFrameEnd(std::function<Json()> facts, std::function<void(Replay)> done);
 
     void EndFrame() override;
     int Order() const override { return 1000000; }  // after every other system's end of frame
@@ -39,6 +42,8 @@ private:
     StateDigest digest_;
     Replay replay_;
     std::map<int, Vec2> lastPlace_;  // by finger
+    std::function<Json()> stopFacts_;
+    std::function<void(Replay)> stopped_;
 };
 
 class PlayReplayer : public WorldSystem {

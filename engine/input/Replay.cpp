@@ -1,5 +1,7 @@
 #include "engine/input/Replay.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -100,12 +102,19 @@ std::string Hex(uint64_t v, int digits) {
 
 }  // namespace
 
+bool PlainSceneName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+}
+
 std::string WriteReplay(const Replay& r) {
     std::ostringstream out;
     out << "lumette-replay 1\n";
     out << "seed " << r.seed << "\n";
     out << "screen " << r.width << " " << r.height << "\n";
     out << "frames " << r.frames << "\n";
+    if (r.scene != "_index") out << "scene " << r.scene << "\n";
     if (!r.remake.empty()) out << "remake " << r.remake << "\n";
     if (r.videoStandIn) out << "video-stand-in on\n";
     for (const auto& [name, bytes] : r.files) out << "file " << name << " " << Base64(bytes) << "\n";
@@ -162,6 +171,11 @@ std::optional<Replay> ReadReplay(const std::string& text, std::string& why) {
             long long f = -1;
             if (!(line >> f) || !frameOk(f)) return fail("frames takes a count of frames");
             r.frames = static_cast<int>(f);
+        } else if (key == "scene") {
+            std::string scene;
+            line >> scene;
+            if (!PlainSceneName(scene)) return fail("scene takes a plain scene name");
+            r.scene = scene;
         } else if (key == "remake") {
             std::getline(line >> std::ws, r.remake);
         } else if (key == "video-stand-in") {

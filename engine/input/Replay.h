@@ -6,6 +6,7 @@
 //   seed 7
 //   screen 1080 1920
 //   frames 3600
+//   scene level_1                                     (the first scene, when it is not _index)
 //   remake bash tools/record_replays.sh level_won     (how to record it anew)
 //   video-stand-in on                                 (the rewarded video's stand-in was on screen)
 //   file game_data.dat <base64 bytes>
@@ -41,6 +42,7 @@ struct Replay {
     int width = 1080;
     int height = 1920;
     int frames = 0;
+    std::string scene = "_index";  // loaded first: a plain scene name, never a path
     std::string remake;
     bool videoStandIn = false;  // the play saw the local video stand-in's screen (and tapped its Close)
     std::vector<std::pair<std::string, std::string>> files;  // bare name, bytes
@@ -52,6 +54,8 @@ struct Replay {
 };
 
 std::string WriteReplay(const Replay& replay);
+// Letters, digits, '_' and '-' only, so that a name read from a file never reaches outside the scenes.
+bool PlainSceneName(const std::string& name);
 // Nothing, with why set ("line 12: ..."), when the text is not a replay.
 std::optional<Replay> ReadReplay(const std::string& text, std::string& why);
 

@@ -17,6 +17,8 @@ Ref<KeyItemManager> KeyItemManager::instance;
 
 void KeyItemManager::Awake() {
     instance = this;
+    // A new level scene: the quick-collection pitch starts afresh.
+    KeyItemCollectableWidget::ResetSharedPitch();
     for (auto& data : Data) {
         data.prepared_material =
             reference_material ? reference_material->Instantiate() : std::make_shared<Material>();

@@ -63,6 +63,7 @@ void DesktopApp::SyncSizes(World& world) {
 }
 
 void DesktopApp::Feed(World& world, const std::vector<PointerEvent>& events) {
+    if (!screenFromWindow_) return;
     FeedPointerEvents(world.System<InputSystem>(), events);
 }
 

@@ -51,7 +51,9 @@ public:
     // 0 steps the real frame time.
     void SetFixedFrame(float seconds) { fixedFrame_ = seconds; }
     void SetShortcutHandler(std::function<void(Shortcut)> handler) { onShortcut_ = std::move(handler); }
-    // Whether the window's size is the game's screen (off while a recording plays back on its own screen).
+    // Whether the window's size is the game's screen and its mouse and touches the game's fingers (off
+    // while a recording plays back on its own screen with its own touches: a stray mouse move would
+    // make it play differently).
     void SetScreenFromWindow(bool on) { screenFromWindow_ = on; }
     // Run ends after the first frame that makes this true.
     void SetStopWhen(std::function<bool()> stop) { stopWhen_ = std::move(stop); }

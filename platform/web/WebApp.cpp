@@ -150,11 +150,11 @@ void WebApp::SyncCanvasSize() {
         emscripten_set_canvas_element_size(kCanvas, width_, height_);
     }
     pointers_.SetCanvas(cssWidth, cssHeight, width_, height_);
-    if (world_) world_->System<InputSystem>().SetScreenSize(width_, height_);
+    if (world_ && pageInput_) world_->System<InputSystem>().SetScreenSize(width_, height_);
 }
 
 void WebApp::Feed(const std::vector<PointerEvent>& events) {
-    if (world_ && !paused_) FeedPointerEvents(world_->System<InputSystem>(), events);
+    if (world_ && !paused_ && pageInput_) FeedPointerEvents(world_->System<InputSystem>(), events);
 }
 
 void WebApp::SetPaused(bool paused) {
@@ -184,18 +184,28 @@ WebApp::~WebApp() {
 }
 
 void WebApp::Run(World& world) {
-    world_ = &world;
-    VideoPlaceholder::Install(world);
-    SyncCanvasSize();
+    Replace(world);
     emscripten_set_main_loop_arg(FrameThunk, this, 0, EM_FALSE);
 }
 
+void WebApp::Replace(World& world) {
+    // Fingers down on the old world are lifted; the new one starts with none.
+    std::vector<PointerEvent> cancelled;
+    pointers_.CancelAll(cancelled);
+    world_ = &world;
+    VideoPlaceholder::Install(world);
+    SyncCanvasSize();
+    lastTime_ = 0;
+}
+
 void WebApp::Frame() {
+    if (betweenFrames_) betweenFrames_();
     if (!world_) return;
     double now = emscripten_get_now() / 1000.0;
     double elapsed = lastTime_ > 0 ? now - lastTime_ : 1.0 / 60.0;
     lastTime_ = now;
     if (paused_) return;
+    if (fixedFrame_ > 0) elapsed = fixedFrame_;
     // A long stall (a busy tab, a debugger) counts as one slow frame, not a jump.
     world_->Step(static_cast<float>(std::clamp(elapsed, 0.0, 0.1)));
     ++frames_;
@@ -203,6 +213,7 @@ void WebApp::Frame() {
     if (contextLost_) return;
     render::GlRenderTarget::BindDefault(width_, height_);
     renderer_.Draw(*world_, width_, height_);
+    frameMs_ = (emscripten_get_now() / 1000.0 - now) * 1000.0;
 }
 
 void WebApp::SyncStorage() {

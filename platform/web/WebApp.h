@@ -3,6 +3,7 @@
 // events as the engine's touches, Web Audio, vibration, and the persistent folder in the browser's
 // storage. The browser calls Frame about 60 times a second (requestAnimationFrame); the world steps at
 // the real frame time, except while the page is hidden.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ public:
 
     // Hands the world to the browser's frame loop; returns at once.
     void Run(World& world);
+    // Shows another world from the next frame (the old one may then go).
+    void Replace(World& world);
+    // Called at the start of every frame, outside the world's step: the place to end a world and make
+    // a new one.
+    void SetBetweenFrames(std::function<void()> call) { betweenFrames_ = std::move(call); }
+    // Steps every frame by exactly this many seconds (0: the real frame time), as recording needs.
+    void SetFixedFrame(float seconds) { fixedFrame_ = seconds; }
+    // Off while a replay plays: the page's touches and canvas size no longer reach the world, which
+    // keeps the recorded screen and takes only the recorded touches.
+    void SetPageInput(bool on) { pageInput_ = on; }
+    // The last frame's own time (the step and the drawing), and the renderer's counts.
+    double frameMilliseconds() const { return frameMs_; }
+    const render::WorldRenderer& renderer() const { return renderer_; }
     // Starts a sync of the persistent folder to the browser's database (after each save).
     void SyncStorage();
     void StorageSynced(bool ok);
@@ -54,6 +68,10 @@ private:
     void HookEvents();
 
     World* world_ = nullptr;
+    std::function<void()> betweenFrames_;
+    float fixedFrame_ = 0;
+    bool pageInput_ = true;
+    double frameMs_ = 0;
     render::WorldRenderer renderer_;
     WebAudio audio_;
     PointerMap pointers_;

@@ -132,6 +132,23 @@ mergeInto(LibraryManager.library, {
     if (window.lumetteFailed) window.lumetteFailed(UTF8ToString(whyPtr));
   },
 
+  // Offers text as a file to save, as a link with a download name would.
+  lumette_download: function(namePtr, textPtr) {
+    var name = UTF8ToString(namePtr), text = UTF8ToString(textPtr);
+    try {
+      var url = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(url); }, 1000);
+    } catch (e) {
+      console.warn('lumette: the download of ' + name + ' failed: ' + e);
+    }
+  },
+
   lumette_vibrate: function(ms) {
     try {
       if (navigator.vibrate) navigator.vibrate(ms);

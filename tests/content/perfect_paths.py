@@ -263,7 +263,7 @@ def explain(target, best, rows, freely):
 # The heroine's growth item of each key item, by template (tools/gen_key_items.py).
 KEY_ITEM_TEMPLATES = {"alpaca_egg": "alpaca_egg", "giraffe_egg": "giraffe_egg", "money_roll": "money_roll",
                       "snowflake": "snowball", "neck": "neck", "legs": "legs", "sunflower": "sunflower",
-                      "long_hair": "long_hair"}
+                      "long_hair": "long_hair", "large_hands": "large_hands"}
 COLLECTABLE_POINTS = 5
 
 

@@ -28,6 +28,7 @@ Replay Sample() {
     r.screens = {{5, 1080, 1920}};
     for (uint32_t i = 0; i < 40; ++i) r.digests.push_back(i * 0x9e3779b9u);
     r.facts = {{"coin_count", 150}, {"scene_loads", {"_index", "level_1"}}};
+    r.scene = "level_1";
     return r;
 }
 
@@ -41,6 +42,7 @@ TEST(Replay, WrittenTextReadsBackTheSamePlay) {
     EXPECT_EQ(back->height, 1280);
     EXPECT_EQ(back->frames, 40);
     EXPECT_EQ(back->remake, r.remake);
+    EXPECT_EQ(back->scene, "level_1");
     EXPECT_TRUE(back->videoStandIn);
     EXPECT_EQ(back->files, r.files);
     EXPECT_EQ(back->content, r.content);
@@ -70,6 +72,8 @@ TEST(Replay, TextThatIsNotAReplayIsRefusedWithItsLine) {
         {head + "touch 3 begin 0\n", "needs its place"},
         {head + "touch 5 move 0 1 2\ntouch 4 move 0 1 2\n", "out of frame order"},
         {head + "file ../game_data.dat eA==\n", "bare file name"},
+        {head + "scene ../scenes/level_1\n", "plain scene name"},
+        {head + "scene\n", "plain scene name"},
         {head + "file game_data.dat e!==\n", "not base64"},
         {head + "digest 0 1234567\n", "8 hex digits"},
         {head + "digest 4 12345678\n", "out of order"},
@@ -132,6 +136,29 @@ TEST_F(PlayRecordingTest, RecordedTouchesReplayFrameForFrameAndAChangeIsFoundAtI
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(play(*read, 1000), std::nullopt);
     EXPECT_EQ(play(*read, 4), 4);
+}
+
+TEST_F(PlayRecordingTest, AStopAskedDuringAFrameEndsTheRecordingWithThatWholeFrame) {
+    Storage::SetDataDir(tempDir());
+    auto& recorder = world().System<PlayRecorder>();
+    int digests = 0;
+    recorder.Start(1, [&] { return static_cast<uint32_t>(++digests); });
+    Step(3);
+    std::optional<Replay> made;
+    recorder.StopAtFrameEnd(
+        [&] {
+            return Json{{"digests", digests}};
+        },
+        [&](Replay r) { made = std::move(r); });
+    EXPECT_TRUE(recorder.recording());
+    Step(1);
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(recorder.recording());
+    EXPECT_EQ(made->frames, 4);
+    EXPECT_EQ(made->digests.back(), 4u);
+    EXPECT_EQ(made->facts["digests"], 4);  // asked after the last frame's digest
+    Step(2);
+    EXPECT_EQ(digests, 4);
 }
 
 TEST_F(PlayRecordingTest, ContentReadByThePlayIsKeptAndItsChangesNamed) {

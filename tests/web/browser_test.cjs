@@ -146,6 +146,63 @@ async function main() {
       await touch('touchEnd');
       await frames(3);
     };
+    // The developer tools: two fingers held in the top corners open the panel; its Record starts a play
+    // recorded from the save as it is, Stop recording keeps it, Download offers it as a file, and the
+    // recording handed back to the page replays as it went, frame for frame.
+    const developerTools = async () => {
+      const dev = async () => (await state()).developer;
+      const corners = [[0.05, 0.1, 1], [0.95, 0.1, 2]].map(([x, y, id]) => (
+        { x: VIEW.width * x, y: VIEW.height * y, id, radiusX: 4, radiusY: 4, force: 1 }));
+      // The hold is three seconds of the game's clock; a recorded play steps 1/60 s a frame, however
+      // slowly a busy machine draws them, so the wait is long.
+      const gesture = async () => {
+        const was = (await dev()).open;
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: corners });
+        await page.waitForFunction((w) => window.lumette.state().developer.open !== w, was,
+                                   { timeout: WAIT_MS * 4 }).catch(() => {});
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await frames(3);
+      };
+      await gesture();
+      let d = await dev();
+      check('two fingers held in the top corners open the developer panel', d.on && d.open && d.buttons.Record,
+            JSON.stringify(d));
+      if (!d.buttons.Record) return;
+      await tapAt(d.buttons.Record);
+      await page.waitForFunction(() => window.lumette.state().developer.recording, null,
+                                 { timeout: WAIT_MS }).catch(() => {});
+      check('the panel\'s Record starts a recorded play', (await dev()).recording);
+      await frames(30);
+      await tapAt([VIEW.width * RATIO / 2, VIEW.height * RATIO / 2]);  // a tap mid-screen, recorded too
+      await gesture();
+      await page.waitForFunction(() => window.lumette.state().developer.buttons['Stop recording'], null,
+                                 { timeout: WAIT_MS }).catch(() => {});
+      const stopping = await dev();
+      if (stopping.buttons['Stop recording']) await tapAt(stopping.buttons['Stop recording']);
+      await page.waitForFunction(() => window.lumette.recording() !== '', null, { timeout: WAIT_MS })
+        .catch(() => {});
+      const text = await page.evaluate(() => window.lumette.recording());
+      // Kept beside the site, for lumette-sim --replay to play it headless too.
+      if (text) fs.writeFileSync(path.join(path.dirname(site), 'browser_test.replay'), text);
+      check('Stop recording keeps the play as a recording', !(await dev()).recording &&
+            text.startsWith('lumette-replay 1') && /\ntouch /.test(text),
+            text ? `${text.length} characters` : `nothing recorded; the panel was ${JSON.stringify(stopping)}`);
+      d = await dev();
+      const offered = page.waitForEvent('download', { timeout: WAIT_MS }).catch(() => null);
+      if (d.buttons.Download) await tapAt(d.buttons.Download);
+      const download = await offered;
+      check('the panel\'s Download offers the recording as a file',
+            download && download.suggestedFilename() === 'lumette-recording.replay',
+            download ? download.suggestedFilename() : 'no download');
+      const why = await page.evaluate((t) => window.lumette.replay(t), text);
+      await page.waitForFunction(() => { const v = window.lumette.replayVerdict(); return v && !v.replaying; },
+                                 null, { timeout: WAIT_MS * 4 }).catch(() => {});
+      const verdict = await page.evaluate(() => window.lumette.replayVerdict());
+      check('the recording replays in the page as it was recorded', why === '' && verdict && verdict.replayed,
+            why || JSON.stringify(verdict));
+      check('text that is not a recording is refused with its reason',
+            (await page.evaluate(() => window.lumette.replay('not a recording'))) !== '');
+    };
     await page.waitForFunction(() => { const s = window.lumette.state().store; return s && s.button; }, null,
                                { timeout: WAIT_MS }).catch(() => {});
     let shop = (await state()).store;
@@ -359,6 +416,7 @@ async function main() {
         }
       }
     }
+    await developerTools();
     check('no errors on the page', problems.length === 0, problems.slice(0, 3).join(' | '));
     await page.screenshot({ path: path.join(path.dirname(site), 'browser_test.png') });
   } finally {

@@ -127,6 +127,16 @@ TEST_F(KeyItemWorld, TheFlowerCountsPetalsAndShowsAsManyAsItsWholeScore) {
     EXPECT_EQ(active, 5);
 }
 
+TEST_F(KeyItemWorld, BigHandsGrowOnHerOwnHandBones) {
+    auto* hands = dynamic_cast<LargeHandsKeyItemWidget*>(Carry(KeyItemID::large_hands));
+    ASSERT_NE(hands, nullptr);
+    ASSERT_FALSE(character->body->hands_scaler_bone.empty());
+    hands->SetCurrentProgress(1);
+    Step();
+    for (auto& bone : character->body->hands_scaler_bone)
+        EXPECT_FLOAT_EQ(bone->localScale.x, hands->max_scale);
+}
+
 TEST_F(KeyItemWorld, TheMoneyRollIsRiddenAndGrowsInHeightAndDepthOnly) {
     KeyItemWidget* roll = Carry(KeyItemID::money_roll);
     ASSERT_NE(roll, nullptr);
