@@ -47,6 +47,9 @@ INSTANCE_LEVELS = [
     ("lvl_giraffe_egg", 1, False, 2.6, -1, []),
     ("lvl_braid_boulevard", 1, False, 2.7, -1, []),
     ("lvl_helping_hands", 1, False, 2.7, -1, []),
+    # Scissors, patterns of coins, a pressure button and turntables; bombs and blades between them.
+    ("lvl_snip_salon", 0, True, 2.6, 3, ["bomb"]),
+    ("lvl_turntable_town", 0, True, 2.7, 4, ["circular_conveyor", "bomb"]),
 ]
 # Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
 KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
@@ -65,7 +68,8 @@ DATA_SETS = {
     "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
                          + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way", "lvl_stunt_street",
                             "lvl_alpaca_picnic", "lvl_giraffe_garden"]
-                         + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll"]),
+                         + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll"]
+                         + ["lvl_snip_salon", "lvl_turntable_town"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
@@ -168,7 +172,8 @@ def main():
         config = {"type": "LevelInstanceManager", "level_group_id": group, "gameMode": mode,
                   "multiplayer": multiplayer, "game_start_speed": speed,
                   "KEY_ITEM_OVERRIDE": KEY_ITEM_LEVELS[name][0] if mode == 1 else "none",
-                  "STARTING_characterStructureBuildData_SO": "run_start",
+                  "STARTING_characterStructureBuildData_SO":
+                      "run_start_long_hair" if n in gen_tracks.LONG_HAIR_START else "run_start",
                   "REQUIREMENTS_characterStructureBuildData_SO": gen_tracks.target_name(n)}
         pet = gen_tracks.PET_LEVELS.get(n) if mode == 2 else None
         if pet:

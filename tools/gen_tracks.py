@@ -58,6 +58,9 @@ HAZARDS = {
          6: [("barrier", 0.6)]},
     16: {1: [("saw_blade", 0.6)], 2: [("chaser", 0.0)], 3: [("moving_barrier", 0.0)], 4: [("bomb", -0.6)],
          6: [("saw_blade", -0.6)], 7: [("chaser", 0.0)]},
+    27: {1: [("bomb", 0.6)], 2: [("scissors", -0.6)], 3: [("saw_blade", 0.6)], 5: [("bomb", -0.6)],
+         6: [("scissors", 0.6)], 7: [("moving_barrier", 0.0)]},
+    28: {2: [("scissors", 0.6)], 3: [("chaser", 0.0)], 5: [("saw_blade", -0.6)], 6: [("bomb", 0.6)]},
 }
 
 # The run's own track elements in later levels, by level index: lap -> [(template, sideways place)].
@@ -66,16 +69,24 @@ EXTRAS = {
          6: [("coin_ring", 0.0)]},
     18: {1: [("jump_hurdle", 0.0)], 2: [("money_row3", 0.0)], 3: [("wall_run", 0.0)], 4: [("cannon", 0.0)],
          5: [("spiral_loop", 0.0)], 6: [("jump_ramp", 0.0)]},
+    27: {1: [("coin_sway", 0.0)], 2: [("button_coins", 0.6)], 3: [("coin_block", 0.0)], 4: [("turntable", 0.0)],
+         6: [("money_row3", 0.0)]},
+    28: {1: [("turntable", 0.0)], 2: [("coin_block", 0.0)], 3: [("button_coins", -0.6)], 4: [("cannon", 0.0)],
+         5: [("jump_hurdle", 0.0)], 6: [("coin_sway", 0.0)], 0: [("slide_bar", 0.0)]},
 }
+# Levels whose heroine starts with long hair (the scissors there are worth meeting).
+LONG_HAIR_START = {27}
 # Levels whose body-part gate rows offer three parts; and the size gate's process and amount by level.
-THREE_WAY = {18}
-SIZE_PROCESS = {17: ("set", 1.4), 18: ("multiply", 1.3), 19: ("divide", 1.5)}
+THREE_WAY = {18, 28}
+SIZE_PROCESS = {17: ("set", 1.4), 18: ("multiply", 1.3), 19: ("divide", 1.5), 28: ("set", 0.8)}
 # How far ahead each jump (and the cannon's flight) lands: its section is this plus the usual space.
 JUMP_FORWARD = {"jump_ramp": 8, "jump_hurdle": 4, "wall_run": 7, "slide_bar": 5, "spiral_loop": 6, "cannon": 12}
 # Roads made of pieces by the path builder, by level index: (piece length, sideways swing over it).
 ROADS = {
     17: [(14, 0), (18, 3.5), (16, -2), (20, -3), (18, 4), (16, 0), (22, -3.5), (18, 2)],
     18: [(12, 0), (24, -4), (20, 0), (24, 5), (20, 0), (26, -3), (20, 0)],
+    27: [(16, 0), (14, -3), (14, 3), (18, -2.5), (16, 2.5), (20, 0), (18, -3), (16, 3)],
+    28: [(14, 0), (26, 5), (22, -5), (18, 0), (24, 4), (20, -2), (22, 0)],
 }
 
 
@@ -188,6 +199,8 @@ def contest_stage(white):
 def element_templates():
     white = world_material("white", "#ffffff", rim=0.35)
     hazard_templates(white)
+    scissors_template(white)
+    mechanism_templates(white)
     jump_templates(white)
     cannon_template(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
@@ -518,6 +531,91 @@ def scissors_template(white):
     })
 
 
+def mechanism_templates(white):
+    """Coins laid by patterns (a swaying line, a block), a pressure button that lowers a block of coins
+    hung out of reach, and a turntable carrying three pick-ups round, with pinwheels beside it."""
+    write(os.path.join(TEMPLATES, "coin_sway.json"), {
+        "name": "CoinSway",
+        "components": [{"type": "PatternLayoutWidget", "patternType": "anim_curve", "distance_between_things": 0.8,
+                        "time_difference_between_things": 0.12, "movement_speed": 0.5,
+                        "animate_continuously_on_start": True,
+                        "layout_curve": {"loop": True, "keys": [
+                            {"time": 0, "value": 0, "outTangent": 2.8}, {"time": 0.25, "value": 0.7},
+                            {"time": 0.5, "value": 0, "inTangent": -2.8, "outTangent": -2.8},
+                            {"time": 0.75, "value": -0.7}, {"time": 1, "value": 0, "inTangent": 2.8}]}},
+                       {"type": "LayoutDataWidget", "section_length": 2 * SECTION}],
+        "children": [{"template": "coin", "name": f"Coin{i}"} for i in range(6)],
+    })
+    write(os.path.join(TEMPLATES, "coin_block.json"), {
+        "name": "CoinBlock",
+        "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"name": "Block", "position": [-0.5, 0, 0.5],
+                      "components": [{"type": "PatternLayoutWidget", "patternType": "cube_grid", "width": 3,
+                                      "depth": 2, "height": 2, "distance_between_things": 0.5}],
+                      "children": [{"template": "coin", "name": f"Coin{i}"} for i in range(12)]}],
+    })
+    pad = world_material("button_base", "#b9a7e8", rim=0.4)
+    button_top = world_material("button_top", "#ffffff", rim=0.5)
+    write(os.path.join(TEMPLATES, "button_coins.json"), {
+        "name": "ButtonCoins",
+        "components": [{"type": "LayoutDataWidget", "section_length": 2 * SECTION}],
+        "children": [
+            {"name": "Button",
+             "components": [{"type": "PhysicalButtonWidget", "switch_moveable_Section": "Button/Top",
+                             "button_top_renderer": "Button/Top/Cap",
+                             "triggered_events": [{"target": "Coins", "call": "PatternLayoutWidget.LowerToGround"}]},
+                            {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.6, 0.9], "center": [0, 0.3, 0]}],
+             "children": [shape("cylinder", pad, (0, 0.04, 0), (0.9, 0.08, 0.9), "Base", segments=20),
+                          {"name": "Top", "position": [0, 0.08, 0], "children": [
+                              shape("cylinder", button_top, (0, 0.05, 0), (0.6, 0.1, 0.6), "Cap", segments=20)]}]},
+            # Hung high over the road until the button is pressed.
+            {"name": "Coins", "position": [0, 0, 1.6],
+             "components": [{"type": "PatternLayoutWidget", "patternType": "cube_grid", "width": 1, "depth": 5,
+                             "height": 1, "distance_between_things": 0.7, "pos_offset": [0, 2.4, 0]}],
+             "children": [{"template": "coin", "name": f"Coin{i}"} for i in range(5)]},
+            {"name": "Windmill", "position": [1.0, 0, 0.3], "children": [
+                shape("cylinder", white, (0, 0.8, 0), (0.08, 1.6, 0.08), "Pole", segments=8),
+                {"name": "Sails", "position": [0, 1.6, -0.06],
+                 "components": [{"type": "RotationWidget", "rotation_vector": [0, 0, 120]}],
+                 "children": [dict(shape("box", pad, (0, 0.25, 0), (0.12, 0.5, 0.02), f"Sail{k}"),
+                                   rotation=[0, 0, k * 90]) for k in range(4)]}]}],
+    })
+    disc = world_material("turntable_disc", "#ffc2e0", rim=0.4)
+    sail = world_material("pinwheel", "#7fd3ff", rim=0.5)
+    radius = 0.45
+    points = []
+    for k in range(3):
+        angle = 2 * math.pi * k / 3
+        points.append({"name": f"P{k}", "position": [round(radius * math.cos(angle), 3), 0.1,
+                                                     round(radius * math.sin(angle), 3)],
+                       "children": [{"template": "parts_item", "name": "Item", "scale": [0.8, 0.8, 0.8]}]})
+
+    def pinwheel(name, x):
+        return {"name": name, "position": [x, 0, 1.2], "children": [
+            shape("cylinder", white, (0, 0.6, 0), (0.06, 1.2, 0.06), "Stick", segments=8),
+            {"name": "Head", "position": [0, 1.25, 0], "components": [{"type": "Spinner", "Speed": 0.6}],
+             "children": [dict(shape("box", sail, (0.18, 0, 0), (0.36, 0.03, 0.14), f"Blade{k}"),
+                               rotation=[0, k * 90, 0]) for k in range(4)]}]}
+
+    write(os.path.join(TEMPLATES, "turntable.json"), {
+        "name": "Turntable",
+        "components": [{"type": "CircularConveyorWidget", "rotated_content_holder": "Table", "speed": 0.2,
+                        "placement_points": [f"Table/P{k}" for k in range(3)], "keep_points_facing_forward": True,
+                        "botChoiceWidget": "BotZone"},
+                       {"type": "DualBodyPartsItemChoiceWidget",
+                        "partsItemWidgets": [f"Table/P{k}/Item" for k in range(3)]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION + 1}],
+        "children": [{"name": "Table", "position": [0, 0, 1.2],
+                      "children": [shape("cylinder", disc, (0, 0.05, 0), (1.5, 0.1, 1.5), "Disc", segments=24)]
+                      + points},
+                     pinwheel("PinwheelL", -1.7), pinwheel("PinwheelR", 1.7),
+                     # The rival's lane copy takes one of its pick-ups here, by its plan.
+                     {"name": "BotZone", "active": False, "position": [0, 0, 1.2],
+                      "components": [{"type": "BotChoiceWidget"},
+                                     {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 1], "center": [0, 1, 0]}]}],
+    })
+
+
 # A hop over the track: up fast, down fast; the height is jump_multiplier.
 HOP = {"keys": [{"time": 0, "value": 0, "outTangent": 4}, {"time": 0.5, "value": 1},
                 {"time": 1, "value": 0, "inTangent": -4}]}
@@ -762,7 +860,16 @@ def course(index, root_path, ride=None):
                 "DualGatesWidget": {"gateType": grow, "amounts": [amount], "gate_processes": [process]},
                 "LayoutDataWidget": {"position_offset": [0.6 if index % 2 == 0 else -0.6, 0, 0]}}})
         for template, side in HAZARDS.get(index, {}).get(lap, []) + EXTRAS.get(index, {}).get(lap, []):
-            add({"template": template, "overrides": {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}})
+            overrides = {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}
+            if template == "turntable":
+                # Three pick-ups of the slot the next lap asks for again: a miss here can be mended.
+                spin = asked[(lap + 1) % len(asked)]
+                three = [target[SLOTS[spin][0]], wrong(spin), wrong(spin)]
+                while three[1] == three[2]:
+                    three[2] = wrong(spin)
+                rng.shuffle(three)
+                overrides["DualBodyPartsItemChoiceWidget"] = {"bodyPartType": spin, "bodyPartIDs": three}
+            add({"template": template, "overrides": overrides})
         add({"name": f"Gap{lap}"})
     while len(elements) < 30:
         add({"template": "coin_row"})
@@ -884,6 +991,7 @@ def pet_start(look_name):
 def main():
     element_templates()
     write(os.path.join(DATA, "run_start.json"), build({}))
+    write(os.path.join(DATA, "run_start_long_hair.json"), build({"hair_id": "mermaid_hair"}))
     for i in range(LEVEL_COUNT):
         if i not in PET_LEVELS and i not in KEY_ITEM_TRACKS:
             course(i, "")

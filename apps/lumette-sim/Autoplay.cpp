@@ -162,6 +162,7 @@ private:
         std::vector<Ref<MoneyItemWidget>> coins;
         std::vector<Ref<Transform>> hazards;  // where something bad stands or passes
         std::vector<Ref<Transform>> wanted;   // something good to run over (a button, helpful scissors)
+        std::vector<Ref<Transform>> bombs;    // the hazards among them that end the run
     };
     const Offer& OfferAt(ChoiceMetaDataWidget& rec) {
         auto found = offers_.find(&rec);
@@ -175,8 +176,10 @@ private:
         for (auto* coin : element->GetComponentsInChildren<MoneyItemWidget>()) offer.coins.emplace_back(coin);
         for (auto* token : element->GetComponentsInChildren<KeyItemCollectableWidget>())
             offer.tokens.emplace_back(token);
-        for (auto* bomb : element->GetComponentsInChildren<BombWidget>())
+        for (auto* bomb : element->GetComponentsInChildren<BombWidget>()) {
             offer.hazards.emplace_back(&bomb->transform());
+            offer.bombs.emplace_back(&bomb->transform());
+        }
         for (auto* enemy : element->GetComponentsInChildren<EnemyWidget>())
             offer.hazards.emplace_back(&enemy->transform());
         for (auto* chaser : element->GetComponentsInChildren<AlertedEnemyWidget>())
@@ -290,8 +293,20 @@ private:
             if (h && h->gameObject()->activeInHierarchy()) bad.push_back(Across(t, off, h->position()));
         if (bad.empty()) return std::nullopt;
         auto decided = misses_.find(&rec);
-        if (decided == misses_.end()) decided = misses_.emplace(&rec, rng_.Value() < hazardMissChance_).first;
-        if (decided->second) return std::clamp(bad.front(), -1.1f, 1.1f);
+        if (decided == misses_.end()) {
+            bool miss = rng_.Value() < hazardMissChance_;
+            // Every other level with bombs she runs into its first one, so a run that plays them always
+            // meets a death and the continue offer, whatever the seed.
+            if (!offer.bombs.empty() && !metBomb_) {
+                metBomb_ = true;
+                if (hazardMissChance_ > 0 && ++bombLevelsMet_ % 2 == 1) miss = true;
+            }
+            decided = misses_.emplace(&rec, miss).first;
+        }
+        if (decided->second) {
+            const Transform* first = offer.bombs.empty() ? nullptr : offer.bombs.front().get();
+            return std::clamp(first ? Across(t, off, first->position()) : bad.front(), -1.1f, 1.1f);
+        }
         float best = last_, bestGap = -1;
         for (float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
             float gap = 1e9f;
@@ -317,7 +332,9 @@ private:
     double missChance_;
     double hazardMissChance_;
     float last_ = 0;
-    size_t first_ = 0;  // elements before this one are behind her
+    bool metBomb_ = false;
+    static inline int bombLevelsMet_ = 0;  // over the whole autoplay session
+    size_t first_ = 0;                     // elements before this one are behind her
     std::map<const ChoiceMetaDataWidget*, bool> misses_;
     std::map<const ChoiceMetaDataWidget*, Offer> offers_;
 };

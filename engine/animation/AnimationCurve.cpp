@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumette {
 
@@ -35,6 +36,11 @@ float EvaluateSorted(const std::vector<CurveKey>& keys, float t) {
 }  // namespace
 
 float AnimationCurve::Evaluate(float time) const {
+    if (loop && keys.size() > 1) {
+        float first = firstTime(), span = lastTime() - first;
+        if (span > 0 && std::isfinite(time))
+            time = first + (time - first) - span * std::floor((time - first) / span);
+    }
     if (std::is_sorted(keys.begin(), keys.end(), ByTime)) return EvaluateSorted(keys, time);
     std::vector<CurveKey> sorted = keys;
     std::stable_sort(sorted.begin(), sorted.end(), ByTime);

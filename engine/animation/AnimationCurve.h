@@ -1,6 +1,7 @@
 #pragma once
 // A curve of keys (time, value, in and out tangents) evaluated with cubic Hermite segments and clamped to
-// the first and last key outside their range. Used for jump heights, layout offsets and pop-in scales.
+// the first and last key outside their range (or repeated, when looping). Used for jump heights, layout
+// offsets and pop-in scales.
 #include <cstddef>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct CurveKey {
 class AnimationCurve {
 public:
     std::vector<CurveKey> keys;
+    // Past the last key the curve starts over from the first (a sway that runs for ever); otherwise
+    // it holds the end values.
+    bool loop = false;
 
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<CurveKey> k) : keys(std::move(k)) {}
@@ -46,6 +50,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("keys", keys);
+        v("loop", loop);
     }
 };
 

@@ -120,7 +120,9 @@ void PatternLayoutWidget::UpdateLayoutAnimCurve() {
         float v = layout_curve.Evaluate(time_difference_between_things * static_cast<float>(i) +
                                         movement_speed * elapsed_);
         const Vec3& rest = instantiated_things_reference_base_positions_local[i];
-        if (i < samples_.size())
+        if (patternType == PatternType::cube_grid)
+            t->localPosition = rest + pos_offset;  // a grid follows its offset as it moves
+        else if (i < samples_.size())
             t->SetPosition(rest + samples_[i].right * v + pos_offset);
         else
             t->localPosition = Vec3(v, rest.y, rest.z) + pos_offset;

@@ -22,6 +22,15 @@ LUMETTE_REGISTER_COMPONENT(Spinner);
 
 void CircularConveyorWidget::Start() {
     RebuildBotChoices();
+    Ref<CircularConveyorWidget> self(this);
+    for (auto& point : placement_points) {
+        if (!point) continue;
+        for (auto* item : point->gameObject()->GetComponentsInChildren<PartsItemWidget>())
+            item->collected_callback.Add(this, [self] {
+                // Only the heroine's turntable counts: the rival's copy hands its pick-ups out by plan.
+                if (self && !self->IsLaneCopy()) ReachedLedger::Note("conveyor_pickup");
+            });
+    }
 }
 
 void CircularConveyorWidget::RebuildBotChoices() {
@@ -36,6 +45,13 @@ void CircularConveyorWidget::RebuildBotChoices() {
     }
 }
 
+bool CircularConveyorWidget::IsLaneCopy() const {
+    // The layout keeps the element's record on the element itself when none was named.
+    const ChoiceMetaDataWidget* record =
+        choiceMetaDataWidget ? choiceMetaDataWidget.get() : GetComponent<ChoiceMetaDataWidget>();
+    return record && record->is_bot_choice;
+}
+
 void CircularConveyorWidget::Update() {
     if (!rotated_content_holder) return;
     float dt = world().time().deltaTime;
@@ -47,10 +63,7 @@ void CircularConveyorWidget::Update() {
 }
 
 void CircularConveyorWidget::Init() {
-    if (!choiceMetaDataWidget || !choiceMetaDataWidget->is_bot_choice) {
-        ReachedLedger::Note("conveyor");
-        return;
-    }
+    if (!IsLaneCopy()) return;
     RebuildBotChoices();
     for (auto& point : placement_points) {
         if (!point) continue;

@@ -46,6 +46,7 @@ public:
     void Update() override;
     // The bot's zone lists the pick-ups standing on the points, in point order.
     void RebuildBotChoices();
+    bool IsLaneCopy() const;
 
     // On the rival's lane copy the pick-ups are hers only through the zone, never by touch.
     void Init() override;

@@ -6,7 +6,8 @@ and the row, when no way through the track ends in a perfect match with the leve
 The match follows the game's rules: each slot either build fills is counted and is right when it holds the
 target's part (any part in a level that lets her choose freely, or in a slot the target leaves open); the
 skin is counted unless both are natural; every size change she takes counts as one more wrong. A row
-whose options cover the whole road must be taken; a single gate on one side can be passed by.
+whose options cover the whole road must be taken; a single gate on one side can be passed by. Scissors
+are a row of one that leaves her bald.
 
 In a key-item level the item she grows is scored instead: the best way through the rows of collectables
 and key-item gates must take it from its tenth to its full score.
@@ -128,6 +129,10 @@ def rows_of(track, templates):
             if part:
                 options.append(pet_part(templates, part["template"].split("/", 1)[1]))
                 spans.append((offset + child.get("position", [0, 0, 0])[0], OPTION_HALF_WIDTH["item"]))
+        # Scissors stand on one side of the road; meeting them cuts her hair off.
+        if component(template, "ScissorsWidget"):
+            options.append(("part", ("hair", "none")))
+            spans.append((offset, OPTION_HALF_WIDTH["item"]))
         if not options or all(o[0] == "nothing" for o in options):
             continue
         rows.append((name, options, has_free_lane(spans)))

@@ -38,6 +38,19 @@ std::shared_ptr<AnimatorController> MovementController() {
 
 class Animating : public TestWorld {};
 
+TEST(AnimationCurveLoop, ALoopingCurveRepeatsItsKeysBothWaysAndAPlainOneHolds) {
+    AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 4);
+    EXPECT_FLOAT_EQ(curve.Evaluate(5), 4);  // held at the last key
+    curve.loop = true;
+    EXPECT_FLOAT_EQ(curve.Evaluate(2), 2);
+    EXPECT_FLOAT_EQ(curve.Evaluate(4), 2);    // one span on
+    EXPECT_FLOAT_EQ(curve.Evaluate(100), 2);  // many spans on
+    EXPECT_FLOAT_EQ(curve.Evaluate(0), 2);    // before the first key, from the end
+    AnimationCurve single({{0, 3, 0, 0}});
+    single.loop = true;
+    EXPECT_FLOAT_EQ(single.Evaluate(7), 3);
+}
+
 TEST_F(Animating, StateEndEventFiresOnceAfterItsDuration) {
     auto controller = std::make_shared<AnimatorController>();
     controller->states = {{"closed", 1, true, 1, "", "", ""},

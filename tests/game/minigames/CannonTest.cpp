@@ -32,11 +32,7 @@ protected:
         if (with_bot) Bot();
         Managers();
         MakeLayout();
-        GameObject* road = Make("Road");
-        auto* spline = road->AddComponent<Spline>();
-        spline->SetType(SplineType::linear);
-        spline->SetPointPositions({Vec3(0, 0, 0), Vec3(0, 0, 100)});
-        layout->splineComputer = road;
+        StraightRoad();
         panel = Make("FirePanel")->AddComponent<FireUIWidget>();
         GameObject* go = Plain("Cannon");
         go->AddComponent<LayoutDataWidget>()->section_length = 14;

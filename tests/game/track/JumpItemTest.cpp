@@ -44,11 +44,7 @@ protected:
         Heroine();
         Managers();
         MakeLayout();
-        GameObject* road = Make("Road");
-        auto* spline = road->AddComponent<Spline>();
-        spline->SetType(SplineType::linear);
-        spline->SetPointPositions({Vec3(0, 0, 0), Vec3(0, 0, 100)});
-        layout->splineComputer = road;
+        StraightRoad();
         GameObject* go = Plain("Jump");
         go->AddComponent<LayoutDataWidget>()->section_length = forward + 2;
         auto* jump = go->AddComponent<JumpItemWidget>();

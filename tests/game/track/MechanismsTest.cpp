@@ -109,11 +109,7 @@ TEST_F(MechanismTest, CurvePatternFollowsTheTrackAndItsOffsetMovesSmoothly) {
     Heroine();
     Managers();
     MakeLayout();
-    GameObject* road = Make("Road");
-    auto* spline = road->AddComponent<Spline>();
-    spline->SetType(SplineType::linear);
-    spline->SetPointPositions({Vec3(0, 0, 0), Vec3(0, 0, 100)});
-    layout->splineComputer = road;
+    StraightRoad();
     GameObject* row = Plain("Row");
     row->AddComponent<LayoutDataWidget>()->section_length = 2;
     auto* pattern = row->AddComponent<PatternLayoutWidget>();
@@ -157,6 +153,25 @@ TEST_F(MechanismTest, PressureButtonFiresOnceForTheHeroineOnly) {
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(top->transform().localPosition, Vec3(0.1f, 0, 0.3f));
     EXPECT_EQ(LastSound(), "physical_button_pressed_sound");
+}
+
+TEST_F(MechanismTest, PressingTheButtonLowersTheCoinsHungOverTheRoad) {
+    GameObject* element = Make("ButtonCoins");
+    auto* button = Make("Button", element)->AddComponent<PhysicalButtonWidget>();
+    GameObject* coins = Make("Coins", element);
+    auto* grid = coins->AddComponent<PatternLayoutWidget>();
+    grid->patternType = PatternType::cube_grid;
+    grid->depth = 3;
+    grid->distance_between_things = 0.7f;
+    grid->pos_offset = Vec3(0, 2.4f, 0);
+    GameObject* last = nullptr;
+    for (int i = 0; i < 3; ++i) last = Make("Coin", coins);
+    button->triggered_events.calls.push_back({coins, "PatternLayoutWidget.LowerToGround", Json()});
+    Step(1);
+    EXPECT_LT(glm::distance(last->transform().localPosition, Vec3(0, 2.4f, 1.4f)), 1e-4f);
+    button->RunnerEntered("Player");
+    Advance(PatternLayoutWidget::kOffsetMoveSeconds + 0.05f);
+    EXPECT_LT(glm::distance(last->transform().localPosition, Vec3(0, 0, 1.4f)), 1e-4f);
 }
 
 TEST_F(MechanismTest, SpinnersAndConveyorsTurnAtTheirPace) {

@@ -2,6 +2,7 @@
 // A small track built in code: rows of gates and pick-ups under a layout, the heroine and the bot.
 #include <memory>
 
+#include "engine/spline/Spline.h"
 #include "game/character/BodyPartWidget.h"
 #include "game/character/BodyPartsDatabase_SO.h"
 #include "game/character/CharacterStructureWidget.h"
@@ -72,6 +73,14 @@ protected:
         return row;
     }
     GameObject* Plain(const std::string& name) { return Make(name, layoutGo); }
+    // A straight road of `length` along z under the layout.
+    void StraightRoad(float length = 100) {
+        GameObject* road = Make("Road");
+        auto* spline = road->AddComponent<Spline>();
+        spline->SetType(SplineType::linear);
+        spline->SetPointPositions({Vec3(0, 0, 0), Vec3(0, 0, length)});
+        layout->splineComputer = road;
+    }
 
     GameObject* Heroine() {
         GameObject* go = Make("Heroine");
