@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/SceneManager.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayRecording.h"
@@ -193,6 +194,7 @@ std::string StateJson(World& world, int frame) {
                       {"position", {at.x, at.y}}};
     state["coins"] = RunCoins::Count();
     state["coinLabel"] = CoinLabel(world);
+    state["haptics"] = Haptics::pulseCount();
     state["store"] = StoreState();
     state["guide"] = GuideState();
     state["settings"] = SettingsState(world);

@@ -61,6 +61,11 @@ async function main() {
     const context = await browser.newContext({ viewport: VIEW, deviceScaleFactor: RATIO, isMobile: true,
                                                hasTouch: true });
     const page = await context.newPage();
+    // Headless chromium has no vibration motor: count what the game asks of it instead.
+    await page.addInitScript(() => {
+      window.__vibrations = [];
+      navigator.vibrate = (ms) => { window.__vibrations.push(ms); return true; };
+    });
     const problems = [];
     page.on('pageerror', (e) => problems.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
@@ -341,6 +346,18 @@ async function main() {
       check(RUN_CHECKS[2], after.coins > before.coins, `coins ${before.coins} -> ${after.coins}`);
       check(RUN_CHECKS[3], after.coinLabel !== label && after.coinLabel !== null,
             `${JSON.stringify(label)} -> ${JSON.stringify(after.coinLabel)}`);
+      // Held on through the level's first gate row: passing a gate pulses the phone (vibration is on in a
+      // fresh save), and the pulse reaches the browser's vibration call.
+      await touch('touchStart', cx, cy);
+      await page.waitForFunction((n) => window.lumette.state().haptics > n, after.haptics,
+                                 { timeout: WAIT_MS }).catch(() => {});
+      await frames(2);
+      const pulsed = await state();
+      await touch('touchEnd');
+      const vibrations = await page.evaluate(() => window.__vibrations);
+      check('a gate taken in the run pulses the phone', pulsed.haptics > after.haptics &&
+            vibrations.length > 0 && vibrations.every((ms) => ms > 0),
+            `${after.haptics} -> ${pulsed.haptics} pulses, vibrate called ${vibrations.length} times`);
       if (after.coins > before.coins) {
         // The coins were saved: a reload starts with them. She may take one more while she slows down,
         // so the count to keep is the one once she has stopped.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "OutcomeFixture.h"
 
+#include "game/levels/LevelInstanceManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
 #include "game/rewards/ChestRewardsSystemWidget.h"
@@ -154,6 +155,48 @@ TEST_F(LevelComplete, ChestRoomOpensFromThreeKeysAndTheChainWaitsForIt) {
         EXPECT_EQ(complete->trackState(), 4);
         EXPECT_TRUE(Shown(complete->next_level_button));
         EXPECT_TRUE(complete->my_canvas->gameObject()->activeSelf());
+    }
+}
+
+// A won level that grants a key item as a gift: in a data set that allows gift conversations the chain
+// stops at his words, and her answer (once, however often she taps) leads on to the next level, past the
+// chest room and the next button; elsewhere the chain goes straight on to the next button.
+TEST_F(LevelComplete, AGiftLevelTalksBeforeLeavingWhereTheDataSetAllowsIt) {
+    for (bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        TearDown();
+        SetUp();
+        auto set = std::make_shared<LevelIndexDataSet_SO>();
+        set->gift_conversations_allowed = allowed;
+        set->relationship_progress_allowed = false;
+        Make("LevelManager")->AddComponent<LevelManager>()->levelIndexDataSet_SO = set;
+        Make("lvl_gift")->AddComponent<LevelInstanceManager>()->GRANT_KEY_ITEM_AS_GIFT = KeyItemID::snowflake;
+        std::vector<ConversationRequest> asked;
+        ScenarioLinks::Get().openConversation = [&](const ConversationRequest& r) { asked.push_back(r); };
+        publisher().script.videoAvailable = false;
+        Win(1.0f);
+        int left = 0;
+        complete->onLeaving.Add([&] { ++left; });
+        complete->NoAdsAvailableNormalRewardClicked();
+        Settle();
+        if (allowed) {
+            EXPECT_EQ(complete->requiredConvoScenario(), ConvoScenario::grant_key_item_gift);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].words, "I have a Gift for you!");
+            EXPECT_EQ(asked[0].answer, "Thanks!");
+            EXPECT_EQ(complete->trackState(), 2);
+            EXPECT_EQ(left, 0);
+            asked[0].answered();
+            asked[0].answered();
+            Settle();
+            EXPECT_EQ(left, 1);
+            EXPECT_EQ(log.Count("DoNext() => 3"), 0);
+        } else {
+            EXPECT_EQ(complete->requiredConvoScenario(), ConvoScenario::none);
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(complete->trackState(), 4);
+            EXPECT_EQ(left, 0);
+        }
     }
 }
 

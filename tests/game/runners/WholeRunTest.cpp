@@ -3,6 +3,13 @@
 // meeting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/levels/LevelInstanceManager.h"
+#include "game/persistence/SaveDataManager.h"
+#include "game/track/DualBodyPartsItemChoiceWidget.h"
+#include "game/ui/ScreenHolders.h"
+#include "game/track/DualGatesWidget.h"
 #include "game/track/TrackFixture.h"
 
 namespace lumette {
@@ -114,6 +121,100 @@ TEST_F(WholeRunTest, AFingerHeldWhileTheControlsWereAwayRunsHerOnWhenTheyComeBac
     const float lifted = runner->distanceTravelled();
     Step(10);
     EXPECT_EQ(runner->distanceTravelled(), lifted);
+}
+
+// Down the middle of a row her body meets both of its members in the same frame (two gates stand edge
+// to edge; two pick-ups stand closer than her width plus their reach). One pass takes one of the row,
+// never both, whichever touch the physics reports first.
+TEST_F(WholeRunTest, ARunDownTheMiddleOfARowTakesOneOfIt) {
+    facts.multiplayer = false;
+    facts.game_start_speed = 6;
+    Heroine();
+    Managers();
+    MakeLayout();
+    GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair)->AddComponent<DualGatesWidget>();
+    GameObject* row = Plain("Items");
+    row->AddComponent<DualBodyPartsItemChoiceWidget>();
+    std::vector<PartsItemWidget*> items;
+    for (float x : {-0.6f, 0.6f}) {
+        GameObject* itemGo = Make("Item", row);
+        itemGo->transform().localPosition = Vec3(x, 0, 0);
+        auto* item = itemGo->AddComponent<PartsItemWidget>();
+        auto* part = Make("Part", itemGo)->AddComponent<BodyPartWidget>();
+        part->bodyPartType = BodyPartType::shoes;
+        part->bodyPartID = x < 0 ? BodyPartID::safari_shoe : BodyPartID::peach_shoe;
+        item->bodyPartWidget_list.push_back(part);
+        items.push_back(item);
+    }
+    LevelCompleteTrigger* trigger = FinishLine();
+    Begin();
+    manager->StartGamePlay();
+    for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
+    ASSERT_TRUE(manager->run_started());
+    TouchDown(540, 600);  // held, never dragged: she keeps to the middle of the road
+    for (int i = 0; i < 600 && !trigger->triggered; ++i) Step(1);
+    ASSERT_TRUE(trigger->triggered);
+    EXPECT_EQ(runner->calc_local_x, 0.f);
+    EXPECT_EQ(log.Count("Gate Collected Player"), 1);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](auto* item) { return item->taken(); }), 1);
+}
+
+// A fresh save's first start shows the first-run guide instead of the run; closing it marks the guide as
+// given on disk and starts the run, the publisher hearing of the level start a second time. The next
+// level's start goes straight into the run.
+TEST_F(WholeRunTest, TheFirstRunGuideShowsOnAFreshSaveOnlyAndClosingItStartsTheRun) {
+    auto saves = std::make_unique<SaveDataManager>(SaveCipherSettings::Load(world().content()));
+    ASSERT_FALSE(saves->save_data.main_tutorial_given);
+    facts.multiplayer = false;
+    Heroine();
+    Managers();
+    MakeLayout();
+    auto* level = Make("lvl_first")->AddComponent<LevelInstanceManager>();
+    GameObject* guideGo = Make("Guide");
+    guideGo->SetActive(false);
+    auto* guide = guideGo->AddComponent<TutorialGuideWidget>();
+    level->tutorialGuideWidget = guide;
+    Begin();
+    auto starts = [&] {
+        const auto& sent = publisher().log;
+        return std::count_if(sent.begin(), sent.end(),
+                             [](const std::string& s) { return s.rfind("level_started", 0) == 0; });
+    };
+
+    manager->StartGamePlay();
+    Step(30);
+    EXPECT_TRUE(guideGo->activeSelf());
+    EXPECT_FALSE(manager->run_started());
+    EXPECT_EQ(starts(), 1);
+    guide->CloseSystem();
+    for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
+    EXPECT_TRUE(manager->run_started());
+    EXPECT_FALSE(guideGo->activeSelf());
+    EXPECT_EQ(starts(), 2);
+    SaveDataManager reader(SaveCipherSettings::Load(world().content()));
+    reader.loadGame();
+    const bool given = reader.save_data.main_tutorial_given;
+    SaveDataManager::saveDataManager = saves.get();
+    EXPECT_TRUE(given);
+
+    // The next level starts on that record: straight into the run.
+    TearDown();
+    SetUp();
+    saves = std::make_unique<SaveDataManager>(SaveCipherSettings::Load(world().content()));
+    saves->save_data.main_tutorial_given = given;
+    Heroine();
+    Managers();
+    MakeLayout();
+    level = Make("lvl_second")->AddComponent<LevelInstanceManager>();
+    guideGo = Make("Guide");
+    guideGo->SetActive(false);
+    level->tutorialGuideWidget = guideGo->AddComponent<TutorialGuideWidget>();
+    Begin();
+    manager->StartGamePlay();
+    for (int i = 0; i < 120 && !manager->run_started(); ++i) Step(1);
+    EXPECT_TRUE(manager->run_started());
+    EXPECT_FALSE(guideGo->activeSelf());
+    EXPECT_EQ(starts(), 1);
 }
 
 }  // namespace
