@@ -26,6 +26,7 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/shared/ReachedLedger.h"
 
 namespace lumette {
 
@@ -577,6 +578,7 @@ Routine LevelCompleteManager::ConversationRoutine() {
             break;
     }
     StageConversation();
+    ReachedLedger::Note("level_end_conversation_" + EnumName(REQUIRED_CONVO_SCENARIO));
     Ref<LevelCompleteManager> self(this);
     ConversationRequest request;
     request.words = words;

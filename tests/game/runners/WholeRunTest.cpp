@@ -8,9 +8,9 @@
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/track/DualBodyPartsItemChoiceWidget.h"
-#include "game/ui/ScreenHolders.h"
 #include "game/track/DualGatesWidget.h"
 #include "game/track/TrackFixture.h"
+#include "game/ui/ScreenHolders.h"
 
 namespace lumette {
 namespace {
@@ -132,7 +132,8 @@ TEST_F(WholeRunTest, ARunDownTheMiddleOfARowTakesOneOfIt) {
     Heroine();
     Managers();
     MakeLayout();
-    GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair)->AddComponent<DualGatesWidget>();
+    GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair)
+        ->AddComponent<DualGatesWidget>();
     GameObject* row = Plain("Items");
     row->AddComponent<DualBodyPartsItemChoiceWidget>();
     std::vector<PartsItemWidget*> items;
