@@ -2,6 +2,7 @@
 
 #include "engine/physics/Colliders.h"
 #include "engine/spline/Spline.h"
+#include "game/levels/LevelInstanceManager.h"
 #include "game/track/DualGatesWidget.h"
 #include "game/track/TrackFixture.h"
 
@@ -237,6 +238,27 @@ TEST_F(GateTest, FreeDressUpPaysNothingAndMoneyGatesNeverOverdraw) {
     gate->RunnerEntered("Player");
     EXPECT_EQ(RunCoins::Count(), 0);
     EXPECT_EQ(RunFeedback::Recent().back().what, "<color=red>-250 <SPRITE=0>");
+}
+
+// The level scene says how parts are judged: where she dresses freely every part is right, so no gate of
+// a row is coloured as a wrong choice.
+TEST_F(GateTest, AFreeDressUpLevelColoursNoGateRed) {
+    for (DressUpMode mode : {DressUpMode::normal, DressUpMode::freely_choose}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TearDown();
+        SetUp();
+        Make("lvl_free")->AddComponent<LevelInstanceManager>()->dress_up_mode = mode;
+        Heroine();
+        Managers();
+        MakeLayout();
+        GameObject* row = GateRow(BodyPartType::hair, BodyPartID::bun_hair, BodyPartID::bella_hair);
+        Begin();
+        auto gates = row->GetComponentsInChildren<GateWidget>();
+        ASSERT_EQ(gates.size(), 2u);
+        EXPECT_EQ(gates[0]->gateColor, GateColor::green);
+        EXPECT_EQ(gates[1]->gateColor, mode == DressUpMode::normal ? GateColor::red : GateColor::green);
+    }
+    LiveDressUpMode::Clear();
 }
 
 TEST_F(GateTest, DoublingGateDoublesOnlyWhatThisRunGathered) {
