@@ -17,6 +17,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
+#include "game/outcome/LevelCompleteFlow.h"
 #include "game/outcome/OutcomeLevel.h"
 #include "game/outcome/OutcomeRules.h"
 #include "game/persistence/SaveDataManager.h"
@@ -260,53 +261,50 @@ void LevelCompleteManager::GrantCoinRewards(float base_reward, float multiplier)
 
 void LevelCompleteManager::DoNext() {
     if (leaving_) return;
-    ++track_state;
-    Log::Info(fmt("DoNext() => {0}", track_state));
-    Ref<LevelCompleteManager> self(this);
-    int step = track_state;
-    // A screen's answer moves the chain on once, and only from the step that opened it.
-    auto resume = [self, step] {
-        if (self && self->track_state == step) self->DoNext();
-    };
     OutcomeLevelFacts level = outcome::CurrentLevel();
     const LevelIndexDataSet_SO* set = outcome::ActiveDataSet();
-    switch (track_state) {
-        case 0:
+    SaveData* save = outcome::Save();
+    const int keys = save ? save->chest_keys_count : 0;
+    auto* room = ChestRewardsSystemWidget::instance.get();
+    LevelCompleteFlowFacts facts;
+    facts.relationship_allowed =
+        (!set || set->relationship_progress_allowed) && level.gameMode == GameMode::quillomar;
+    facts.conversation_required = REQUIRED_CONVO_SCENARIO != ConvoScenario::none;
+    facts.chest_room_ready = room && keys >= 3;
+    const auto next = LevelCompleteFlow::Next(static_cast<LevelCompleteStep>(track_state), facts);
+    // The steps passed without a screen are logged too, so the log reads as the chain went.
+    for (int passed = track_state + 1; passed <= static_cast<int>(next); ++passed) {
+        Log::Info(fmt("DoNext() => {0}", passed));
+        if (passed == static_cast<int>(LevelCompleteStep::chest_room))
+            Log::Info(fmt("chest_keys_count : {0}", keys));
+    }
+    track_state = static_cast<int>(next);
+    Ref<LevelCompleteManager> self(this);
+    const int step = track_state;
+    switch (next) {
+        case LevelCompleteStep::rewards:
             // The follow-up screens draw below this one: it stays away until the next-level button.
             Show(main_canvas, false);
             Show(my_canvas, false);
             CheckRewards();
             return;
-        case 1:
-            if ((!set || set->relationship_progress_allowed) && level.gameMode == GameMode::quillomar) {
-                Show(main_canvas, true);
-                StartRoutine(RelationshipProgressRountine(0));
-                return;
-            }
-            return DoNext();
-        case 2:
-            if (REQUIRED_CONVO_SCENARIO != ConvoScenario::none) {
-                Show(main_canvas, true);
-                StartRoutine(ConversationRoutine());
-                return;
-            }
-            return DoNext();
-        case 3: {
-            SaveData* save = outcome::Save();
-            int keys = save ? save->chest_keys_count : 0;
-            Log::Info(fmt("chest_keys_count : {0}", keys));
-            auto closed = [self, step] {
+        case LevelCompleteStep::relationship:
+            Show(main_canvas, true);
+            StartRoutine(RelationshipProgressRountine(0));
+            return;
+        case LevelCompleteStep::conversation:
+            Show(main_canvas, true);
+            StartRoutine(ConversationRoutine());
+            return;
+        case LevelCompleteStep::chest_room:
+            Show(main_canvas, false);
+            Show(my_canvas, false);
+            // A screen's answer moves the chain on once, and only from the step that opened it.
+            room->SetUp([self, step] {
                 if (self && self->track_state == step) self->ChestSystemClosed();
-            };
-            if (auto* room = ChestRewardsSystemWidget::instance.get(); room && keys >= 3) {
-                Show(main_canvas, false);
-                Show(my_canvas, false);
-                room->SetUp(closed);
-                return;
-            }
-            return DoNext();
-        }
-        case 4:
+            });
+            return;
+        case LevelCompleteStep::next_button:
             Show(main_canvas, true);
             Show(my_canvas, true);
             Show(dynamicCoinMultiplierWidget, false);
@@ -317,8 +315,9 @@ void LevelCompleteManager::DoNext() {
             Show(coin_rewards_panel, reward_granted_);
             Show(next_level_button, true);
             return;
-        default:
+        case LevelCompleteStep::leave:
             NextLevelClicked();
+            return;
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <vector>
 
+#include "game/outcome/LevelCompleteFlow.h"
 #include "game/outcome/OutcomeRules.h"
 
 namespace lumette {
@@ -88,6 +90,42 @@ TEST(OutcomeRules, RelationshipSteps) {
     EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.1f, 0, 2), 0.45f);
     EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.1f, 0, 3), 0.31f);
     EXPECT_FLOAT_EQ(RelationshipProgressAfterLevel(0.8f, 0.3f, 9), 1.1f);
+}
+
+}  // namespace
+}  // namespace lumette
+
+namespace lumette {
+namespace {
+
+// The chain after a won level passes every step that has nothing to show, in order, and ends by leaving.
+TEST(LevelCompleteFlowRule, EachStepLeadsToTheNextThatShows) {
+    using S = LevelCompleteStep;
+    struct Case {
+        bool relationship, conversation, chest;
+        std::vector<S> chain;  // the steps from the start (-1) to leaving
+    };
+    const Case cases[] = {
+        {false, false, false, {S::rewards, S::next_button, S::leave}},
+        {true, false, false, {S::rewards, S::relationship, S::next_button, S::leave}},
+        {false, true, false, {S::rewards, S::conversation, S::next_button, S::leave}},
+        {false, false, true, {S::rewards, S::chest_room, S::next_button, S::leave}},
+        {true,
+         true,
+         true,
+         {S::rewards, S::relationship, S::conversation, S::chest_room, S::next_button, S::leave}},
+    };
+    for (const Case& c : cases) {
+        LevelCompleteFlowFacts facts{c.relationship, c.conversation, c.chest};
+        std::vector<S> chain;
+        for (S at = static_cast<S>(-1); chain.empty() || chain.back() != S::leave;) {
+            at = LevelCompleteFlow::Next(at, facts);
+            chain.push_back(at);
+            ASSERT_LE(chain.size(), 6u);
+        }
+        EXPECT_EQ(chain, c.chain) << c.relationship << c.conversation << c.chest;
+        EXPECT_EQ(LevelCompleteFlow::Next(S::leave, facts), S::leave);  // nothing after leaving
+    }
 }
 
 }  // namespace
