@@ -50,6 +50,8 @@ INSTANCE_LEVELS = [
     # Scissors, patterns of coins, a pressure button and turntables; bombs and blades between them.
     ("lvl_snip_salon", 0, True, 2.6, 3, ["bomb"]),
     ("lvl_turntable_town", 0, True, 2.7, 4, ["circular_conveyor", "bomb"]),
+    # The make-up station: the run stops for her lips to be painted in a colour from the store.
+    ("lvl_lipstick_lounge", 0, True, 2.6, 5, ["makeup"]),
 ]
 # Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
 KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
@@ -69,7 +71,7 @@ DATA_SETS = {
                          + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way", "lvl_stunt_street",
                             "lvl_alpaca_picnic", "lvl_giraffe_garden"]
                          + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll"]
-                         + ["lvl_snip_salon", "lvl_turntable_town"]),
+                         + ["lvl_snip_salon", "lvl_turntable_town", "lvl_lipstick_lounge"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
@@ -165,6 +167,7 @@ def main():
             {"template": "contest/chest_room", "name": "ChestRoom"},
             {"name": "RunRig", "template": "run_rig"},
             {"template": "store/store", "name": "Store"},
+            {"template": "store/makeup_picker", "name": "MakeUpPicker"},
             gen_home.scene_object(),
         ]})
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the main store catalogue under content/data/store/ and the store's screen,
 content/templates/store/store.json (its open button on the start screen, the screen itself and the turning
-preview). Run from the repository root; the output is committed, the game only reads it."""
+preview); and the make-up station's colour picker, content/templates/store/makeup_picker.json, a small
+store of its own (its one section is filled by the station with the colours it offers), with the placement
+record of the make-up tool. Run from the repository root; the output is committed, the game only reads it."""
 import functools
 import os
 import sys
@@ -81,27 +83,41 @@ def main():
                          "show_in_the_store": True})
     write(f"{base}/main_store_catalogue.json", {"type": "StoreItemsDataSet_SO", "categorizedItems": sections})
     write("content/templates/store/store.json", store())
+    # The picker's catalogue: one make-up section, which the station fills with its colours.
+    write(f"{base}/makeup_picker_catalogue.json", {"type": "StoreItemsDataSet_SO", "categorizedItems": [
+        {"itemCategoryMetaData_SO": "store/categories/color", "items": [], "show_in_the_store": True}]})
+    # How the lipstick stands: in the world its tip touches the face with the body towards the camera; in
+    # a picker button it stands upright, lifted when its colour is the chosen one.
+    write(f"{base}/placements/lipstick.json", {
+        "type": "PlaceableData_SO", "item_id": 200,
+        "world_placement_data": {"local_position": [0, 0, 0], "local_euler_angles": [-55, 20, 25],
+                                 "local_scale": [1, 1, 1]},
+        "storePlacementData": {"local_position": [0, 0, 0], "local_euler_angles": [0, 0, 0],
+                               "local_scale": [1, 1, 1]}})
+    write("content/templates/store/makeup_picker.json", makeup_picker())
 
 
 DEEP = [0.55, 0.2, 0.5, 1]
 WHITE = [1, 1, 1, 1]
 
 
-def item_button(p):
-    """One grid cell: picture, name, price or ownership, and the check of the selected item."""
+def item_button(p, k=1.0):
+    """One grid cell: picture, name, price or ownership, and the check of the selected item; k scales it."""
+    def z(v):
+        return tuple(round(x * k) for x in v)
     return node("ItemButtonTemplate", [
         image("rounded_panel", WHITE), {"type": "Button"},
         {"type": "StoreItemButtonWidget", "main_image": join(p, "ForSale"), "icon_only_image": join(p, "Owned"),
          "item_selected_image": join(p, "Selected"), "price_text": join(p, "Price"), "name_text": join(p, "Name"),
          "my_button": p},
     ], [
-        node("ForSale", [image("heart", PINK, raycastTarget=False)], pos=(0, 50), size=(150, 150)),
-        node("Owned", [image("heart", PINK, raycastTarget=False)], pos=(0, 50), size=(150, 150)),
-        text_node("Name", "", 38, DEEP, pos=(0, -60), size=(260, 60)),
-        text_node("Price", "", 40, DEEP, pos=(0, -120), size=(260, 60)),
-        node("Selected", [image("check", MINT, raycastTarget=False)], anchor=(1, 1), pos=(-40, -40),
-             size=(70, 70)),
-    ], active=False, size=(280, 330))
+        node("ForSale", [image("heart", PINK, raycastTarget=False)], pos=z((0, 50)), size=z((150, 150))),
+        node("Owned", [image("heart", PINK, raycastTarget=False)], pos=z((0, 50)), size=z((150, 150))),
+        text_node("Name", "", round(38 * k), DEEP, pos=z((0, -60)), size=z((260, 60))),
+        text_node("Price", "", round(40 * k), DEEP, pos=z((0, -120)), size=z((260, 60))),
+        node("Selected", [image("check", MINT, raycastTarget=False)], anchor=(1, 1), pos=z((-40, -40)),
+             size=z((70, 70))),
+    ], active=False, size=z((280, 330)))
 
 
 def tab_button(p):
@@ -194,6 +210,88 @@ def store():
         "children": [
             {"name": "Canvas", "components": [canvas(40)], "children": [open_button, screen("Canvas/Screen")]},
             preview()]}
+
+
+PICKER_K = 0.72  # the picker's buttons, smaller than the store's: four to a row
+
+
+def picker_screen(p):
+    """The picker's store screen: a tab and a two-row grid of colours along the bottom, the coins above."""
+    cell = [round(280 * PICKER_K), round(330 * PICKER_K)]
+    return node("Screen", [
+        {"type": "StoreUIWidget", "item_button_template": join(p, "ItemButtonTemplate"),
+         "scrollview_holder": join(p, "Grid"), "tab_content_scrollview_template": join(p, "Grid/GridTemplate"),
+         "tabs_holder": join(p, "Tabs"), "tabButtonWidget_template": join(p, "Tabs/TabTemplate"),
+         "indications_panel": join(p, "Indications"),
+         "not_enough_money_indicator": join(p, "Indications/NotEnoughMoney"),
+         "genericIndicationWidget": join(p, "Popup"), "upper_section_indication_spot": join(p, "UpperSpot"),
+         "main_audio_source": p, "grid_columns": 4, "grid_cell_size": cell, "grid_spacing": 16},
+        {"type": "AudioSource"},
+    ], [
+        node("Back", [image("rounded_panel", [0.99, 0.95, 0.98, 0.96])], anchor=(0.5, 0), pos=(0, 345),
+             size=(1000, 690)),
+        node("Coins", [image("rounded_panel", [1, 1, 1, 0.9]),
+                       {"type": "MoneyCountDisplayWidget", "money_text_display": join(p, "Coins/Text"),
+                        "set_as_global_static": False}],
+             [text_node("Text", "", 48, DEEP, stretch=True)], anchor=(1, 0), pos=(-200, 630), size=(260, 84)),
+        node("Tabs", [], [tab_button(join(p, "Tabs/TabTemplate"))], anchor=(0, 0), pos=(-10, 630),
+             size=(300, 130)),
+        node("Grid", [], [grid_view(join(p, "Grid/GridTemplate"))], anchor=(0.5, 0), pos=(0, 300),
+             size=(900, 540)),
+        item_button(join(p, "ItemButtonTemplate"), PICKER_K),
+        node("UpperSpot", [], anchor=(0.5, 0), pos=(0, 800), size=(10, 10)),
+        node("Indications", [], [
+            node("NotEnoughMoney", [image("rounded_panel", [1, 0.5, 0.5, 0.95])],
+                 [text_node("Text", "Not enough coins!", 50, CREAM, stretch=True)], active=False,
+                 size=(560, 110)),
+        ], anchor=(0.5, 0), pos=(0, 760), size=(10, 10)),
+        {"template": "hub/popup", "name": "Popup"},
+    ], active=False, stretch=True)
+
+
+def insert_template(p):
+    """The lipstick laid into a colour's button: its tip takes the colour; chosen, it stands up higher."""
+    return node("InsertTemplate", [{
+        "type": "MeshVisualInsertWidget", "internal_mesh_holder": join(p, "Holder"),
+        "internal_renderer": join(p, "Holder/Tip"), "unselected_positioning_transform": join(p, "Down"),
+        "selected_positioning_transform": join(p, "Up")}], [
+        node("Holder", [], [
+            node("Body", [image("rounded_panel", GOLD, raycastTarget=False)], pos=(0, -18), size=(34, 60)),
+            node("Tip", [image("circle", PINK, raycastTarget=False)], pos=(0, 26), size=(34, 40)),
+        ], pos=(-66, 40), size=(40, 100)),
+        node("Down", [], pos=(-66, 40), size=(10, 10)),
+        {"name": "Up", "scale": [1.25, 1.25, 1.25], "components": [
+            {"type": "RectTransform", "anchoredPosition": [-66, 62], "sizeDelta": [10, 10]}]},
+    ], active=False, size=(40, 100))
+
+
+def makeup_picker():
+    """The make-up station's screen: what to do and how far she is, the cursor, and the colours."""
+    top = node("Top", [image("rounded_panel", [1, 1, 1, 0.92])], [
+        text_node("Text", "", 56, DEEP, anchor=(0.5, 1), pos=(0, -60), size=(820, 90)),
+        node("Bar", [image("rounded_panel", [1, 0.85, 0.93, 1])], [
+            node("Fill", [image("rounded_panel", PINK, imageType="filled", fillMethod="horizontal",
+                                fillOrigin=0, fillAmount=0)], stretch=True),
+            text_node("Text", "0%", 44, DEEP, stretch=True)], anchor=(0.5, 0), pos=(0, 50), size=(700, 64)),
+    ], anchor=(0.5, 1), pos=(0, -140), size=(900, 220))
+    cursor = node("Cursor", [image("circle", [1, 1, 1, 0.7], raycastTarget=False)],
+                  [node("Dot", [image("circle", PINK, raycastTarget=False)], size=(24, 24))],
+                  active=False, size=(70, 70))
+    return {"name": "MakeUpPicker", "components": [
+        {"type": "StoreManager", "storeUIWidget": "Canvas/Screen", "item3DDisplayWidget": "Relay",
+         "my_moneyCountDisplayWidget": "Canvas/Screen/Coins", "only_before_the_run": False,
+         "scene_store": False},
+        {"type": "MakeUpMiniGameUIWidget", "my_canvas": "Canvas", "main_text": "Canvas/Top/Text",
+         "progress_fill": "Canvas/Top/Bar/Fill", "progress_text": "Canvas/Top/Bar/Text",
+         "makeup_meshVisualInsertWidget_TEMPLATE": "Canvas/InsertTemplate",
+         "CONNECTED_STORE_SELECTION_DISPLAY": "Relay",
+         "MAKE_UP_STORE_ITEMS_DATASET_SO_TEMPLATE": "store/makeup_picker_catalogue",
+         "aim_cursor": "Canvas/Cursor", "aim_start": "Canvas/AimStart", "cursor_bottom_limit": "Canvas/Screen/Back"}],
+        "children": [
+            {"name": "Canvas", "active": False, "components": [canvas(30)], "children": [
+                top, picker_screen("Canvas/Screen"), insert_template("Canvas/InsertTemplate"), cursor,
+                node("AimStart", [], anchor=(0.5, 0.5), pos=(-260, 60), size=(10, 10))]},
+            {"name": "Relay", "active": False, "components": [{"type": "RelayStoreSelectionDisplayWidget"}]}]}
 
 
 if __name__ == "__main__":

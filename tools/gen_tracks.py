@@ -73,6 +73,7 @@ EXTRAS = {
          6: [("money_row3", 0.0)]},
     28: {1: [("turntable", 0.0)], 2: [("coin_block", 0.0)], 3: [("button_coins", -0.6)], 4: [("cannon", 0.0)],
          5: [("jump_hurdle", 0.0)], 6: [("coin_sway", 0.0)], 0: [("slide_bar", 0.0)]},
+    29: {1: [("makeup_station", 0.0)], 5: [("coin_ring", 0.0)]},
 }
 # Levels whose heroine starts with long hair (the scissors there are worth meeting).
 LONG_HAIR_START = {27}
@@ -203,6 +204,7 @@ def element_templates():
     mechanism_templates(white)
     jump_templates(white)
     cannon_template(white)
+    makeup_station_template(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
     gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
     # Nearly opaque: the row behind must not read through a near sign.
@@ -726,6 +728,59 @@ def cannon_template(white):
                              "collisionSelectionWidgets": [f"Wheel/S{i}" for i in range(6)]}],
              "children": [shape("cylinder", white, (0, 0, 0.05), (0.5, 0.1, 0.5), "Hub", segments=16) | {"rotation": [90, 0, 0]}]
              + sectors}],
+    })
+
+
+# The make-up station's colours: the store's make-up items (content/data/store/items) and how they look.
+MAKEUP_COLORS = [("gold_makeup", "#e8b33a"), ("rainbow_makeup", "#b45cff"), ("winter_makeup", "#5fb8ff"),
+                 ("sunflower_makeup", "#ffcf26"), ("purple_makeup", "#8a3cc9"),
+                 ("black_and_while_polka_makeup", "#3a2a3a")]
+MAKEUP_DEFAULT = "#ff4f7d"  # the colour every player starts with (the default make-up item)
+
+
+def makeup_station_template(white):
+    """The make-up station: a vanity beside the road; the run stops at its line, the camera closes in on
+    her face and the finger paints her lips with a lipstick (its look is posed by its placement record)."""
+    wood = world_material("vanity_wood", "#f6c7dc", rim=0.4)
+    mirror = world_material("vanity_mirror", "#cfeeff", rim=0.7)
+    gold = world_material("lipstick_gold", "#ffc629", rim=0.6)
+    tip = world_material("lipstick_tip", MAKEUP_DEFAULT, rim=0.3)
+    colours = [{"storeItemMetaData_SO": f"store/items/{name}", "main_color": colour}
+               for name, colour in MAKEUP_COLORS]
+    write(os.path.join(TEMPLATES, "makeup_station.json"), {
+        "name": "MakeUpStation",
+        "components": [
+            {"type": "MakeUpWidget", "instructions": "Drag to paint her lips!", "makeUpType": "lipstick",
+             # The face's picture: u runs round from her right side (her front at 0.25), v from the chin up;
+             # each area is the oval in its rectangle.
+             "lipstick_mask": [[0.2, 0.335, 0.1, 0.065]], "detector_columns": 6, "detector_rows": 3,
+             "tool_reach": 0.02,
+             "eyeshadow_mask": [[0.167, 0.56, 0.05, 0.06], [0.283, 0.56, 0.05, 0.06]],
+             "system_visual_holder": "Vanity", "lipstick_tool": "Tool",
+             "task_complete_particle_system": "Sparkle", "tool_color": MAKEUP_DEFAULT,
+             "DEFAULT_MAKE_UP_COLOR_DATA": {"storeItemMetaData_SO": "store/items/default_makeup",
+                                            "main_color": MAKEUP_DEFAULT},
+             "use_makeup_color_data_list": True, "makeUpColorData_list": colours},
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 0.4], "center": [0, 1, 0]},
+            {"type": "LayoutDataWidget", "section_length": SECTION * 2}],
+        "children": [
+            {"name": "Vanity", "position": [1.7, 0, 0.4], "rotation": [0, -30, 0], "children": [
+                shape("box", wood, (0, 0.45, 0), (0.9, 0.9, 0.5), "Table"),
+                shape("box", wood, (0, 1.35, 0.2), (0.8, 0.9, 0.08), "Frame"),
+                shape("box", mirror, (0, 1.35, 0.15), (0.65, 0.75, 0.04), "Mirror"),
+                shape("sphere", gold, (-0.25, 0.96, -0.05), (0.12, 0.12, 0.12), "Jar"),
+                shape("cylinder", tip, (0.2, 1.0, -0.05), (0.06, 0.2, 0.06), "Stick", segments=12)]},
+            {"name": "Tool", "active": False,
+             "components": [{"type": "MakeUpToolWidget", "visual": "Tool/Visual",
+                             "colored_section_renderer": "Tool/Visual/Model/Tip"}],
+             "children": [{"name": "Visual", "children": [{
+                 "name": "Model",
+                 "components": [{"type": "PlaceableWidget", "itemID": 200,
+                                 "placeableData_SO": "store/placements/lipstick"}],
+                 # The tip at the model's origin, the body behind it along y.
+                 "children": [shape("cylinder", tip, (0, 0.02, 0), (0.034, 0.04, 0.034), "Tip", segments=12),
+                              shape("cylinder", gold, (0, 0.085, 0), (0.042, 0.09, 0.042), "Body", segments=12)]}]}]},
+            burst("Sparkle", "#ff9ad5", 90, 2.0) | {"position": [0, 1.4, 0]}],
     })
 
 

@@ -1,6 +1,7 @@
 #include "apps/lumette-sim/Autoplay.h"
 
 #include "apps/lumette-sim/AutoplayHome.h"
+#include "apps/lumette-sim/AutoplayMakeUp.h"
 #include "apps/lumette-sim/AutoplayScreens.h"
 #include "apps/lumette-sim/AutoplayStore.h"
 
@@ -22,6 +23,7 @@
 #include "game/core/LoadingScreenManager.h"
 #include "game/keyitems/KeyItemCollectableWidget.h"
 #include "game/levels/LevelInstanceManager.h"
+#include "game/minigames/MakeUpWidget.h"
 #include "game/mounts/MountPartsItemWidget.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/outcome/LevelContinueWidget.h"
@@ -392,6 +394,7 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
     bool down = true;
     bool regrip = false;  // lifted at the screen's edge, to press again next frame
     double fireAt = -1;   // when she taps a station's button
+    MakeUpPlayer makeUp;
     int framesUnheard = 0;
     double started = world.time().time;
     double realStart = world.time().unscaledTime;
@@ -428,6 +431,15 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
             world.StepFrames(1);
             continue;
         }
+        // A make-up station holds the run until her lips are painted: the steering finger comes up.
+        if (auto* station = MakeUpWidget::active_station.get()) {
+            if (down) input.EndTouch(kFinger, finger);
+            down = false;
+            makeUp.Step(world, *station, rng);
+            world.StepFrames(1);
+            continue;
+        }
+        makeUp.Leave(world);
         // Controls handed back after a pause (a rewarded video, a revive) forget the finger: lift it and
         // press again, as a player would.
         auto* router = TouchInteractionWidget::instance.get();

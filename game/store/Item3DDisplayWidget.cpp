@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/content/Content.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
@@ -33,6 +35,18 @@ void Item3DDisplayWidget::Update() {
     if (!item_holder) return;
     Transform& t = *item_holder;
     t.localRotation = t.localRotation * math::Euler(rotation * Time::deltaTime());
+}
+
+GameObject* Item3DDisplayWidget::GetPlaceableAsset(ItemID id) {
+    const PlaceableWidgetEntry* entry =
+        placeableWidgetsDataSet_SO ? placeableWidgetsDataSet_SO->Find(id) : nullptr;
+    if (!entry || entry->placeable.name.empty()) return nullptr;
+    GameObject* copy = world().content().InstantiateTemplate(
+        entry->placeable.name, item_holder ? item_holder->gameObject() : gameObject());
+    if (!copy) return nullptr;
+    if (auto* placeable_widget = copy->GetComponent<PlaceableWidget>())
+        placeable_widget->ApplyPlacementData(PlacementType::store);
+    return copy;
 }
 
 void Item3DDisplayWidget::SetUp(const StoreItemMetaData_SO& item) {

@@ -10,6 +10,7 @@
 #include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/store/StoreCatalogue.h"
+#include "game/store/StorePlacement.h"
 
 namespace lumette {
 
@@ -29,6 +30,7 @@ public:
     Ref<Camera> preview_camera;
     Ref<Image> preview_image;
     Vec2 picture_size{512, 512};
+    Asset<PlaceableWidgetsDataSet_SO> placeableWidgetsDataSet_SO;
     template <class V>
     void Fields(V& v) {
         v("preview_camera", preview_camera);
@@ -38,6 +40,7 @@ public:
         v("character_animator", character_animator);
         v("boyfriendCharacterStructureWidget", boyfriendCharacterStructureWidget);
         v("rotation", rotation);
+        v("placeableWidgetsDataSet_SO", placeableWidgetsDataSet_SO);
     }
 
     void Awake() override;
@@ -47,6 +50,10 @@ public:
     void SetUp(const StoreItemMetaData_SO& item) override;
     // What the preview shows now: him, dance or none.
     ItemCategoryID showing() const { return showing_; }
+    // A new copy, under the turning holder, of the first placeable model listed for that item, posed for
+    // the store; null when none is listed or it cannot be built.
+    GameObject* GetPlaceableAsset(ItemID id);
+    Ref<GameObject> placeable;
 
 private:
     ItemCategoryID showing_ = ItemCategoryID::none;

@@ -24,7 +24,7 @@ SaveData* Save() {
 }  // namespace
 
 void StoreManager::Awake() {
-    instance = this;
+    if (scene_store) instance = this;
 }
 
 void StoreManager::OnDestroy() {

@@ -27,6 +27,8 @@ public:
     Ref<MoneyCountDisplayWidget> my_moneyCountDisplayWidget;
     // The main store offers itself only on the start screen; a tool picker sets this off.
     bool only_before_the_run = true;
+    // The level's main store is the scene's store (instance); a tool picker's store is not.
+    bool scene_store = true;
     template <class V>
     void Fields(V& v) {
         v("storeUIWidget", storeUIWidget);
@@ -37,6 +39,7 @@ public:
         v("things_to_hide_when_store_opens", things_to_hide_when_store_opens);
         v("my_moneyCountDisplayWidget", my_moneyCountDisplayWidget);
         v("only_before_the_run", only_before_the_run);
+        v("scene_store", scene_store);
     }
 
     bool is_setup = false;

@@ -57,12 +57,15 @@ def main():
     ap.add_argument("--from-level", type=int, default=0, help="levels won in the starting save")
     ap.add_argument("--run", default="first_levels", help="which rows of the table this run must reach")
     ap.add_argument("--no-misses", action="store_true", help="a careful run: every contest won at 100 %%")
+    ap.add_argument("--save-extra", default="{}",
+                    help="JSON fields added to the starting save (what she owns, for one)")
     args = ap.parse_args()
 
     with tempfile.TemporaryDirectory() as data:
         if args.from_level:
-            autoplay_run.pack("autoplay check", args.save_tool, data,
-                              {"fake_current_level_index": args.from_level, "main_tutorial_given": True})
+            record = {"fake_current_level_index": args.from_level, "main_tutorial_given": True}
+            record.update(json.loads(args.save_extra))
+            autoplay_run.pack("autoplay check", args.save_tool, data, record)
         _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, args.levels, args.seed,
                                            ["--no-misses"] if args.no_misses else [])
 
