@@ -45,3 +45,5 @@ keyshot() {
 keyshot keyitem-run 5 --seconds 20 --touch-script docs/screenshots/keep_right.jsonl
 keyshot keyitem-burst 5 --seconds 37.5 --touch-script docs/screenshots/keep_right.jsonl
 keyshot keyitem-podium 23 --seconds 38 --touch-script docs/screenshots/keep_left.jsonl
+# The make-up station half-way: the run stopped, the close-up of her face, her lips half painted, the colours.
+keyshot makeup 29 --seconds 15.5 --touch-script docs/screenshots/makeup.jsonl
