@@ -7,10 +7,13 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Storage.h"
 #include "engine/core/World.h"
+#include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
+#include "game/boyfriend/BoyfriendVisualWidget.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
+#include "game/scenario/LevelCompleteScenario.h"
 #include "game/shared/ReachedLedger.h"
 
 namespace lumette {
@@ -82,6 +85,10 @@ Json PlayFacts::Facts() const {
         facts["save_hash"] = hex;
     }
     facts["scene_loads"] = loads_;
+    // The boyfriend waiting at the finish: the one chosen in the store.
+    if (auto* finish = LevelCompleteScenario::instance.get())
+        if (auto* him = finish->boyfriendCharacterStructureWidget.get())
+            if (auto* look = him->ACTIVE_BOYFRIEND.get()) facts["finish_boyfriend"] = EnumName(look->itemID);
     // The ledger counts for the whole process: only what this play met is its fact.
     Json reached = Json::object();
     for (const auto& [key, count] : ReachedLedger::Counts()) {

@@ -2,8 +2,8 @@
 // What a recorded or scripted play is checked against: one digest of the game's state per frame (the
 // scene, the save's counters, the run's coins, where the heroine is on the track) and, at the end, the
 // facts as JSON: the scene, the level number, the save's coins, keys, stars and level counters, a hash of
-// the save file's bytes, the scenes loaded on the way (a lost level shows as its scene loaded again) and
-// the reached ledger's counts of what this play met.
+// the save file's bytes, the scenes loaded on the way (a lost level shows as its scene loaded again), the
+// boyfriend waiting at the finish, and the reached ledger's counts of what this play met.
 #include <cstdint>
 #include <map>
 #include <string>
