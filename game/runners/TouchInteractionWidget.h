@@ -53,8 +53,11 @@ public:
     void Activate(bool activate);
 
 private:
+    bool OnAControl(Vec2 screen);
+
     std::vector<Touch> queued_;
     bool adopt_held_ = false;
+    std::vector<int> control_fingers_;  // went down on a control; left alone until they lift
 };
 
 }  // namespace lumette

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/track/DualBodyPartsItemChoiceWidget.h"
@@ -216,6 +221,40 @@ TEST_F(WholeRunTest, TheFirstRunGuideShowsOnAFreshSaveOnlyAndClosingItStartsTheR
     EXPECT_TRUE(manager->run_started());
     EXPECT_FALSE(guideGo->activeSelf());
     EXPECT_EQ(starts(), 1);
+}
+
+// A finger that goes down on a control in the run (the in-level retry) is the control's: it presses the
+// button and never runs her; the next finger on the road does.
+TEST_F(WholeRunTest, AFingerDownOnAControlNeverRunsHer) {
+    world().System<RenderWorld>().SetScreenSize({1080, 1920});
+    StartEmptyRun();
+    if (HasFatalFailure()) return;
+    GameObject* retryGo = Make("Retry", Make("Canvas")->AddComponent<Canvas>()->gameObject());
+    auto* rect = retryGo->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = Vec2(0.9f, 0.9f);
+    rect->sizeDelta = Vec2(200, 200);
+    retryGo->AddComponent<Image>();
+    int retries = 0;
+    retryGo->AddComponent<Button>()->onClick.Add([&] { ++retries; });
+    Step(1);
+
+    TouchDown(972, 1728);  // on the button
+    Step(10);
+    TouchMove(700, 1728);
+    Step(10);
+    EXPECT_EQ(runner->distanceTravelled(), 0.f);
+    EXPECT_EQ(runner->calc_local_x, 0.f);
+    TouchUp();
+    EXPECT_EQ(retries, 0);  // dragged off before lifting: no click either
+    TouchDown(972, 1728);
+    TouchUp();
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(runner->distanceTravelled(), 0.f);
+
+    TouchDown(540, 600);  // on the road
+    Step(10);
+    EXPECT_GT(runner->distanceTravelled(), 0.f);
+    TouchUp();
 }
 
 }  // namespace
