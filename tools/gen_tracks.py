@@ -278,16 +278,24 @@ def element_templates():
         "components": [{"type": "PartsItemWidget", "bodyPartWidget_list": ["Holder/Part"],
                         "collection_effect_point": "", "parts_holder": "Holder"},
                        {"type": "SphereCollider", "isTrigger": True, "radius": 0.45, "center": [0, 0.8, 0]},
-                       {"type": "PickupSign", "item": "", "label": "Label/Name", "pad": "Pad", "group": "Label"}],
+                       {"type": "PickupSign", "item": "", "label": "Label/Name", "pad": "Pad", "group": "Label",
+                        "picture": "Holder/Picture/Image", "gift": "Holder/Gift"}],
         "children": [{"name": "Holder", "position": [0, 0.8, 0],
                       "children": [{"name": "Part", "components": [{"type": "BodyPartWidget"}]},
-                                   # A wrapped gift in a soap bubble: what she takes is a surprise to unwrap.
-                                   shape("box", world_material("gift", "#ff6fae", rim=0.4), (0, 0, 0),
-                                         (0.34, 0.34, 0.34), "Gift"),
-                                   shape("box", white, (0, 0, 0), (0.36, 0.36, 0.08), "RibbonA"),
-                                   shape("box", white, (0, 0, 0), (0.08, 0.36, 0.36), "RibbonB"),
+                                   # The part's own picture floats in the soap bubble; a part without one
+                                   # comes as a wrapped gift.
+                                   dict(sign("Picture", (0, 0, 0), (62, 62), [
+                                       {"name": "Image", "components": [
+                                           rect((0, 0), (1, 1)),
+                                           {"type": "Image", "sprite": "", "preserveAspect": True,
+                                            "raycastTarget": False}]}]), active=False),
+                                   {"name": "Gift", "children": [
+                                       shape("box", world_material("gift", "#ff6fae", rim=0.4), (0, 0, 0),
+                                             (0.34, 0.34, 0.34), "Box"),
+                                       shape("box", white, (0, 0, 0), (0.36, 0.36, 0.08), "RibbonA"),
+                                       shape("box", white, (0, 0, 0), (0.08, 0.36, 0.36), "RibbonB")]},
                                    shape("sphere", world_material("bubble", "#dff4ff", rim=0.9, alpha=0.35),
-                                         (0, 0, 0), (0.6, 0.6, 0.6), "Bubble")]},
+                                         (0, 0, 0), (0.72, 0.72, 0.72), "Bubble")]},
                      shape("cylinder", white, (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad"),
                      sign("Label", (0, 1.45, 0), (104, 34), [text("Name", (0, 0), (1, 1), 24)])],
     })

@@ -185,6 +185,15 @@ void PickupSign::Start() {
     for (const auto& w : it->bodyPartWidget_list)
         if (w) part = w.get();
     if (auto* l = label.get()) l->SetText(part ? std::string(DisplayName(part->bodyPartID)) : std::string());
+    const std::string name = part ? PartPictureName(part->bodyPartID) : std::string();
+    const bool pictured = picture && !name.empty() && world().content().PictureExists(name);
+    if (pictured) picture->sprite = name;
+    // The picture's canvas is the image's parent; the gift stands in for a part without a picture.
+    if (picture)
+        if (GameObject* canvas =
+                picture->transform().parent() ? picture->transform().parent()->gameObject() : nullptr)
+            canvas->SetActive(pictured);
+    if (auto* g = gift.get()) g->SetActive(!pictured);
     if (auto* p = pad.get())
         if (auto m = p->material()) {
             Color c = TrackLevel::CanIndicateCollectionStatus()

@@ -111,6 +111,8 @@ public:
     Ref<PartsItemWidget> item;
     Ref<TextLabel> label;
     Ref<MeshRenderer> pad;
+    Ref<Image> picture;    // the part's own picture, when the icon atlas has one
+    Ref<GameObject> gift;  // shown instead where there is no picture
     SignDistanceFade fade;
 
     template <class V>
@@ -118,6 +120,8 @@ public:
         v("item", item);
         v("label", label);
         v("pad", pad);
+        v("picture", picture);
+        v("gift", gift);
         v("group", fade.group);
         v("close_gone", fade.close_gone);
         v("close_full", fade.close_full);

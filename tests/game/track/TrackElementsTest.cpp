@@ -4,6 +4,7 @@
 #include "engine/spline/Spline.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/track/DualGatesWidget.h"
+#include "game/track/GateSign.h"
 #include "game/track/TrackFixture.h"
 
 namespace lumette {
@@ -374,6 +375,27 @@ TEST_F(PickUpTest, BotTakesBadPicksWithinItsBudget) {
     EXPECT_FALSE(zones[0]->partsItemWidgets[0]->taken());
     for (int z = 1; z <= 7; ++z) EXPECT_TRUE(zones[z]->partsItemWidgets[0]->taken()) << z;
     for (int z = 8; z < 10; ++z) EXPECT_TRUE(zones[z]->partsItemWidgets[1]->taken()) << z;
+}
+
+// A pick-up shows the part it gives as the icon atlas pictures it, floating in its bubble; a part with no
+// picture comes as a wrapped gift rather than an empty frame.
+TEST_F(PickUpTest, APickUpShowsItsPartsPictureOrElseAGift) {
+    for (BodyPartID id : {BodyPartID::bun_hair, BodyPartID::none}) {
+        SCOPED_TRACE(EnumName(id));
+        GameObject* itemGo = world().content().InstantiateTemplate("parts_item");
+        ASSERT_TRUE(itemGo);
+        auto* part = itemGo->GetComponentInChildren<BodyPartWidget>(true);
+        ASSERT_TRUE(part);
+        part->bodyPartType = BodyPartType::hair;
+        part->bodyPartID = id;
+        Step(1);
+        auto* sign = itemGo->GetComponent<PickupSign>();
+        ASSERT_TRUE(sign && sign->picture && sign->gift);
+        const bool pictured = id != BodyPartID::none;
+        EXPECT_EQ(sign->picture->gameObject()->activeInHierarchy(), pictured);
+        EXPECT_EQ(sign->gift->activeSelf(), !pictured);
+        EXPECT_EQ(sign->picture->sprite, pictured ? "part_bun_hair" : "");
+    }
 }
 
 using RunFlowTest = TrackTest;
