@@ -11,12 +11,14 @@ def fail(checker, message):
     sys.exit(1)
 
 
-def pack(checker, save_tool, data, record):
-    """Writes the record as the save file in data, as the game would have saved it."""
+def pack(checker, save_tool, data, record, hostile=False):
+    """Writes the record as the save file in data, as the game would have saved it (a hostile record as
+    it stands, for the game to meet)."""
     source = os.path.join(data, "start.json")
     with open(source, "w") as f:
         json.dump(record, f)
-    packed = subprocess.run([save_tool, "pack", "--data-dir", data, source], capture_output=True, text=True)
+    packed = subprocess.run([save_tool, "pack", *(["--as-is"] if hostile else []), "--data-dir", data, source],
+                            capture_output=True, text=True)
     if packed.returncode != 0:
         fail(checker, "lumette-save pack failed: " + packed.stderr.strip())
 

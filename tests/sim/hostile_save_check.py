@@ -32,7 +32,7 @@ def main():
                "chest_keys_count": INT_MAX, "personal_progress_overall_level": INT_MAX,
                "current_level_index": -5, "first_time_setup_complete": True}
     with tempfile.TemporaryDirectory() as data:
-        pack("hostile save check", args.save_tool, data, hostile)
+        pack("hostile save check", args.save_tool, data, hostile, hostile=True)
         _, saved, lines = play("hostile save check", args.sim, args.save_tool, data, 1, 7)
         kept = os.path.exists(os.path.join(data, "game_data.dat.damaged-1"))
 

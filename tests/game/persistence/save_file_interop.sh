@@ -42,6 +42,24 @@ cmp -s "$WORK/out.json" "$WORK/dump.json" || fail "lumette-save dump differs fro
 openssl enc -d -aes-256-cbc -K "$KEY" -iv "$IV" -in "$WORK/tool/game_data.dat" | cmp -s - "$WORK/in.json" ||
     fail "lumette-save pack did not write openssl's format"
 
+# pack checks the record as the game reads it: a member of the wrong kind or one the record does not have
+# is refused with its name and exit 2, and the good file already there stays as it was; a record that
+# gives only some members packs (the rest keep their defaults).
+cp "$WORK/tool/game_data.dat" "$WORK/good.dat"
+for CASE in 'coin_count:{"coin_count": "lots"}' 'coin_cout:{"coin_cout": 5}' 'not an object:[1]'; do
+    NAME=${CASE%%:*}
+    printf '%s\n' "${CASE#*:}" > "$WORK/case.json"
+    set +e
+    "$SAVE_TOOL" pack --content "$CONTENT" --data-dir "$WORK/tool" "$WORK/case.json" 2> "$WORK/err.txt"
+    RC=$?
+    set -e
+    [ $RC -eq 2 ] || fail "pack of a record with $NAME exited $RC, not 2"
+    grep -q "$NAME" "$WORK/err.txt" || fail "pack of a record with $NAME did not name it: $(cat "$WORK/err.txt")"
+    cmp -s "$WORK/tool/game_data.dat" "$WORK/good.dat" || fail "a refused pack ($NAME) replaced the good file"
+done
+printf '{"main_tutorial_given": true}\n' > "$WORK/one.json"
+"$SAVE_TOOL" pack --content "$CONTENT" --data-dir "$WORK/tool" "$WORK/one.json" || fail "a one-member record was refused"
+
 # A file that cannot be read: a clear message and exit 2.
 printf 'not a save' > "$WORK/tool/game_data.dat"
 set +e
