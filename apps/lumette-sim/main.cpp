@@ -171,6 +171,12 @@ int main(int argc, char** argv) {
     }
     if (!startUpRun) {
         HeadlessLoop::Run(world, frames);
+        // What ran, in a line: the frames stepped and where the game stood after them.
+        Json line;
+        line["frames"] = frames;
+        line["scene"] = world.scenes().ActiveSceneName();
+        if (auto* level = LevelInstanceManager::instance.get()) line["level_instance"] = level->name();
+        std::printf("%s\n", line.dump().c_str());
         return 0;
     }
     auto lifted = [] {

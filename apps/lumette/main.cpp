@@ -1,6 +1,8 @@
 // lumette: the game in a window. Loads content/, starts at "_index" (or --scene) and plays.
 //   lumette [--content DIR] [--data-dir DIR] [--scene NAME] [--seed S] [--size WxH]
-//   lumette --screenshot FILE [--frames N] [--size WxH] [--scene NAME]   (offscreen, writes a PNG)
+//   lumette --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--data-dir DIR]
+//                              offscreen, writes a PNG after N frames (270: past the loading curtain), on a
+//                              save of its own unless a folder is named
 //   lumette --record FILE      records the play from the start to FILE (written when the window closes)
 //   lumette --replay FILE      plays a recording back in the window and says whether it went as recorded
 //   lumette --developer        turns the developer switch on (F1 then opens the control panel)
@@ -51,7 +53,7 @@ void NoDisplay(const std::string& why) {
         "lumette: no display is available here (%s).\n"
         "  Play in a browser instead: bash tools/serve-web.sh, then open http://127.0.0.1:8080/\n"
         "  or watch it play itself without a window: build/native/apps/lumette-sim --autoplay --levels 3\n"
-        "  A picture of the game without a display: lumette --screenshot shot.png --frames 120\n",
+        "  A picture of the game without a display: build/native/apps/lumette --screenshot shot.png\n",
         why.c_str());
 }
 
@@ -97,7 +99,8 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string scene = "_index";
     std::string screenshot;
-    int frames = 120;
+    // Past the loading curtain (it lifts at about three seconds): the default picture shows the game.
+    int frames = 270;
     int width = 0, height = 0;
     unsigned long long seed = 0;
     bool seeded = false;
@@ -177,6 +180,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A picture is taken on a save of its own unless a folder is named: it never plays on the player's.
+    std::unique_ptr<FreshFolder> shotFolder;
+    if (shooting && dataDir.empty()) {
+        shotFolder = std::make_unique<FreshFolder>("lumette-screenshot");
+        dataDir = shotFolder->path.string();
+    }
     if (dataDir.empty()) dataDir = desktop::UserDataFolder();
     if (dataDir.empty()) dataDir = "lumette-data";  // last resort: beside the working folder
     if (!replay) Storage::SetDataDir(dataDir);
