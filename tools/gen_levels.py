@@ -52,6 +52,13 @@ INSTANCE_LEVELS = [
     ("lvl_turntable_town", 0, True, 2.7, 4, ["circular_conveyor", "bomb"]),
     # The make-up station: the run stops for her lips to be painted in a colour from the store.
     ("lvl_lipstick_lounge", 0, True, 2.6, 5, ["makeup"]),
+    # Mounts and helpers: tracks of barriers, blades and chasers where the start screen offers the helper
+    # dragon, the unicorn to dress, and the rainbow road.
+    ("lvl_fire_fields", 0, True, 2.7, 0, []),
+    ("lvl_unicorn_parade", 2, False, 2.6, 3, []),
+    ("lvl_cloud_hop", 0, True, 2.7, 1, []),
+    ("lvl_barrier_bridge", 0, True, 2.8, 6, []),
+    ("lvl_rainbow_ride", 0, False, 2.7, 3, ["unicorn"]),
 ]
 # Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
 KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
@@ -61,6 +68,7 @@ KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("
                    "lvl_helping_hands": ("large_hands", "podium")}
 # Levels lit differently from the default pastel ambient.
 AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
+           "lvl_rainbow_ride": "#efd8ff", "lvl_unicorn_parade": "#f3e2ff",
            "lvl_turtle_trot": "#cff5e4"}
 NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circular_conveyor", "eyeshadow",
          "bomb", "unicorn", "beauty_shield", "chest_key", "mini_dragon"]
@@ -71,7 +79,9 @@ DATA_SETS = {
                          + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way", "lvl_stunt_street",
                             "lvl_alpaca_picnic", "lvl_giraffe_garden"]
                          + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll"]
-                         + ["lvl_snip_salon", "lvl_turntable_town", "lvl_lipstick_lounge"]),
+                         + ["lvl_snip_salon", "lvl_turntable_town", "lvl_lipstick_lounge"]
+                         + ["lvl_fire_fields", "lvl_unicorn_parade", "lvl_cloud_hop", "lvl_barrier_bridge",
+                            "lvl_rainbow_ride"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
@@ -85,7 +95,7 @@ THEME_LOOKS = {"Winter Party": ("#4f9fe8", "star"), "Garden Fairy": ("#4fae5a", 
                "Super Hero": ("#e0483a", "crown")}
 BONUS_LEVELS = {"dress_up_inserts": (3, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
 # Levels with a gate that puts her on a mount near the start.
-RIDES = {"lvl_unicorn_meadow": "unicorn"}
+RIDES = {"lvl_unicorn_meadow": "unicorn", "lvl_rainbow_ride": "unicorn"}
 # The key item the boyfriend brings as a gift at the end of a level.
 GIFTS = {"lvl_money_roll": "snowflake"}
 
@@ -158,7 +168,9 @@ def main():
                 "levelIndexDatas": [],
                 "BASELINE_BODY_PARTS_DATBASE": "body_parts"}]},
             {"name": "GameManager", "components": [{"type": "GameManager"}]},
-            {"template": "hub/level_hub", "name": "Hub"},
+            {"template": "hub/level_hub", "name": "Hub", "overrides": {"AssetsManager": {
+                "start_screen_main_RV_offer": "StartScreenOffer/Offer",
+                "dragonHelperWidget_singleton": "RunRig/MiniDragon"}}},
             {"template": "outcome/level_complete", "name": "LevelComplete"},
             {"template": "outcome/level_continue", "name": "LevelContinue"},
             {"template": "outcome/level_failed", "name": "LevelFailed"},

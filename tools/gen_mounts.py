@@ -216,7 +216,22 @@ PARTS = {
     "giraffe_scarf_2": ("necklace_point", lambda: necklace("scarf", "#ff5a7a", "#ffd75e", 0.95)),
     "giraffe_shoes": ("shoes_point_1", lambda: shoes("#8f5bd6", "#ffd75e", 0.95)),
     "giraffe_shoes_2": ("shoes_point_1", lambda: shoes("#ff8a3c", "#ffffff", 0.95)),
+    # The unicorn wears the horse's and the winged horse's parts: its own head and neck are a horse's.
+    "horse_flat_hat": ("hat_point", lambda: hat("top", "#6fa8ff", "#ffffff", 0.85)),
+    "horse_sombrero_hat": ("hat_point", lambda: hat("cowboy", "#ffd75e", "#ff5a7a", 0.9)),
+    "flyinghorse_cowboi_hat": ("hat_point", lambda: hat("cowboy", "#b58cff", "#ffd75e", 0.85)),
+    "horse_normal_glasses": ("glasses_point", lambda: glasses("round", "#ffd75e", "#e6f7ff", 0.9)),
+    "horse_heart_glasses": ("glasses_point", lambda: glasses("shades", "#ff4fa3", "#ff8fd0", 0.9)),
+    "horse_tie": ("necklace_point", lambda: necklace("scarf", "#b58cff", "#ffffff", 0.85)),
+    "horse_gold_chain": ("necklace_point", lambda: necklace("beads", "#ffd75e", "#ff5a7a", 0.85)),
+    "flyinghorse_1_scarf": ("necklace_point", lambda: necklace("scarf", "#6fdc8c", "#ffd75e", 0.85)),
 }
+# The parts each mount wears, by name: its own, or those of the animal it is built like.
+WEARS = {"alpaca": ("alpaca_",), "giraffe": ("giraffe_",), "unicorn": ("horse_", "flyinghorse_")}
+
+
+def parts_for(mount):
+    return [n for n in PARTS if n.startswith(WEARS.get(mount, (mount + "_",)))]
 
 
 def part_template(name, placement, pieces):
@@ -236,7 +251,84 @@ PET_LOOKS = {
     "pet_giraffe_target": {"mount": "giraffe", "hat": "giraffe_cowboy_hat_2", "glasses": "giraffe_glasses",
                            "necklace": "giraffe_scarf", "shoes": "giraffe_shoes_2",
                            "skin_standardColor_id": "yellow"},
+    "pet_unicorn_target": {"mount": "unicorn", "hat": "horse_sombrero_hat", "glasses": "horse_heart_glasses",
+                           "necklace": "horse_gold_chain", "skin_standardColor_id": "purple"},
 }
+
+
+# ---- the helper dragon -----------------------------------------------------------------------------------
+
+def mini_dragon():
+    """The little dragon of the start screen's offer: a round mint body with lilac wings and belly, a
+    snout it breathes fireballs from, and a coin it leaves where a shot element stood. Hidden until the
+    offer is taken; then it flies above and a little ahead of her, where the run camera sees it."""
+    scale_mat = material("mini_dragon_scales", "#7fe3b0")
+    belly = material("mini_dragon_belly", "#fff1c4")
+    wing = material("mini_dragon_wing", "#c59bff", rim=0.7)
+    horn = material("mini_dragon_horn", "#ffd75e", rim=0.6)
+    eye = material("mount_eye", "#2b2140", rim=0.2)
+    shine = material("mount_eye_shine", "#ffffff", rim=0)
+    fire = material("mini_dragon_fire", "#ff8a3c", rim=0.9)
+    core = material("mini_dragon_fire_core", "#ffe066", rim=0.9)
+    body = [shape("Body", "sphere", scale_mat, (0, 0, 0), (0.34, 0.3, 0.42)),
+            shape("Belly", "sphere", belly, (0, -0.04, 0.06), (0.26, 0.22, 0.3)),
+            shape("Head", "sphere", scale_mat, (0, 0.2, 0.24), (0.26, 0.24, 0.26)),
+            shape("Snout", "sphere", belly, (0, 0.15, 0.37), (0.16, 0.11, 0.13)),
+            shape("Tail", "cone", scale_mat, (0, -0.02, -0.3), (0.12, 0.3, 0.12), (-100, 0, 0), height=1),
+            shape("HornL", "cone", horn, (-0.07, 0.34, 0.2), (0.04, 0.1, 0.04), (-20, 0, 0), height=1),
+            shape("HornR", "cone", horn, (0.07, 0.34, 0.2), (0.04, 0.1, 0.04), (-20, 0, 0), height=1)]
+    for side, x in (("L", -1), ("R", 1)):
+        body.append(shape("Eye" + side, "sphere", eye, (x * 0.07, 0.24, 0.35), (0.05, 0.06, 0.04)))
+        body.append(shape("Shine" + side, "sphere", shine, (x * 0.07 + 0.01, 0.26, 0.37), (0.02, 0.02, 0.02)))
+        body.append(shape("Wing" + side, "box", wing, (x * 0.28, 0.1, -0.02), (0.32, 0.02, 0.22), (0, 0, x * 20)))
+    visual = {"name": "Visual", "children": body}
+    # The model alone is a template too: the icon atlas draws it for the offer's picture.
+    write(os.path.join(TEMPLATES, "helpers", "mini_dragon_model.json"), visual)
+    fireball = {"name": "Fireball", "active": False, "children": [
+        shape("Flame", "sphere", fire, (0, 0, 0), (0.22, 0.22, 0.22)),
+        shape("Core", "sphere", core, (0, 0, 0), (0.13, 0.13, 0.13)),
+        {"name": "Trail", "components": [{"type": "ParticleSystem", "duration": 0.3, "looping": True,
+                                          "emissionRate": 60, "startLifetime": [0.2, 0.35],
+                                          "startSpeed": [0.2, 0.5], "startSize": [0.08, 0.14],
+                                          "startColor": "#ffb347", "endColor": "#ff5a3c00",
+                                          "simulationSpace": "world"}]}]}
+    blast = {"name": "Blast", "active": False, "components": [{
+        "type": "ParticleSystem", "duration": 0.5, "bursts": [{"time": 0, "count": 30}],
+        "startLifetime": [0.3, 0.6], "startSpeed": [1.5, 3.0], "startSize": [0.1, 0.2],
+        "startColor": "#ffb347", "endColor": "#ff5a3c00", "simulationSpace": "world"}]}
+    widget = {"type": "DragonHelperWidget", "fire_from_point": "Visual/Snout", "fireball_template": "Fireball",
+              "fireball_explosion_singleton": "Blast", "coin_template": "Coin",
+              "follow_offset_vector": [0.7, 2.3, 0.9],
+              "visual_renderers": renderer_paths(visual, "Visual")}
+    write(os.path.join(TEMPLATES, "helpers", "mini_dragon.json"), {
+        "name": "MiniDragon", "components": [widget],
+        "children": [{"template": "helpers/mini_dragon_model", "name": "Visual"}, fireball, blast,
+                     {"template": "coin", "name": "Coin", "active": False}]})
+
+
+def dragon_pickup():
+    """A video pick-up on the track of a level noted for its own little dragon (where the start screen
+    offers none): run into it, watch the video, and the dragon beside it comes along for the rest."""
+    bubble = material("dragon_bubble", "#ffd6a8", rim=0.9)
+    badge = material("dragon_video_badge", "#ff7ac3", rim=0.4)
+    write(os.path.join(TEMPLATES, "offers", "rv_dragon_pickup.json"), {
+        "name": "DragonOffer",
+        "components": [{"type": "LayoutDataWidget", "section_length": 3},
+                       {"type": "SphereCollider", "isTrigger": True, "radius": 0.6, "center": [0, 0.9, 0]},
+                       {"type": "RVCollecableItemWidget", "PLACEMENT_NAME": "Mini_Dragon_Helper",
+                        "visual_holder": "Visual", "collected_effect": "Burst", "spin_on_start": True,
+                        "collected_event": [{"target": "Dragon", "call": "DragonHelperWidget.Activate"}]}],
+        "children": [
+            {"name": "Visual", "position": [0, 0.9, 0], "children": [
+                shape("Bubble", "sphere", bubble, (0, 0, 0), (0.8, 0.8, 0.8)),
+                shape("Badge", "box", badge, (0, 0, -0.42), (0.4, 0.4, 0.06))]},
+            # Its own dragon, shown waiting above the bubble (the scene's dragon stays away here).
+            {"template": "helpers/mini_dragon", "name": "Dragon", "position": [0, 1.9, 0],
+             "overrides": {"DragonHelperWidget": {"auto_set_visibility_to_false_on_start": False}}},
+            {"name": "Burst", "position": [0, 0.9, 0], "components": [{
+                "type": "ParticleSystem", "duration": 0.5, "startLifetime": [0.4, 0.7], "startSpeed": [2, 4],
+                "startSize": [0.08, 0.16], "startColor": "#ffb347", "endColor": "#ffffff00",
+                "bursts": [{"time": 0, "count": 24}], "emitShape": "sphere", "shapeRadius": 0.3}]}]})
 
 
 def icon_subjects():
@@ -244,7 +336,10 @@ def icon_subjects():
     path = os.path.join(ROOT, "icons", "subjects.json")
     with open(path) as f:
         subjects = [s for s in __import__("json").load(f) if not s["name"].startswith("mountpart_")]
+    subjects = [s for s in subjects if s["name"] != "mini_dragon"]
     subjects += [{"name": "mountpart_" + n, "template": "mount_parts/" + n} for n in PARTS]
+    # The start screen's offer shows the helper dragon.
+    subjects.append({"name": "mini_dragon", "template": "helpers/mini_dragon_model"})
     content_json.write_json(path, subjects)
 
 
@@ -258,6 +353,8 @@ def main():
         "mount_parts": [{"template": "mount_parts/" + n, "mountPartID": n} for n in PARTS]})
     for name, look in PET_LOOKS.items():
         write(os.path.join(DATA, "pets", name + ".json"), dict({"type": "MountStructureBuildData_SO"}, **look))
+    mini_dragon()
+    dragon_pickup()
     icon_subjects()
 
 

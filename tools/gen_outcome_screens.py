@@ -302,15 +302,16 @@ def start_screen_offer():
              "offer_display_image": join(p, "Details/Picture"), "offer_text": join(p, "Details/Text"),
              "offer_details_canvas_group": join(p, "Details"), "ad_placement_name": "Mini_Dragon_Helper"},
         ], [
+            # The countdown ring round the little dragon's picture, its name beside, the video below.
             node("Ring", [image("circle", GOLD, imageType="filled", fillMethod="radial360", fillOrigin=2)],
-                 pos=(-150, 0), size=(170, 170)),
+                 pos=(-150, 75), size=(150, 150)),
             node("Details", [{"type": "CanvasGroup"}], [
-                node("Picture", [image("heart", PINK)], pos=(-150, 0), size=(110, 110)),
-                text_node("Text", "Mini dragon helper", 44, (0.35, 0.15, 0.4, 1), pos=(70, 50), size=(300, 80)),
+                node("Picture", [image("mini_dragon", [1, 1, 1, 1])], pos=(-150, 75), size=(120, 120)),
+                text_node("Text", "Little dragon helper", 42, (0.35, 0.15, 0.4, 1), pos=(75, 75), size=(290, 120)),
             ], stretch=True),
-            video_button("Watch", "", p, "FREE", "Get a helper", [(p, "RVOfferWidget.RVButtonClicked")], MINT,
-                         size=(300, 120), pos=(70, -40)),
-        ], active=False, anchor=(1, 0.5), pos=(-260, -420), size=(480, 220))],
+            video_button("Watch", "", p, "FREE", "Get it!", [(p, "RVOfferWidget.RVButtonClicked")], MINT,
+                         size=(470, 150), pos=(0, -85), title_font=46),
+        ], active=False, anchor=(1, 0.5), pos=(-285, -400), size=(520, 360))],
     }
 
 

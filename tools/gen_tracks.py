@@ -42,7 +42,7 @@ DRESS_UP = ["normal", "normal", "freely_choose", "normal", "theme_based", "norma
             "freely_choose", "normal", "theme_based", "normal", "normal", "normal", "normal", "theme_based"]
 LEVEL_COUNT = len(DRESS_UP)
 # Dress-your-pet levels, by level index: the pet's target look (tools/gen_mounts.py) their track asks for.
-PET_LEVELS = {12: "pet_alpaca_target", 13: "pet_giraffe_target"}
+PET_LEVELS = {12: "pet_alpaca_target", 13: "pet_giraffe_target", 31: "pet_unicorn_target"}
 # Key-item levels among the first LEVEL_COUNT, by level index: their tracks are key_course(), without a
 # target build (the later key-item levels lie past LEVEL_COUNT).
 KEY_ITEM_TRACKS = {4}
@@ -61,6 +61,11 @@ HAZARDS = {
     27: {1: [("bomb", 0.6)], 2: [("scissors", -0.6)], 3: [("saw_blade", 0.6)], 5: [("bomb", -0.6)],
          6: [("scissors", 0.6)], 7: [("moving_barrier", 0.0)]},
     28: {2: [("scissors", 0.6)], 3: [("chaser", 0.0)], 5: [("saw_blade", -0.6)], 6: [("bomb", 0.6)]},
+    # Where the helper dragon is offered: dangers for it to clear, none that ends the run.
+    30: {1: [("barrier", 0.6)], 2: [("saw_blade", -0.6)], 3: [("chaser", 0.0)], 4: [("barrier", -0.6)],
+         5: [("moving_barrier", 0.0)], 6: [("saw_blade", 0.6)]},
+    33: {1: [("saw_blade", -0.6)], 2: [("barrier", 0.6)], 3: [("moving_barrier", 0.0)], 4: [("chaser", 0.0)],
+         5: [("barrier", -0.6)], 6: [("saw_blade", 0.6)], 7: [("barrier", 0.6)]},
 }
 
 # The run's own track elements in later levels, by level index: lap -> [(template, sideways place)].
@@ -74,9 +79,13 @@ EXTRAS = {
     28: {1: [("turntable", 0.0)], 2: [("coin_block", 0.0)], 3: [("button_coins", -0.6)], 4: [("cannon", 0.0)],
          5: [("jump_hurdle", 0.0)], 6: [("coin_sway", 0.0)], 0: [("slide_bar", 0.0)]},
     29: {1: [("makeup_station", 0.0)], 5: [("coin_ring", 0.0)]},
+    32: {1: [("jump_ramp", 0.0)], 2: [("coin_ring", 0.0)], 3: [("jump_hurdle", 0.0)], 5: [("coin_sway", 0.0)],
+         6: [("slide_bar", 0.0)]},
 }
 # Levels whose heroine starts with long hair (the scissors there are worth meeting).
 LONG_HAIR_START = {27}
+# Levels that bring a little dragon of their own: a video pick-up on the track instead of the start offer.
+DRAGON_PICKUP = {9}
 # Levels whose body-part gate rows offer three parts; and the size gate's process and amount by level.
 THREE_WAY = {18, 28}
 SIZE_PROCESS = {17: ("set", 1.4), 18: ("multiply", 1.3), 19: ("divide", 1.5), 28: ("set", 0.8)}
@@ -205,6 +214,7 @@ def element_templates():
     jump_templates(white)
     cannon_template(white)
     makeup_station_template(white)
+    unicorn_ride_template(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
     gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
     # Nearly opaque: the row behind must not read through a near sign.
@@ -391,6 +401,8 @@ def element_templates():
                  "background_colors": ["#bfe8ff", "#ffd6ec", "#e6dcff", "#d8ffe4"]}],
              "children": [{"name": "Camera", "position": [0, 3.2, -5.5], "rotation": [18, 0, 0],
                            "components": [{"type": "Camera", "fieldOfView": 60, "clearFlags": "skybox"}]}]},
+            # The helper dragon of the start screen's offer, hidden until it is taken.
+            {"template": "helpers/mini_dragon", "name": "MiniDragon", "position": [0, 2.3, 0]},
             # The target build's model, far below the road, filmed by its own camera for the start screen.
             {"name": "Requirements", "position": [0, -50, 0], "components": [
                 {"type": "LumetteRequirementsWidget", "rotation_holder": "Requirements/Turntable",
@@ -792,6 +804,73 @@ def makeup_station_template(white):
     })
 
 
+# The unicorn ride: how far its rainbow road runs (station space), how high it rises, and how much the
+# track after it is pushed (the drop-off extension and the runway, 25 each).
+RIDE_ROAD = 46
+RIDE_HEIGHT = 3
+RIDE_PUSH = 50
+RIDE_SECTION = 7  # the station's own space: the drop-off mark after it lands just past the road's end
+RAINBOW = ["#ff5a6e", "#ff9f43", "#ffd93d", "#6fdc8c", "#5ab8ff", "#b58cff"]
+
+
+def unicorn_ride_template(white):
+    """The unicorn ride station: an arch with its sign over the road, a hidden gate that puts her on the
+    unicorn, and the rainbow road (its own spline) that appears when she runs in: a ramp up and a long
+    straight of coloured stripes with coins along it, and at its end a trigger that jumps her down."""
+    stripes = [world_material(f"rainbow_{i}", c, rim=0.5) for i, c in enumerate(RAINBOW)]
+    arch = world_material("ride_arch", "#ff8fd0", rim=0.5)
+    ramp_len = math.hypot(13, RIDE_HEIGHT)
+    ramp_angle = -math.degrees(math.atan2(RIDE_HEIGHT, 13))
+    bridge = []
+    width = 2.4 / len(stripes)
+    for i, mat in enumerate(stripes):
+        x = -1.2 + width * (i + 0.5)
+        bridge.append(dict(shape("box", mat, (x, RIDE_HEIGHT / 2 - 0.05, 6.5), (width, 0.1, ramp_len), f"Ramp{i}"),
+                           rotation=[ramp_angle, 0, 0]))
+        flat = RIDE_ROAD - 13
+        bridge.append(shape("box", mat, (x, RIDE_HEIGHT - 0.05, 13 + flat / 2), (width, 0.1, flat), f"Flat{i}"))
+    bridge.append(shape("box", white, (0, RIDE_HEIGHT - 0.12, 13 + (RIDE_ROAD - 13) / 2), (2.7, 0.06, RIDE_ROAD - 13),
+                        "Base"))
+    for side in (-1, 1):
+        bridge.append(shape("box", white, (side * 1.25, RIDE_HEIGHT + 0.1, 13 + (RIDE_ROAD - 13) / 2),
+                            (0.1, 0.2, RIDE_ROAD - 13), f"Rail{'L' if side < 0 else 'R'}"))
+    coins = [{"template": "coin", "name": f"Coin{k}", "position": [0, RIDE_HEIGHT, 15 + k * 1.5]}
+             for k in range(20)]
+    write(os.path.join(TEMPLATES, "unicorn_ride.json"), {
+        "name": "UnicornRide",
+        "components": [
+            {"type": "UnicornRideWidget", "splineComputer": "Road", "internal_gate_widget": "Gate",
+             "rainbow_bridge_renderer": "Road/Bridge/Base", "money_pattern_layout_widget": "RoadCoins",
+             "things_to_scale_to_unit": ["Road/Bridge"],
+             "jump_down_curve": {"keys": [{"time": 0, "value": 0, "outTangent": 1.2}, {"time": 0.35, "value": 0.2},
+                                          {"time": 1, "value": 0, "inTangent": -0.6}]}},
+            {"type": "LayoutDataWidget", "section_length": RIDE_SECTION,
+             "MARK_EVERYTHING_AFTER_ME_AS_POSITION_ADJUSTABLE": True}],
+        "children": [
+            # The way in (a trigger goes once it has fired, so it is an object of its own).
+            {"name": "Entry", "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 0.4], "center": [0, 1, 0]},
+                {"type": "TriggerEventWidget", "trigger_events": [{"target": ".", "call": "UnicornRideWidget.Activate"}]}]},
+            {"template": "gate", "name": "Gate", "active": False,
+             "overrides": {"GateWidget": {"gateType": "mount", "mountID": "unicorn"}}},
+            {"name": "Road", "components": [{"type": "Spline", "splineType": "linear", "points": [
+                {"position": [0, 0, 0.3]}, {"position": [0, RIDE_HEIGHT, 13]}, {"position": [0, RIDE_HEIGHT, RIDE_ROAD]}]}],
+             "children": [{"name": "Bridge", "active": False, "scale": [0.05, 0.05, 0.05], "children": bridge}]},
+            {"name": "RoadCoins", "active": False, "children": coins},
+            {"name": "RoadEnd", "position": [0, RIDE_HEIGHT, RIDE_ROAD - 0.8],
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3, 2.4, 0.6], "center": [0, 1.2, 0]},
+                            {"type": "TriggerEventWidget", "trigger_events": [
+                                {"target": ".", "call": "UnicornRideWidget.PlayerReachedTheEndTriggered"}]}]},
+            shape("box", arch, (-1.45, 1.3, 0), (0.22, 2.6, 0.22), "PostL"),
+            shape("box", arch, (1.45, 1.3, 0), (0.22, 2.6, 0.22), "PostR"),
+            shape("box", arch, (0, 2.65, 0), (3.1, 0.22, 0.22), "Top"),
+            sign("Sign", (0, 3.1, -0.05), (300, 70),
+                 [{"name": "Panel", "components": [rect((0, 0), (1, 1)),
+                                                   {"type": "Image", "sprite": "rounded_panel", "color": "#ffffffee"}]},
+                  text("Text", (0, 0), (1, 1), 46, "#c0468f", "Rainbow Ride")]),
+        ]})
+
+
 def build(fields):
     return dict({"type": "CharacterStructureBuildData_SO", "head_id": "normal_head",
                  "torso_id": "normal_female_torso", "lowerbody_id": "normal_female_legs",
@@ -837,6 +916,8 @@ def track_objects(index, root_path, elements):
     """A level's road spline, its laid elements and its scenery. Returns (objects, element count)."""
     laid = TRACK_START + SECTION * (len(elements) - 1) + FINISH_LENGTH
     laid += sum(JUMP_FORWARD.get(e.get("template"), 0) for e in elements)
+    rides = sum(1 for e in elements if e.get("template") == "unicorn_ride")
+    laid += rides * (RIDE_PUSH + RIDE_SECTION - SECTION)
     if index in ROADS:
         path = built_road(ROADS[index], laid + RUN_OUT)
     else:
@@ -848,6 +929,8 @@ def track_objects(index, root_path, elements):
              "children": elements}
     scenery = dict({"type": "TrackScenery", "spline": f"{root_path}Path", "finish": f"{root_path}Track/Finish",
                     "seed": index + 1}, **LOOKS[index % len(LOOKS)])
+    if rides:
+        scenery["finish_moved_by"] = rides * RIDE_PUSH
     return [path, track, {"name": "Scenery", "components": [scenery]}], len(elements)
 
 
@@ -914,6 +997,8 @@ def course(index, root_path, ride=None):
         if index in KEY_LEVELS and lap in (1, 3, 5):
             add({"name": f"Key{lap}", "template": "chest_key",
                  "overrides": {"LayoutDataWidget": {"position_offset": [[-0.6, 0.0, 0.6][lap % 3], 0, 0]}}})
+        if lap == 1 and index in DRAGON_PICKUP:
+            add({"template": "offers/rv_dragon_pickup"})
         if lap == 4:
             add({"template": "offers/rv_shield_pickup"})  # a rewarded shield, shown while a video is available
         if lap == 4:
@@ -933,12 +1018,25 @@ def course(index, root_path, ride=None):
                 rng.shuffle(three)
                 overrides["DualBodyPartsItemChoiceWidget"] = {"bodyPartType": spin, "bodyPartIDs": three}
             add({"template": template, "overrides": overrides})
+        if ride == "unicorn" and lap == 2:
+            unicorn_ride(root_path, add)
         add({"name": f"Gap{lap}"})
     while len(elements) < 30:
         add({"template": "coin_row"})
     add({"name": "Finish", "template": "finish_line"})
 
     return track_objects(index, root_path, elements)
+
+
+def unicorn_ride(root_path, add):
+    """The unicorn ride station and the mark on the track where she lands after its rainbow road; the
+    mark and everything after it are pushed ahead by the ride when she runs in."""
+    pad = world_material("landing_pad", "#fff1a8", rim=0.3)
+    add({"name": "Rainbow", "template": "unicorn_ride", "overrides": {"UnicornRideWidget": {
+        "DROP_PLAYER_TO_LAYOUT_DATA_POINT": f"{root_path}Track/DropOff"}}})
+    add({"name": "DropOff", "tag": "UNICORN_DROP_OFF_POINT",
+         "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
+         "children": [shape("cylinder", pad, (0, 0.01, 0), (1.8, 0.02, 1.0), "Pad", segments=20)]})
 
 
 # Key-item gate rows, in turn: (good side, bad side) as (process, amount). Every process appears.
@@ -1014,8 +1112,7 @@ def pet_course(index, look_name, root_path):
     add({"name": "StartCoins", "template": "coin_row"})
     asked = [(kind, look[kind]) for kind, _ in PET_KINDS if look.get(kind, "none") != "none"]
     for lap, (kind, good) in enumerate(asked):
-        others = [n for n, p in placement.items()
-                  if n.startswith(mount + "_") and p == placement[good] and n != good]
+        others = [n for n in gen_mounts.parts_for(mount) if placement[n] == placement[good] and n != good]
         pair = [good, rng.choice(others)] if others else [good]
         rng.shuffle(pair)
         if lap % 2 == 0 and len(pair) == 2:

@@ -21,10 +21,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/core/LoadingScreenManager.h"
+#include "game/hub/AssetsManager.h"
 #include "game/keyitems/KeyItemCollectableWidget.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/minigames/MakeUpWidget.h"
+#include "game/levels/LevelManager.h"
+#include "game/mounts/DragonHelperWidget.h"
 #include "game/mounts/MountPartsItemWidget.h"
+#include "game/offers/RVOfferWidget.h"
 #include "game/outcome/LevelCompleteTrigger.h"
 #include "game/outcome/LevelContinueWidget.h"
 #include "game/persistence/SaveDataManager.h"
@@ -63,6 +67,7 @@ constexpr float kMaxDragPerFrame = 60;      // pixels: a quick but human swipe
 constexpr int kStoreEvery = 3;              // levels between two visits to the store
 constexpr int kHomeEvery = 2;               // levels between two visits to the home, once it is open to her
 constexpr double kHazardMissChance = 0.12;  // careful runs still meet a hazard now and then
+constexpr double kHelperChance = 0.5;       // the start screen's helper dragon taken, when it is offered
 
 bool LevelOnScreen() {
     auto* curtain = LoadingScreenManager::loading_screen_manager.get();
@@ -358,9 +363,28 @@ struct RunResult {
     double seconds = 0;
 };
 
+// The start screen's helper offer, when it is up and its video can be had: she taps its button, watches
+// the video and waits for the dragon to come.
+void TakeHelperOffer(World& world, UIEventSystem& ui, std::FILE* err) {
+    auto* hub = AssetsManager::MyAssets.get();
+    GameObject* offer = hub ? hub->start_screen_main_RV_offer.get() : nullptr;
+    auto* panel = offer && offer->activeInHierarchy() ? offer->GetComponent<RVOfferWidget>() : nullptr;
+    if (!panel || !panel->countDownStarted() || panel->countDownCompleted()) return;
+    Button* watch = FindButtonCalling(offer, "RVOfferWidget.RVButtonClicked");
+    auto* rect = watch ? watch->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    Vec2 at = rect->ScreenRect().center();
+    StepUntil(world, 3, [&] { return ui.Raycast(at).button == watch; });
+    if (ui.Raycast(at).button != watch || !ui.Tap(at)) {
+        std::fprintf(err, "autoplay: the helper offer took no tap\n");
+        return;
+    }
+    StepUntil(world, 30, [] { return DragonHelperWidget::ACTIVE_INSTANCE != nullptr; });
+}
+
 // Runs the level from its start screen to the finish trigger, holding a finger down and steering.
 RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, ScreenPlayer& screens,
-                   FinishReport& deaths, std::FILE* err) {
+                   FinishReport& deaths, bool takeHelper, std::FILE* err) {
     RunResult result;
     auto* level = LevelInstanceManager::instance.get();
     Ref<LevelInstanceManager> played(level);
@@ -369,6 +393,7 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
     Vec2 centre(input.screenWidth() / 2.f, input.screenHeight() / 2.f);
     UIEventSystem& ui = UIEventSystem::Of(world);
     StepUntil(world, 5, [&] { return ui.Raycast(centre).button != nullptr; });
+    if (takeHelper) TakeHelperOffer(world, ui, err);
     if (!ui.Tap(centre)) std::fprintf(err, "autoplay: the start screen took no tap\n");
     Ref<GamePlayManager> gm(GamePlayManager::instance.get());
     // A fresh save shows the tutorial guide first; she reads it and closes it.
@@ -509,8 +534,8 @@ struct Totals {
 };
 
 // One level, replayed after each loss until it is won; its line goes to out. False when the run is stuck.
-bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals& totals, std::FILE* out,
-               std::FILE* err) {
+bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Random& helperRng, Totals& totals,
+               std::FILE* out, std::FILE* err) {
     // The level's objects go with each retry and with the next level: keep what the line needs.
     auto* level = LevelInstanceManager::instance.get();
     const std::string name = level->name();
@@ -532,6 +557,15 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
     line["videos_available"] = videos;
     // Now and then a careless run, so that contests are lost too; after two losses she takes care.
     bool careless = rng.Value() < options.carelessChance;
+    // The helper dragon now and then (its own stream, so the runs' other choices stay as they were); not
+    // on the careless first run, which is meant to lose, nor where a bomb waits that the run is meant to
+    // meet.
+    bool bombs = false;
+    if (auto* levels = LevelManager::instance.get())
+        if (const LevelIndexData* entry = levels->GetLevelIndexData(levels->MY_FAKE_LEVEL_INDEX))
+            bombs = entry->IsNoted(NotedWidget::bomb);
+    const bool wantsHelper = helperRng.Value() < kHelperChance && !bombs;
+    line["helper_taken"] = false;
     Json lost = Json::array();
     Json videoAnswers = Json::array();
     int runCoins = 0;
@@ -550,7 +584,9 @@ bool PlayLevel(World& world, const AutoplayOptions& options, Random& rng, Totals
         ScreenPlayer screens(world, rng, options.videos);
         FinishReport deaths;
         int coinsAtStart = SavedCoins();
-        run = RunLevel(world, miss, options.levelTimeout, rng, screens, deaths, err);
+        bool takeHelper = wantsHelper && !(careless && attempt == 1);
+        run = RunLevel(world, miss, options.levelTimeout, rng, screens, deaths, takeHelper, err);
+        if (DragonHelperWidget::ACTIVE_INSTANCE) line["helper_taken"] = true;
         runCoins += SavedCoins() - coinsAtStart;
         for (auto& v : deaths.videos) videoAnswers.push_back(v);
         if (run.end == RunResult::End::restarted) {
@@ -633,6 +669,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     Random rng(options.seed);
     // The home's choices draw from their own stream, so the runs' choices stay as they were.
     Random homeRng(options.seed + 0x9e3779b9ull);
+    Random helperRng(options.seed + 0x5bd1e995ull);
     int finished = 0;
     Totals totals;
     int startCoins = -1;
@@ -669,7 +706,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
             }
         }
         Ref<LevelInstanceManager> played(LevelInstanceManager::instance.get());
-        if (!PlayLevel(world, options, rng, totals, out, err)) break;
+        if (!PlayLevel(world, options, rng, helperRng, totals, out, err)) break;
         ++finished;
         // The next level's scene is on its way in; the last one too, so the record is as a player leaves it.
         if (!StepUntil(world, options.startUpTimeout, [&] { return !played; })) {

@@ -7,6 +7,9 @@
 #include "engine/services/Services.h"
 #include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
+#include "game/levels/LevelManager.h"
+#include "game/mounts/DragonHelperWidget.h"
+#include "game/offers/RVOfferWidget.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/requirements/BuildRequirementsUI.h"
 #include "game/requirements/LumetteRequirementsWidget.h"
@@ -36,8 +39,83 @@ void GamePlayManager::Start() {
 
 Routine GamePlayManager::StartScreenRoutine() {
     co_await NextFrame();
+    // The level instance comes in beside the level scene: the start screen waits a moment for it.
+    for (int frame = 0; frame < 30 && !LevelInstanceManager::instance; ++frame) co_await NextFrame();
     world().services().publisher().ShowCrossPromotion();
+    SetUpHelperOffer();
     if (auto_start) StartGamePlay();
+}
+
+bool GamePlayManager::HelperOfferAllowed(int level_number, bool noted_mini_dragon, TrackLevelFacts::Mode mode,
+                                         TrackLevelFacts::DressUp dress) {
+    using Mode = TrackLevelFacts::Mode;
+    using DressUp = TrackLevelFacts::DressUp;
+    if (noted_mini_dragon || level_number < 5) return false;
+    if (mode == Mode::key_item || mode == Mode::dress_your_pet) return false;
+    return dress != DressUp::freely_choose && dress != DressUp::theme_based;
+}
+
+namespace {
+// The requirements model stands on its feet at the widget's origin: the dragon's copy hovers beside her
+// shoulder there rather than on the floor.
+constexpr float kRequirementsDragonHeight = 1.1f;
+
+DragonHelperWidget* SceneDragon() {
+    if (auto* hub = AssetsManager::MyAssets.get(); hub && hub->dragonHelperWidget_singleton)
+        if (auto* dragon = hub->dragonHelperWidget_singleton->GetComponent<DragonHelperWidget>())
+            return dragon;
+    return DragonHelperWidget::scene_dragon.get();
+}
+GameObject* HelperOffer() {
+    auto* hub = AssetsManager::MyAssets.get();
+    return hub ? hub->start_screen_main_RV_offer.get() : nullptr;
+}
+}  // namespace
+
+void GamePlayManager::SetUpHelperOffer() {
+    // The level instance's own configuration: the shared facts may still be the last level's here.
+    auto* level = LevelInstanceManager::instance.get();
+    auto mode = level ? static_cast<TrackLevelFacts::Mode>(level->gameMode) : TrackLevel::Get().game_mode;
+    auto dress =
+        level ? static_cast<TrackLevelFacts::DressUp>(level->dress_up_mode) : TrackLevel::Get().dress_up_mode;
+    bool noted = false;
+    if (auto* levels = LevelManager::instance.get())
+        if (const LevelIndexData* entry = levels->GetLevelIndexData(levels->MY_FAKE_LEVEL_INDEX))
+            noted = entry->IsNoted(NotedWidget::mini_dragon);
+    GameObject* offer = HelperOffer();
+    DragonHelperWidget* dragon = SceneDragon();
+    if (!HelperOfferAllowed(LevelInstanceManager::GetLevelNumber(), noted, mode, dress)) {
+        if (offer) offer->SetActive(false);
+        if (dragon) dragon->gameObject()->SetActive(false);
+        return;
+    }
+    auto* panel = offer ? offer->GetComponent<RVOfferWidget>() : nullptr;
+    if (!panel || !dragon) return;
+    offer->SetActive(true);
+    Ref<GamePlayManager> self(this);
+    panel->SetUp([self] {
+        if (self) self->AcceptHelperOffer();
+    });
+    ReachedLedger::Note("offer_helper_shown");
+}
+
+void GamePlayManager::AcceptHelperOffer() {
+    DragonHelperWidget* dragon = SceneDragon();
+    if (!dragon || dragon->ACTIVATED) return;
+    if (auto* model = LumetteRequirementsWidget::instance.get();
+        model && !mini_dragon_added_to_ui_requirements) {
+        GameObject* copy = world().Instantiate(dragon->gameObject(), model->gameObject());
+        copy->transform().localPosition = Vec3(0.5f, kRequirementsDragonHeight, 0);
+        copy->transform().localRotation = math::Euler(Vec3(0, 180, 0));
+        if (auto* shown = copy->GetComponent<DragonHelperWidget>()) {
+            shown->auto_set_visibility_to_false_on_start = false;
+            shown->SetVisualVisibility(true);
+        }
+        copy->SetActive(true);
+        mini_dragon_added_to_ui_requirements = copy;
+    }
+    dragon->Activate();
+    ReachedLedger::Note("offer_helper_accepted");
 }
 
 void GamePlayManager::StartGamePlay() {
@@ -66,6 +144,8 @@ void GamePlayManager::ActuallStartGamePlay() {
     if (auto* ui = BuildRequirementsUI::instance.get()) ui->GameStart();
     if (auto* model = LumetteRequirementsWidget::instance.get()) model->SetNormalRequirementRotation();
     if (auto* screen = start_screen.get()) screen->SetActive(false);
+    if (auto* copy = mini_dragon_added_to_ui_requirements.get()) copy->SetActive(false);
+    if (auto* offer = HelperOffer()) offer->SetActive(false);
     // Restarting means something only once there is a run: the in-level retry appears with it; the
     // settings are for the start screen only, and the home's door goes with the start screen.
     if (auto* hub = AssetsManager::MyAssets.get()) {

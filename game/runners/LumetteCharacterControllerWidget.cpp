@@ -23,6 +23,7 @@
 #include "game/shared/ReachedLedger.h"
 #include "game/shared/TrackLevel.h"
 #include "game/track/ChoiceMetaDataWidget.h"
+#include "game/track/DetectionInfo.h"
 #include "game/track/GateWidget.h"
 #include "game/track/LayoutWidget.h"
 #include "game/track/PartsItemWidget.h"
@@ -432,18 +433,6 @@ constexpr float kShieldHiddenScale = 0.0001f;
 constexpr float kShieldShownScale = 0.01181825f;
 constexpr float kShieldScaleSeconds = 0.25f;
 
-// The element a collider belongs to, as the shield judges it: on its own object, else on its body.
-IDetectionInfo* DetectionInfoOn(GameObject* owner) {
-    if (!owner) return nullptr;
-    for (Component* c : owner->GetComponents<Component>())
-        if (auto* info = dynamic_cast<IDetectionInfo*>(c)) return info;
-    return nullptr;
-}
-IDetectionInfo* DetectionInfoOf(Collider& collider) {
-    if (IDetectionInfo* info = DetectionInfoOn(collider.gameObject())) return info;
-    Rigidbody* body = collider.attachedRigidbody();
-    return body ? DetectionInfoOn(body->gameObject()) : nullptr;
-}
 }  // namespace
 
 void LumetteCharacterControllerWidget::ActivateShield(bool activate) {

@@ -81,6 +81,7 @@ void TrackScenery::Build() {
         finishAt = track.onSpline()
                        ? static_cast<float>(path->Project(finish->position()) * path->CalculateLength())
                        : glm::dot(finish->position() - transform().position(), transform().forward());
+        finishAt += finish_moved_by;
         if (road_ends_at_finish) roadEnd = std::min(roadEnd, finishAt + finish_overrun);
         built_road_.checkerAt = finishAt + before_start;
     }
@@ -138,7 +139,8 @@ void TrackScenery::Build() {
 
     std::vector<Clearing> clearings;
     if (finish) {
-        const Vec3 f = finish->position();
+        Vec3 f = finish->position();
+        if (finish_moved_by > 0 && finishAt >= 0) f = track.PoseAt(finishAt).position;
         clearings.push_back(
             {f + finish->right() * center + finish->forward() * (finish_clearing * 0.5f), finish_clearing});
     }

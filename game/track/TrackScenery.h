@@ -20,10 +20,13 @@ public:
     Ref<Spline> spline;               // none: the track runs straight along this object's forward
     Ref<Transform> finish;            // the stage past it is kept clear of props
     bool road_ends_at_finish = true;  // the stage past the finish line takes over from the road
-    float finish_overrun = 0.2f;      // road past the finish line, tucked under the stage's edge
-    float before_start = 14;          // road behind the start, under the camera
-    float length = 0;                 // road length for a straight track (0: up to the finish and on)
-    float past_end = 20;              // road beyond the spline's end
+    // A ride station on the way pushes the finish this much further along before she gets there: the
+    // road, its checker line and the clearing are laid for where the finish will stand.
+    float finish_moved_by = 0;
+    float finish_overrun = 0.2f;  // road past the finish line, tucked under the stage's edge
+    float before_start = 14;      // road behind the start, under the camera
+    float length = 0;             // road length for a straight track (0: up to the finish and on)
+    float past_end = 20;          // road beyond the spline's end
     float finish_clearing = 8;
     int seed = 1;
 
@@ -48,6 +51,7 @@ public:
         v("spline", spline);
         v("finish", finish);
         v("road_ends_at_finish", road_ends_at_finish);
+        v("finish_moved_by", finish_moved_by);
         v("finish_overrun", finish_overrun);
         v("before_start", before_start);
         v("length", length);
