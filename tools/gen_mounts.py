@@ -261,7 +261,7 @@ PET_LOOKS = {
 def mini_dragon():
     """The little dragon of the start screen's offer: a round mint body with lilac wings and belly, a
     snout it breathes fireballs from, and a coin it leaves where a shot element stood. Hidden until the
-    offer is taken; then it flies above and a little ahead of her, where the run camera sees it."""
+    offer is taken; then it flies above her, a little behind and to her right, where the run camera sees it."""
     scale_mat = material("mini_dragon_scales", "#7fe3b0")
     belly = material("mini_dragon_belly", "#fff1c4")
     wing = material("mini_dragon_wing", "#c59bff", rim=0.7)
@@ -285,11 +285,11 @@ def mini_dragon():
     # The model alone is a template too: the icon atlas draws it for the offer's picture.
     write(os.path.join(TEMPLATES, "helpers", "mini_dragon_model.json"), visual)
     fireball = {"name": "Fireball", "active": False, "children": [
-        shape("Flame", "sphere", fire, (0, 0, 0), (0.22, 0.22, 0.22)),
-        shape("Core", "sphere", core, (0, 0, 0), (0.13, 0.13, 0.13)),
+        shape("Flame", "sphere", fire, (0, 0, 0), (0.34, 0.34, 0.34)),
+        shape("Core", "sphere", core, (0, 0, 0), (0.2, 0.2, 0.2)),
         {"name": "Trail", "components": [{"type": "ParticleSystem", "duration": 0.3, "looping": True,
-                                          "emissionRate": 60, "startLifetime": [0.2, 0.35],
-                                          "startSpeed": [0.2, 0.5], "startSize": [0.08, 0.14],
+                                          "emissionRate": 90, "startLifetime": [0.25, 0.4],
+                                          "startSpeed": [0.2, 0.5], "startSize": [0.12, 0.2],
                                           "startColor": "#ffb347", "endColor": "#ff5a3c00",
                                           "simulationSpace": "world"}]}]}
     blast = {"name": "Blast", "active": False, "components": [{
@@ -298,7 +298,7 @@ def mini_dragon():
         "startColor": "#ffb347", "endColor": "#ff5a3c00", "simulationSpace": "world"}]}
     widget = {"type": "DragonHelperWidget", "fire_from_point": "Visual/Snout", "fireball_template": "Fireball",
               "fireball_explosion_singleton": "Blast", "coin_template": "Coin",
-              "follow_offset_vector": [0.7, 2.3, 0.9],
+              "follow_offset_vector": [0.8, 2.1, -0.4],
               "visual_renderers": renderer_paths(visual, "Visual")}
     write(os.path.join(TEMPLATES, "helpers", "mini_dragon.json"), {
         "name": "MiniDragon", "components": [widget],

@@ -304,14 +304,15 @@ def start_screen_offer():
         ], [
             # The countdown ring round the little dragon's picture, its name beside, the video below.
             node("Ring", [image("circle", GOLD, imageType="filled", fillMethod="radial360", fillOrigin=2)],
-                 pos=(-150, 75), size=(150, 150)),
+                 pos=(-130, 75), size=(140, 140)),
             node("Details", [{"type": "CanvasGroup"}], [
-                node("Picture", [image("mini_dragon", [1, 1, 1, 1])], pos=(-150, 75), size=(120, 120)),
-                text_node("Text", "Little dragon helper", 42, (0.35, 0.15, 0.4, 1), pos=(75, 75), size=(290, 120)),
+                node("Picture", [image("mini_dragon", [1, 1, 1, 1])], pos=(-130, 75), size=(112, 112)),
+                text_node("Text", "Little dragon helper", 40, (0.35, 0.15, 0.4, 1), pos=(70, 75), size=(250, 120)),
             ], stretch=True),
             video_button("Watch", "", p, "FREE", "Get it!", [(p, "RVOfferWidget.RVButtonClicked")], MINT,
-                         size=(470, 150), pos=(0, -85), title_font=46),
-        ], active=False, anchor=(1, 0.5), pos=(-285, -400), size=(520, 360))],
+                         size=(400, 150), pos=(0, -85), title_font=46),
+        # On the right between the store's button above and the home's below, clear of both.
+        ], active=False, anchor=(1, 0.5), pos=(-250, -250), size=(440, 360))],
     }
 
 

@@ -375,8 +375,10 @@ void TakeHelperOffer(World& world, UIEventSystem& ui, std::FILE* err) {
     if (!rect) return;
     Vec2 at = rect->ScreenRect().center();
     StepUntil(world, 3, [&] { return ui.Raycast(at).button == watch; });
-    if (ui.Raycast(at).button != watch || !ui.Tap(at)) {
-        std::fprintf(err, "autoplay: the helper offer took no tap\n");
+    if (!watch->IsInteractable()) return;  // no video after all: the offer is dimmed
+    if (Button* hit = ui.Raycast(at).button; hit != watch || !ui.Tap(at)) {
+        std::fprintf(err, "autoplay: the helper offer took no tap (%s is over it)\n",
+                     hit ? hit->gameObject()->name.c_str() : "nothing");
         return;
     }
     StepUntil(world, 30, [] { return DragonHelperWidget::ACTIVE_INSTANCE != nullptr; });
