@@ -47,3 +47,10 @@ keyshot keyitem-burst 5 --seconds 37.5 --touch-script docs/screenshots/keep_righ
 keyshot keyitem-podium 23 --seconds 38 --touch-script docs/screenshots/keep_left.jsonl
 # The make-up station half-way: the run stopped, the close-up of her face, her lips half painted, the colours.
 keyshot makeup 29 --seconds 15.5 --touch-script docs/screenshots/makeup.jsonl
+# Mounts and helpers: she rides her alpaca through a dress-your-pet level; the rainbow road of the unicorn
+# ride; the helper dragon taken on the start screen, its fireball on the way to a wrong gate; a dressed
+# unicorn on the stage at the finish.
+keyshot riding 17 --seconds 9 --touch-script docs/screenshots/hold.jsonl
+keyshot unicorn-road 8 --seconds 23 --touch-script docs/screenshots/hold.jsonl
+keyshot dragon 4 --seconds 9.3 --touch-script docs/screenshots/helper.jsonl
+keyshot pet-finish 31 --seconds 24 --touch-script docs/screenshots/keep_right.jsonl
