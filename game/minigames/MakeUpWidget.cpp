@@ -15,6 +15,7 @@
 #include "game/character/CharacterStructureWidget.h"
 #include "game/minigames/MakeUpMiniGameUIWidget.h"
 #include "game/minigames/MakeUpRules.h"
+#include "game/mounts/DragonHelperWidget.h"
 #include "game/requirements/BuildRequirementsUI.h"
 #include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
@@ -148,6 +149,8 @@ void MakeUpWidget::ActuallyActivateSystem() {
         return;
     }
     ReachedLedger::Note("station_makeup");
+    // The helper dragon keeps out of the close-up of her face while she is made up.
+    if (auto* dragon = DragonHelperWidget::ACTIVE_INSTANCE.get()) dragon->SetVisualVisibility(false);
     active_station = this;
     runner_ = runner;
     head_ = head;
@@ -450,6 +453,7 @@ void MakeUpWidget::CloseSystem() {
     if (!first || !runner_) return;  // the bot's copy, or a station never played, has nothing to undo
     if (auto* panel = BuildRequirementsUI::instance.get()) panel->ForceHide(false);
     if (auto* panel = MakeUpMiniGameUIWidget::instance.get()) panel->CloseSystem();
+    if (auto* dragon = DragonHelperWidget::ACTIVE_INSTANCE.get()) dragon->SetVisualVisibility(true);
     if (detectors_) detectors_->gameObject()->SetActive(false);
     if (runner_ && runner_->HoldsMovement(token_)) {
         auto* heroine = dynamic_cast<LumetteCharacterControllerWidget*>(runner_.get());

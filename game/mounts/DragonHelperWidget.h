@@ -12,11 +12,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/track/MoneyItemWidget.h"
 
 namespace lumette {
 
 class IDetectionInfo;
-class MoneyItemWidget;
 
 // Whether the dragon shoots at an element it found: bad to meet, laid on the track (it has a choice
 // record), not the rival's copy, and not a key-item token. Plain, for the shield's sense of the same.

@@ -312,10 +312,14 @@ TEST_F(MountContent, TheHeroinesMountsWearTheirPartsAndTheirLevelsLooks) {
         MountPartWidget* part = parts->GetMountPart(entry.mountPartID);
         ASSERT_NE(part, nullptr) << entry.prefab.name;
         std::string name = EnumName(entry.mountPartID);
-        MountID made_for = name.rfind("alpaca", 0) == 0 ? MountID::alpaca : MountID::giraffe;
+        // The unicorn wears the horse's and the winged horse's parts.
+        MountID made_for = name.rfind("alpaca", 0) == 0    ? MountID::alpaca
+                           : name.rfind("giraffe", 0) == 0 ? MountID::giraffe
+                                                           : MountID::unicorn;
         EXPECT_TRUE(points[made_for].count(part->mountPartPlacementID)) << name;
     }
-    for (const char* look_name : {"pets/pet_alpaca_target", "pets/pet_giraffe_target"}) {
+    for (const char* look_name :
+         {"pets/pet_alpaca_target", "pets/pet_giraffe_target", "pets/pet_unicorn_target"}) {
         auto look = world().content().Load<MountStructureBuildData_SO>(look_name);
         ASSERT_TRUE(look);
         for (MountPartID id : look->Parts())
