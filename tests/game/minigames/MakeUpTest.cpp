@@ -130,8 +130,8 @@ TEST_F(MakeUpParts, OnlyMakeUpItemsChangeTheColour) {
 }
 
 // The make-up level as a player meets it, from a save that bought the gold colour in the store (and made
-// it the active make-up): she runs into the station, the picker shows gold owned and chosen, the finger
-// paints her lips gold, and at 80 % the run goes on with the camera back behind her.
+// it the active make-up): she runs into the station, the picker shows gold owned and chosen, winter is
+// bought there, the finger paints her lips, and at 80 % the run goes on with the camera back behind her.
 class MakeUpStation : public TestWorld {
 protected:
     void SetUp() override {
@@ -184,6 +184,19 @@ TEST_F(MakeUpStation, AColourBoughtInTheStorePaintsHerLipsAndTheRunGoesOn) {
     const Color goldColor = station->makeUpColorData_list[1].main_color;
     EXPECT_EQ(station->lipstick_tool->shownColor(), goldColor);
     EXPECT_NE(CameraController::instance->my_camera->localPosition, behind) << "the close-up";
+    // A colour not owned is for sale here too: bought with coins, it is hers in every store and paints.
+    StoreItemButtonWidget* winter = panel->storeItemButtonWidgets[3].get();
+    ASSERT_EQ(winter->meta_data->itemID, ItemID::winter_makeup);
+    EXPECT_FALSE(winter->meta_data->purchased);
+    saves->save_data.coin_count = 700;
+    winter->my_button->Click();
+    EXPECT_EQ(saves->save_data.coin_count, 0);
+    EXPECT_EQ(saves->save_data.storeSaveData.GetActiveItemID(ItemCategoryID::color), ItemID::winter_makeup);
+    const Color winterColor = station->makeUpColorData_list[3].main_color;
+    EXPECT_EQ(station->lipstick_tool->shownColor(), winterColor);
+    EXPECT_FALSE(gold->meta_data->selected);
+    EXPECT_TRUE(panel->makeup_meshVisualInsertWidgets[3]->showsSelected()) << "its lipstick stands up";
+    EXPECT_FALSE(panel->makeup_meshVisualInsertWidgets[1]->showsSelected());
 
     // A finger dragged like a track pad takes the cursor over the lips still unpainted.
     Camera* cam = Camera::main();
@@ -202,8 +215,8 @@ TEST_F(MakeUpStation, AColourBoughtInTheStorePaintsHerLipsAndTheRunGoesOn) {
     EXPECT_TRUE(station->closed());
     EXPECT_GE(station->progress(), kDoneShare);
     TouchUp();
-    // The whole area is filled gold, the rest of the face untouched.
-    EXPECT_EQ(station->faceColorAt(Vec2(0.25f, 0.367f)), goldColor);
+    // The whole area is filled in the colour chosen last, the rest of the face untouched.
+    EXPECT_EQ(station->faceColorAt(Vec2(0.25f, 0.367f)), winterColor);
     EXPECT_EQ(station->faceColorAt(Vec2(0.25f, 0.6f)), Color::White());
     EXPECT_EQ(station->face()->face_material_instance->GetTexture(Material::kMainTexture)->width(), 256);
     Advance(1);

@@ -64,25 +64,46 @@ TEST_F(StoreTest, PurchasesFollowTheCoinsAndTheVideoAnswer) {
     struct Case {
         const char* name;
         ItemID item;
+        ItemID was_active;  // the category's active item before
         int coins;
         bool video;
         VideoOutcome outcome;
         bool bought;
         int coins_after;
+        const char* placement;  // of the video asked for
     };
     const Case cases[] = {
-        {"coins equal to the price", ItemID::prince_charming_boyfriend, 500, false, {}, true, 0},
-        {"one coin short", ItemID::prince_charming_boyfriend, 499, false, {}, false, 499},
-        {"video closed early", ItemID::beast_prince_boyfriend, 10, true, VideoOutcome::ClosedEarly, false,
-         10},
-        {"video watched", ItemID::beast_prince_boyfriend, 10, true, VideoOutcome::RewardedThenClosed, true,
-         10},
+        {"coins equal to the price",
+         ItemID::prince_charming_boyfriend,
+         ItemID::normal_boyfriend,
+         500,
+         false,
+         {},
+         true,
+         0,
+         ""},
+        {"one coin short",
+         ItemID::prince_charming_boyfriend,
+         ItemID::normal_boyfriend,
+         499,
+         false,
+         {},
+         false,
+         499,
+         ""},
+        {"video closed early", ItemID::beast_prince_boyfriend, ItemID::normal_boyfriend, 10, true,
+         VideoOutcome::ClosedEarly, false, 10, "Skin_Store"},
+        {"video watched", ItemID::beast_prince_boyfriend, ItemID::normal_boyfriend, 10, true,
+         VideoOutcome::RewardedThenClosed, true, 10, "Skin_Store"},
+        {"a make-up colour's video", ItemID::rainbow_makeup, ItemID::default_makeup, 10, true,
+         VideoOutcome::RewardedThenClosed, true, 10, "MakeUp_Tool"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        owned().UnPurchaseItem(ItemCategoryID::him, c.item);
+        const ItemCategoryID category = Button(c.item).meta_data->itemCategoryID;
+        owned().UnPurchaseItem(category, c.item);
         Button(c.item).meta_data->purchased = false;
-        owned().SetActiveItem(ItemCategoryID::him, ItemID::normal_boyfriend);
+        owned().SetActiveItem(category, c.was_active);
         saves->save_data.coin_count = c.coins;
         saves->saveGame();
         publisher().script.videoOutcome = c.outcome;
@@ -91,11 +112,11 @@ TEST_F(StoreTest, PurchasesFollowTheCoinsAndTheVideoAnswer) {
         Advance(c.video ? 5 : 0.1f);
         EXPECT_EQ(Button(c.item).meta_data->purchased, c.bought);
         EXPECT_EQ(saves->save_data.coin_count, c.coins_after);
-        EXPECT_EQ(owned().GetActiveItemID(ItemCategoryID::him), c.bought ? c.item : ItemID::normal_boyfriend);
+        EXPECT_EQ(owned().GetActiveItemID(category), c.bought ? c.item : c.was_active);
         SaveData stored = Stored();
-        auto* record = stored.storeSaveData.GetItemsInCategory(ItemCategoryID::him);
+        auto* record = stored.storeSaveData.GetItemsInCategory(category);
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->active_item, c.bought ? c.item : ItemID::normal_boyfriend) << "saved at once";
+        EXPECT_EQ(record->active_item, c.bought ? c.item : c.was_active) << "saved at once";
         if (!c.video) {
             EXPECT_EQ(log.Contains("Can NOTT Afford it"), !c.bought);
         }
@@ -104,7 +125,7 @@ TEST_F(StoreTest, PurchasesFollowTheCoinsAndTheVideoAnswer) {
             EXPECT_TRUE(screen().active_indication->activeSelf()) << "the not-enough-money message";
         }
         if (c.video) {
-            EXPECT_TRUE(log.Contains("ShowRewardedVideo:Skin_Store"));
+            EXPECT_TRUE(log.Contains(std::string("ShowRewardedVideo:") + c.placement));
             // A failed video leaves the item waiting for the next answer; a paid one clears it.
             EXPECT_EQ(static_cast<bool>(screen().ITEM_TO_PURCHASE_BUTTON), !c.bought);
         }
