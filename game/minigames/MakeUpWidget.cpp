@@ -313,7 +313,8 @@ void MakeUpWidget::SetActiveFingerPos(Vec2 position) {
 
 void MakeUpWidget::ReadFingers() {
     for (const Touch& t : Input::touches()) {
-        if (finger_id_ == -1 && t.IsBegan()) {
+        // A finger that comes down on the colours' panel chooses or scrolls there; it never paints.
+        if (finger_id_ == -1 && t.IsBegan() && t.position.y >= CursorBounds().y) {
             finger_id_ = t.fingerId;
             ProcessTouch(t.position);
         } else if (t.fingerId == finger_id_) {

@@ -198,6 +198,11 @@ TEST_F(MakeUpStation, AColourBoughtInTheStorePaintsHerLipsAndTheRunGoesOn) {
     EXPECT_TRUE(panel->makeup_meshVisualInsertWidgets[3]->showsSelected()) << "its lipstick stands up";
     EXPECT_FALSE(panel->makeup_meshVisualInsertWidgets[1]->showsSelected());
 
+    // A drag that starts on the colours' panel scrolls there and leaves the cursor where it is.
+    const Vec2 cursor = station->cursor();
+    Drag(Vec2(Screen::width() / 2.f, Screen::height() * 0.15f),
+         Vec2(Screen::width() / 2.f + 80, Screen::height() * 0.2f), 6);
+    EXPECT_EQ(station->cursor(), cursor);
     // A finger dragged like a track pad takes the cursor over the lips still unpainted.
     Camera* cam = Camera::main();
     Vec2 finger(Screen::width() / 2.f, Screen::height() * 0.7f);
