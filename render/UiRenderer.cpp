@@ -292,6 +292,10 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& 
                         : image.fillMethod == FillMethod::radial180 ? 0.5f
                                                                     : 1.0f;
     if (image.texture) {
+        // A camera's picture that no camera has drawn yet (its camera off from the start) shows nothing.
+        if (auto* target = dynamic_cast<const RenderTexture*>(image.texture.get());
+            target && !target->drawn())
+            return;
         if (const GlTexture* gl = gpu.Texture(*image.texture)) {
             // Engine pictures keep rows from the bottom: the top of the box samples v = 1.
             Vec2 uv0(0, 1), uv1(1, 0);

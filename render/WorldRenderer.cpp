@@ -211,6 +211,7 @@ void WorldRenderer::DrawTargets(RenderWorld& scene, const RenderTexture* only) {
         Rect px = camera->pixelRect();
         DrawCamera(scene, *camera, static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
                    static_cast<int>(px.height));
+        texture->MarkDrawn();
     }
 }
 

@@ -69,13 +69,21 @@ public:
     RenderTexture(int width, int height, int depthBits = 24);
     int depthBits() const { return depthBits_; }
     // The renderer frees its side of the target; the object stays usable and is re-made on use.
-    void Release() { Touch(); }
+    void Release() {
+        Touch();
+        drawn_ = false;
+    }
+    // Whether a camera has drawn into it since it was made: a picture showing it draws nothing before
+    // then (its pixels would be undefined, black on most drivers). The renderer marks it.
+    bool drawn() const { return drawn_; }
+    void MarkDrawn() { drawn_ = true; }
     // Width × height × 3 bytes, rows from the bottom: drawn by the platform's renderer, or, with none,
     // the clear colour of the camera that draws into this target.
     std::vector<uint8_t> ReadPixels() const;
 
 private:
     int depthBits_;
+    bool drawn_ = false;
 };
 
 }  // namespace lumette

@@ -196,6 +196,42 @@ TEST_F(WorldRendererTest, ACameraTargetIsReadBackAndShownByAnImage) {
     EXPECT_LT(middle.b, 0.3f);
 }
 
+// A picture whose camera has not drawn yet shows nothing (not the target's undefined, mostly black,
+// pixels); once drawn, it keeps its last picture while its camera is off.
+TEST_F(WorldRendererTest, ACameraPictureShowsNothingUntilItsCameraDraws) {
+    GameObject* eye = world_->CreateGameObject("PanelCamera");
+    auto* cam = eye->AddComponent<Camera>();
+    cam->clearFlags = CameraClear::solidColor;
+    cam->backgroundColor = Color(1, 0.2f, 0.9f);
+    cam->targetTexture = std::make_shared<RenderTexture>(32, 32);
+    eye->SetActive(false);
+    GameObject* canvasGo = world_->CreateGameObject("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    GameObject* shown = world_->CreateGameObject("Picture", canvasGo);
+    shown->AddComponent<RectTransform>()->sizeDelta = Vec2(600, 600);
+    shown->AddComponent<Image>()->texture = cam->targetTexture;
+    auto middle = [&] {
+        return Average(Draw(), kWidth / 2 - 3, kHeight / 2 - 3, kWidth / 2 + 3, kHeight / 2 + 3);
+    };
+
+    shown->SetActive(false);
+    const Color behind = middle();
+    shown->SetActive(true);
+    const Color undrawn = middle();
+    EXPECT_NEAR(undrawn.r, behind.r, 0.02f);
+    EXPECT_NEAR(undrawn.g, behind.g, 0.02f);
+    EXPECT_NEAR(undrawn.b, behind.b, 0.02f);
+    eye->SetActive(true);
+    const Color filmed = middle();
+    EXPECT_GT(filmed.r, 0.9f);
+    EXPECT_LT(filmed.g, 0.3f);
+    eye->SetActive(false);
+    const Color kept = middle();
+    EXPECT_NEAR(kept.r, filmed.r, 0.02f);
+    EXPECT_NEAR(kept.g, filmed.g, 0.02f);
+}
+
 TEST_F(WorldRendererTest, UiImagesFillFadeAndClipOverTheWorld) {
     GameObject* canvasGo = world_->CreateGameObject("Canvas");
     canvasGo->AddComponent<RectTransform>();
