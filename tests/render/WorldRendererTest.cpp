@@ -52,6 +52,25 @@ protected:
         r->SetSharedMaterial(m);
         return r;
     }
+    // A camera drawing into a picture of size x size, clearing to its background colour.
+    Camera* PictureCamera(const std::string& name, const Color& background, int size) {
+        auto* cam = world_->CreateGameObject(name)->AddComponent<Camera>();
+        cam->clearFlags = CameraClear::solidColor;
+        cam->backgroundColor = background;
+        cam->targetTexture = std::make_shared<RenderTexture>(size, size);
+        return cam;
+    }
+    // A 600 x 600 image in the middle of a new screen canvas, showing the texture.
+    Image* ShownPicture(std::shared_ptr<Texture> texture) {
+        GameObject* canvasGo = world_->CreateGameObject("Canvas");
+        canvasGo->AddComponent<RectTransform>();
+        canvasGo->AddComponent<Canvas>();
+        GameObject* shown = world_->CreateGameObject("Picture", canvasGo);
+        shown->AddComponent<RectTransform>()->sizeDelta = Vec2(600, 600);
+        auto* image = shown->AddComponent<Image>();
+        image->texture = std::move(texture);
+        return image;
+    }
     RgbaImage Draw() {
         world_->StepFrames(1);
         target_->Bind();
@@ -162,13 +181,9 @@ TEST_F(WorldRendererTest, AScaledBoneStretchesWhatHangsFromItAndAnOverlayRecolou
 
 TEST_F(WorldRendererTest, ACameraTargetIsReadBackAndShownByAnImage) {
     // A second camera films a yellow ball on a dark ground into a picture.
-    GameObject* eye = world_->CreateGameObject("PhotoCamera");
-    auto* photo = eye->AddComponent<Camera>();
-    photo->clearFlags = CameraClear::solidColor;
-    photo->backgroundColor = Color(0.05f, 0.05f, 0.2f);
-    photo->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    Camera* photo = PictureCamera("PhotoCamera", Color(0.05f, 0.05f, 0.2f), 64);
     photo->cullingMask = 1 << 5;
-    eye->transform().SetPosition(Vec3(100, 0, -3));
+    photo->transform().SetPosition(Vec3(100, 0, -3));
     MeshRenderer* ball = Shape("Ball", PrimitiveKind::sphere, Vec3(100, 0, 0), Color(1, 0.9f, 0.1f));
     ball->gameObject()->layer = 5;
     ball->material()->shader = "unlit";
@@ -182,14 +197,7 @@ TEST_F(WorldRendererTest, ACameraTargetIsReadBackAndShownByAnImage) {
     EXPECT_LT(at(1, 1)[0], 40) << "the camera's background at the corner";
 
     // On screen, an image shows the live picture: the ball's yellow in its middle.
-    GameObject* canvasGo = world_->CreateGameObject("Canvas");
-    canvasGo->AddComponent<RectTransform>();
-    canvasGo->AddComponent<Canvas>();
-    GameObject* shown = world_->CreateGameObject("Photo", canvasGo);
-    auto* rt = shown->AddComponent<RectTransform>();
-    rt->sizeDelta = Vec2(600, 600);
-    auto* image = shown->AddComponent<Image>();
-    image->texture = photo->targetTexture;
+    ShownPicture(photo->targetTexture);
     RgbaImage screen = Draw();
     Color middle = Average(screen, kWidth / 2 - 3, kHeight / 2 - 3, kWidth / 2 + 3, kHeight / 2 + 3);
     EXPECT_GT(middle.r, 0.8f);
@@ -199,18 +207,10 @@ TEST_F(WorldRendererTest, ACameraTargetIsReadBackAndShownByAnImage) {
 // A picture whose camera has not drawn yet shows nothing (not the target's undefined, mostly black,
 // pixels); once drawn, it keeps its last picture while its camera is off.
 TEST_F(WorldRendererTest, ACameraPictureShowsNothingUntilItsCameraDraws) {
-    GameObject* eye = world_->CreateGameObject("PanelCamera");
-    auto* cam = eye->AddComponent<Camera>();
-    cam->clearFlags = CameraClear::solidColor;
-    cam->backgroundColor = Color(1, 0.2f, 0.9f);
-    cam->targetTexture = std::make_shared<RenderTexture>(32, 32);
+    Camera* cam = PictureCamera("PanelCamera", Color(1, 0.2f, 0.9f), 32);
+    GameObject* eye = cam->gameObject();
     eye->SetActive(false);
-    GameObject* canvasGo = world_->CreateGameObject("Canvas");
-    canvasGo->AddComponent<RectTransform>();
-    canvasGo->AddComponent<Canvas>();
-    GameObject* shown = world_->CreateGameObject("Picture", canvasGo);
-    shown->AddComponent<RectTransform>()->sizeDelta = Vec2(600, 600);
-    shown->AddComponent<Image>()->texture = cam->targetTexture;
+    GameObject* shown = ShownPicture(cam->targetTexture)->gameObject();
     auto middle = [&] {
         return Average(Draw(), kWidth / 2 - 3, kHeight / 2 - 3, kWidth / 2 + 3, kHeight / 2 + 3);
     };
