@@ -87,13 +87,6 @@ void MakeUpMiniGameUIWidget::UpdateProgress(float progress) {
     if (progress_text) progress_text->SetText(fmt("{0}%", static_cast<int>(std::trunc(progress * 100))));
 }
 
-void MakeUpMiniGameUIWidget::ItemCallback(StoreItemButtonWidget& button) {
-    if (!button.meta_data) return;
-    Log::Info(button.meta_data->item_display_name);
-    button.Select();
-    if (CONNECTED_STORE_SELECTION_DISPLAY) CONNECTED_STORE_SELECTION_DISPLAY->SetUp(*button.meta_data);
-}
-
 void MakeUpMiniGameUIWidget::CloseSystem() {
     if (!open_) return;
     open_ = false;

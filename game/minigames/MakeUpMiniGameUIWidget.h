@@ -58,7 +58,6 @@ public:
     void SetUp(const std::string& instructions, const std::vector<Asset<StoreItemMetaData_SO>>& items,
                StoreItemMetaDataCallback callback);
     void UpdateProgress(float progress);
-    void ItemCallback(StoreItemButtonWidget& button);
     // The i-th colour's visual in its button takes that colour.
     void ColorItemVisual(int index, const Color& color);
     void CloseSystem();
