@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayRecording.h"
+#include "engine/services/LocalServices.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -195,6 +197,10 @@ std::string StateJson(World& world, int frame) {
     state["coins"] = RunCoins::Count();
     state["coinLabel"] = CoinLabel(world);
     state["haptics"] = Haptics::pulseCount();
+    if (LocalPublisher* videos = world.services().localPublisher())
+        state["video"] = {{"playing", videos->videoPlaying()}, {"placement", videos->videoPlacement()}};
+    else
+        state["video"] = nullptr;
     state["store"] = StoreState();
     state["guide"] = GuideState();
     state["settings"] = SettingsState(world);

@@ -9,8 +9,8 @@ class World;
 
 // {"frame", "scene", "heroine": {"percent", "lateral", "moving"} or null,
 //  "input": {"screen": [w, h], "touches", "held", "position": [x, y]}, "coins", "coinLabel" or null,
-//  "haptics": pulses asked of the device so far,
-//  "store": {"open", "button", "close", "tabs": [{"category", "at"}], "items" of the shown tab:
+//  "haptics": pulses asked of the device so far, "video": {"playing", "placement"} (the stand-in video) or
+//  null, "store": {"open", "button", "close", "tabs": [{"category", "at"}], "items" of the shown tab:
 //            [{"id", "owned", "selected", "method", "price", "at"}], "active": {category: item}} or null,
 //  "home": {"button", "open", "done", "heroine": [x, y], "spots": [{"id", "price", "paid", "at", "inside"}],
 //           "pieces": {id: version shown}} or null}

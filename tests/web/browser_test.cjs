@@ -339,25 +339,37 @@ async function main() {
       }, before, { timeout: WAIT_MS }).catch(() => {});
       await frames(10);  // the label follows the count
       const after = await state();
-      await touch('touchEnd');
       check(RUN_CHECKS[0], after.heroine.percent > before.heroine.percent,
             `${before.heroine.percent.toFixed(4)} -> ${after.heroine.percent.toFixed(4)}`);
       check(RUN_CHECKS[1], widest > 0.05, `widest lateral change ${widest.toFixed(3)}`);
       check(RUN_CHECKS[2], after.coins > before.coins, `coins ${before.coins} -> ${after.coins}`);
       check(RUN_CHECKS[3], after.coinLabel !== label && after.coinLabel !== null,
             `${JSON.stringify(label)} -> ${JSON.stringify(after.coinLabel)}`);
-      // Held on through the level's first gate row: passing a gate pulses the phone (vibration is on in a
-      // fresh save), and the pulse reaches the browser's vibration call.
-      await touch('touchStart', cx, cy);
-      await page.waitForFunction((n) => window.lumette.state().haptics > n, after.haptics,
+      // Held on down the middle: the rewarded shield pick-up there takes the controls away while its video
+      // plays; the finger never lifts, and she runs on under it once the video has answered. (The video's
+      // placement stays named once it has played, so a short video between two looks is not missed.)
+      await page.waitForFunction(() => { const v = window.lumette.state().video; return v && v.placement && !v.playing; },
+                                 null, { timeout: WAIT_MS }).catch(() => {});
+      const resumed = await state();
+      await page.waitForFunction((p) => window.lumette.state().heroine.percent > p + 0.005, resumed.heroine.percent,
+                                 { timeout: WAIT_MS }).catch(() => {});
+      const runningOn = await state();
+      check('a finger held through a video pick-up runs her on after the video',
+            resumed.video && resumed.video.placement === 'Beauty_Shield' &&
+            runningOn.heroine.percent > resumed.heroine.percent + 0.005 && runningOn.input.held,
+            `video ${JSON.stringify(resumed.video)} at ${resumed.heroine.percent.toFixed(4)}, then ` +
+            `${runningOn.heroine.percent.toFixed(4)}, touches ${runningOn.input.touches}, held ${runningOn.input.held}`);
+      // Held on through the next gate: passing a gate pulses the phone (vibration is on in a fresh save),
+      // and the pulse reaches the browser's vibration call.
+      await page.waitForFunction((n) => window.lumette.state().haptics > n, runningOn.haptics,
                                  { timeout: WAIT_MS }).catch(() => {});
       await frames(2);
       const pulsed = await state();
       await touch('touchEnd');
       const vibrations = await page.evaluate(() => window.__vibrations);
-      check('a gate taken in the run pulses the phone', pulsed.haptics > after.haptics &&
+      check('a gate taken in the run pulses the phone', pulsed.haptics > runningOn.haptics &&
             vibrations.length > 0 && vibrations.every((ms) => ms > 0),
-            `${after.haptics} -> ${pulsed.haptics} pulses, vibrate called ${vibrations.length} times`);
+            `${runningOn.haptics} -> ${pulsed.haptics} pulses, vibrate called ${vibrations.length} times`);
       if (after.coins > before.coins) {
         // The coins were saved: a reload starts with them. She may take one more while she slows down,
         // so the count to keep is the one once she has stopped.

@@ -32,6 +32,11 @@ TEST_F(WebStateQuery, ReportsTheHeroinesTrackPositionAndTheCoins) {
     EXPECT_TRUE(state["heroine"]["moving"].is_boolean());
     EXPECT_EQ(state["coins"], 12);
     EXPECT_TRUE(state["coinLabel"].is_null());  // no counter on screen yet
+    EXPECT_EQ(state["video"]["playing"], false);
+    publisher().ShowRewardedVideo("Beauty_Shield");
+    auto watching = nlohmann::json::parse(StateJson(world(), 4));
+    EXPECT_EQ(watching["video"]["playing"], true);
+    EXPECT_EQ(watching["video"]["placement"], "Beauty_Shield");
 
     auto* counter = Make("Coins")->AddComponent<MoneyCountDisplayWidget>();
     counter->money_text_display = counter->gameObject()->AddComponent<TextLabel>();
