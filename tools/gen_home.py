@@ -239,6 +239,45 @@ def sunflowers():
     return out
 
 
+# ---- finer versions, offered for a video when the piece is bought (the normal look plus trimmings)
+
+def deluxe_bed():
+    post, canopy, heart = mat("canopy_post", "#ffffff", 0.4), mat("canopy", "#ffb8e0", 0.5), mat("heart", "#ff5fa2", 0.8)
+    posts = [part("cylinder", post, (x, 1.1, z), (0.1, 2.2, 0.1), f"Post{i}")
+             for i, (x, z) in enumerate([(-0.75, -1.15), (0.75, -1.15), (-0.75, 1.15), (0.75, 1.15)])]
+    return bed() + posts + [box(canopy, (0, 2.25, 0), (1.7, 0.12, 2.5), "Canopy"),
+                            box(canopy, (-0.82, 1.85, 0), (0.04, 0.7, 2.4), "DrapeL"),
+                            box(canopy, (0.82, 1.85, 0), (0.04, 0.7, 2.4), "DrapeR"),
+                            box(heart, (0, 1.2, 1.08), (0.36, 0.36, 0.05), "Heart", (0, 0, 45))]
+
+
+def deluxe_sofa():
+    gold, pillow = mat("gold", "#ffd447", 0.7), mat("sofa_pillow", "#b99cff", 0.4)
+    return sofa("#ff6fb5", "sofa_royal") + [
+        box(gold, (0, 1.08, 0.35), (2.3, 0.08, 0.3), "Trim"),
+        part("sphere", gold, (-1.05, 0.78, 0), (0.2, 0.2, 0.2), "KnobL"),
+        part("sphere", gold, (1.05, 0.78, 0), (0.2, 0.2, 0.2), "KnobR"),
+        part("sphere", pillow, (-0.7, 0.8, 0.15), (0.42, 0.42, 0.2), "PillowL"),
+        part("sphere", pillow, (0.7, 0.8, 0.15), (0.42, 0.42, 0.2), "PillowR")]
+
+
+def deluxe_wardrobe():
+    gold, gem = mat("gold", "#ffd447", 0.7), mat("gem", "#7fe7ff", 0.9)
+    return wardrobe() + [box(gold, (0, 2.3, 0), (1.1, 0.2, 0.6), "Tiara"),
+                         part("sphere", gem, (0, 2.45, -0.2), (0.22, 0.22, 0.22), "Gem"),
+                         box(gold, (0, 0.08, -0.38), (1.42, 0.1, 0.04), "Kick")]
+
+
+def picture_frame():
+    """A frame on the wall; the photo inside is a flat panel the contest photo is painted on."""
+    frame, photo = mat("frame_gold", "#ffd447", 0.6), mat("frame_photo", "#ffe9f4", 0.0)
+    return [box(frame, (0, 1.65, 0), (1.1, 1.1, 0.06), "Frame"),
+            part("plane", photo, (0, 1.65, -0.04), (1, 1, 1), "Photo", (-90, 0, 0), size=[0.9, 0, 0.9])]
+
+
+# Pieces with a finer second version: id -> its look. The first version offers it for a video.
+DELUXE = {"bed": deluxe_bed, "sitting_area": deluxe_sofa, "wardrobe": deluxe_wardrobe}
+
 # ---- the rooms: (id, shown name, price, look, position in the room, spot offset, reveals)
 
 ROOMS = [
@@ -247,10 +286,12 @@ ROOMS = [
         ("floor", "Fluffy rug", 30, rug, (0.6, 0, -0.6), (0, -1.4), ["wardrobe", "clouds_decal"]),
         ("lamp_side_table", "Bedside lamp", 40, lamp, (0.3, 0, 3.0), (0, -1.2), ["potted_plant", "clock"]),
         ("wardrobe", "Big wardrobe", 80, wardrobe, (2.7, 0, 3.1), (0, -1.3), ["stars_decal"]),
-        ("clouds_decal", "Cloud stickers", 40, lambda: wall_decal("clouds"), (-2.4, 0, 3.9), (1.0, -3.3), []),
+        ("clouds_decal", "Cloud stickers", 40, lambda: wall_decal("clouds"), (-1.9, 0, 3.9), (1.0, -3.3), []),
         ("potted_plant", "Flower pot", 50, plant, (-3.2, 0, -2.5), (1.1, 0), ["bed"]),  # back to the bed: a loop
-        ("clock", "Wall clock", 60, clock, (0.3, 0.6, 3.9), (-1.2, -3.0), []),
+        ("clock", "Wall clock", 60, clock, (0.3, 0.6, 3.9), (-1.2, -3.0), ["picture_frame"]),
         ("stars_decal", "Star stickers", 60, lambda: wall_decal("stars"), (1.2, 0, 3.9), (0.4, -2.6), []),
+        # The boyfriend's housewarming present; later also offered by the clock.
+        ("picture_frame", "Photo frame", 50, picture_frame, (-3.2, 0, 3.9), (-0.3, -2.8), []),
     ]),
     ("room_1", "Lounge", "#e3f6ff", "#cfeeff", [
         ("sitting_area", "Candy sofa", 10, sofa, (0, 0, 2.6), (0, -1.6), ["tea_table", "radio"]),
@@ -301,6 +342,75 @@ def spot(path, offset):
             "children": [part("cylinder", pad, (0, 0.02, 0), (1.1, 0.02, 1.1), "Pad"), glow_obj] + bg + segs}
 
 
+# The spot that pays coins for a video: in the bedroom, near where she first stands.
+VIDEO_SPOT_AT = (2.6, -2.4)
+
+
+def video_spot(path, at):
+    """A gold pad with a ring like a purchase spot's and a floating video sign (faded while no video can be
+    watched)."""
+    pad, dim, lit, glow = (mat("video_pad", "#ffe066", 0.6), mat("spot_dim", "#f2b8d6", 0.2),
+                           mat("spot_lit", "#ffd447", 0.9), mat("spot_glow", "#fff3a0", 1.0))
+    sign = "materials/home/video_sign"
+    _made["video_sign"] = {"type": "Material", "shader": "toon", "colors": {"_BaseColor": "#ff5fa2"},
+                           "floats": {"_Rim": 0.6}, "transparent": True}
+    play = mat("video_play", "#ffffff", 0.8)
+    segs, bg = [], []
+    for i in range(SPOT_RING):
+        a = math.pi / 2 - 2 * math.pi * i / SPOT_RING
+        pos = (round(0.62 * math.cos(a), 3), 0.05, round(0.62 * math.sin(a), 3))
+        yaw = round(-math.degrees(a), 2)
+        bg.append(box(dim, pos, (0.42, 0.04, 0.14), f"Dim{i}", (0, yaw + 90, 0)))
+        seg = box(lit, (pos[0], 0.07, pos[2]), (0.44, 0.05, 0.16), f"Lit{i}", (0, yaw + 90, 0))
+        seg["active"] = False
+        segs.append(seg)
+    glow_obj = part("cylinder", glow, (0, 0.03, 0), (1.0, 0.02, 1.0), "Glow")
+    glow_obj["active"] = False
+    coins = [part("cylinder", pad, (0.55 * math.cos(k), 0.25 + 0.05 * k, 0.55 * math.sin(k)), (0.3, 0.05, 0.3),
+                  f"Coin{k}", (90, 0, 0)) for k in range(3)]
+    return {"name": "VideoCoins", "position": [at[0], 0, at[1]],
+            "components": [{"type": "RVInteractionRegionWidget", "radius": 0.75,
+                            "ring_segments": [f"{path}/Lit{i}" for i in range(SPOT_RING)],
+                            "system_activated_indicator": f"{path}/Glow", "free_ad_indicator": f"{path}/Sign"}],
+            "children": [part("cylinder", pad, (0, 0.02, 0), (1.1, 0.02, 1.1), "Pad"), glow_obj] + bg + segs + coins + [
+                box(sign, (0, 1.3, 0), (0.9, 0.6, 0.12), "Sign"),
+                part("cone", play, (0.04, 1.3, -0.08), (0.3, 0.3, 0.06), "Play", (0, 0, -90))]}
+
+
+YARD_NAME = "Pet yard"
+PET_FARM = None  # the manager's link to the yard's pets; left out, the yard stays empty
+YARD_GRID = (4, 2)  # spots across, rows
+YARD_STEP = (1.9, 2.4)
+
+
+def pet_yard(index):
+    """Beyond the last room: grass, a low fence and a grid of spots where the saved pets stand."""
+    x0 = (index - 1) * ROOM_W
+    path = "Rooms/PetYard"
+    grass, fence, spot_m = mat("yard_grass", "#b8f0a8", 0.15), mat("yard_fence", "#ffffff", 0.3), mat("yard_spot", "#fff6c8", 0.2)
+    children = [box(grass, (0, -0.05, 0), (ROOM_W, 0.1, ROOM_D), "Floor")]
+    for k in range(9):
+        children.append(box(fence, (-ROOM_W / 2 + k * ROOM_W / 8, 0.5, ROOM_D / 2 - 0.1), (0.16, 1.0, 0.16), f"PostB{k}"))
+        children.append(box(fence, (ROOM_W / 2 - 0.1, 0.5, -ROOM_D / 2 + k * ROOM_D / 8), (0.16, 1.0, 0.16), f"PostR{k}"))
+    children += [box(fence, (0, 0.7, ROOM_D / 2 - 0.1), (ROOM_W, 0.14, 0.08), "RailB"),
+                 box(fence, (ROOM_W / 2 - 0.1, 0.7, 0), (0.08, 0.14, ROOM_D), "RailR")]
+    points = []
+    cols, rows = YARD_GRID
+    for i in range(rows):
+        for j in range(cols):
+            name = f"Spot{i * cols + j}"
+            points.append(f"{path}/{name}")
+            children.append({"name": name, "position": [round((j - (cols - 1) / 2) * YARD_STEP[0], 3), 0,
+                                                        round(1.6 - i * YARD_STEP[1], 3)],
+                             "rotation": [0, 180, 0],
+                             "children": [part("cylinder", spot_m, (0, 0.02, 0), (1.2, 0.03, 1.2), "Patch")]})
+    children.append({"name": "CameraAxis", "position": [0, 0, 0.4]})
+    return {"name": "PetYard", "position": [x0, 0, 0],
+            "components": [{"type": "PetFarmWidget", "area_name": YARD_NAME, "placement_points": points,
+                            "camera_axis": f"{path}/CameraAxis"}],
+            "children": children}
+
+
 def room(index, rid, name, floor_color, wall_color, pieces):
     x0 = (index - 1) * ROOM_W
     path = f"Rooms/{name.replace(' ', '')}"
@@ -312,7 +422,7 @@ def room(index, rid, name, floor_color, wall_color, pieces):
     # Partition walls between rooms, with a door in the middle; the outer walls are whole.
     for side in (-1, 1):
         wx = side * ROOM_W / 2
-        outer = (index == 0 and side == -1) or (index == len(ROOMS) - 1 and side == 1)
+        outer = index == 0 and side == -1  # the pet yard lies beyond the last room
         if outer:
             children.append(box(wall, (wx, WALL_H / 2, 0), (0.2, WALL_H, ROOM_D), f"Wall{side:+d}"))
         elif side == 1:
@@ -322,14 +432,21 @@ def room(index, rid, name, floor_color, wall_color, pieces):
     for pid, label, price, look, pos, offset, reveals in pieces:
         assert all(r in ids for r in reveals), (pid, reveals)
         ppath = f"{path}/{pid}"
-        visual = {"name": "V0", "children": look()}
-        children.append({"name": pid, "position": list(pos),
-                         "components": [{"type": "UnlockableObjectWidget", "unlockableID": pid, "unlockable_name": label,
-                                         "unlock_credits_price": price,
-                                         "unlockableVersions": [{"visual": f"{ppath}/V0",
-                                                                 "reveal_when_unlocked_list": reveals}],
-                                         "interactionRegionWidget": f"{ppath}/Spot"}],
-                         "children": [visual, spot(ppath, offset)]})
+        looks = [look] + ([DELUXE[pid]] if pid in DELUXE else [])
+        # Either version reveals the same pieces: the finer one only looks better.
+        versions = [{"visual": f"{ppath}/V{i}", "reveal_when_unlocked_list": reveals,
+                     "offer_auto_upgrade_to_next_via_RV": i + 1 < len(looks)} for i in range(len(looks))]
+        components = [{"type": "UnlockableObjectWidget", "unlockableID": pid, "unlockable_name": label,
+                       "unlock_credits_price": price, "unlockableVersions": versions,
+                       "interactionRegionWidget": f"{ppath}/Spot"}]
+        if pid == "picture_frame":
+            components.append({"type": "PictureFrameWidget", "pictureID": "photo_1",
+                               "photo_renderer": f"{ppath}/V0/Photo"})
+        children.append({"name": pid, "position": list(pos), "components": components,
+                         "children": [{"name": f"V{i}", "children": f()} for i, f in enumerate(looks)]
+                         + [spot(ppath, offset)]})
+    if rid == "room_0":
+        children.append(video_spot(f"{path}/VideoCoins", VIDEO_SPOT_AT))
     return {"name": name.replace(" ", ""), "position": [x0, 0, 0],
             "components": [{"type": "RoomWidget", "roomID": rid, "room_name": name,
                             "STARTING_UNLOCKABLES": [pieces[0][0]], "default_starting_point": f"{path}/Start"}],
@@ -376,42 +493,90 @@ def screen():
                                             "raycastTarget": False}]}
     stick = {"name": "Joystick", "active": False, "components": [rect(size=(0, 0), amin=(0, 0), amax=(1, 1))],
              "children": [ring, knob]}
+    granted = label("Granted", "", (-30, -200), (300, 90), 60, "#ffb000", amin=(1, 1), pivot=(1, 0.5))
+    granted["active"] = False
+    conversation = {"template": "hub/conversation", "name": "Conversation", "active": False}
     return {"name": "HomeCanvas", "components": [rect(size=(0, 0), amin=(0, 0), amax=(1, 1)),
                                                   {"type": "Canvas", "sortingOrder": 12}],
-            "children": [top, room_name, hint, info, stick, done]}
+            "children": [top, room_name, granted, hint, info, stick, done, upgrade_offer(), conversation]}
+
+
+def upgrade_offer():
+    """The video upgrade offer: the two versions turn on stands in the middle of the screen (3D, in front of
+    the camera); the title above them, and under them the video button and "No thanks"."""
+    p = "HomeCanvas/UpgradeOffer"
+    title = panel("Title", "#fff6fbee", (0, -330), (940, 250),
+                  [label("Text", "", (0, 30), (900, 130), 54),
+                   label("Simple", "Simple", (-230, -75), (380, 70), 44, "#8a6a80"),
+                   label("Deluxe", "Deluxe!", (230, -75), (380, 70), 48, "#e0489a")], amin=(0.5, 1))
+    video = {"name": "Video", "components": [rect((0, 380), (760, 160), amin=(0.5, 0)),
+                                             {"type": "Image", "color": "#ffd93d", "sprite": "rounded_panel"},
+                                             {"type": "Button", "onClick": [
+                                                 {"target": p, "call": "UpgradeMetaItemWidget.UpgradeButtonClicked"}]},
+                                             {"type": "CanvasGroup"},
+                                             {"type": "RVButtonWidget", "my_button": f"{p}/Video",
+                                              "main_icon": f"{p}/Video/Icon", "main_text": f"{p}/Video/Label",
+                                              "my_canvas_group": f"{p}/Video"}],
+             "children": [{"name": "Icon", "components": [rect((-300, 0), (90, 90)),
+                                                          {"type": "Image", "color": "#ffffff", "sprite": "video"}]},
+                          label("Label", "Get Deluxe!", (40, 0), (560, 140), 56)]}
+    no = {"name": "NoThanks", "components": [rect((0, 220), (460, 120), amin=(0.5, 0)),
+                                             {"type": "Image", "color": "#d9c7d3", "sprite": "rounded_panel"},
+                                             {"type": "Button", "onClick": [
+                                                 {"target": p, "call": "UpgradeMetaItemWidget.NoThanksButtonClicked"}]}],
+          "children": [label("Label", "No thanks", (0, 0), (440, 110), 48, "#ffffff")]}
+    return {"name": "UpgradeOffer", "active": False,
+            "components": [rect(size=(0, 0), amin=(0, 0), amax=(1, 1)),
+                           {"type": "UpgradeMetaItemWidget", "upgrade_rv_button": f"{p}/Video",
+                            "normal_version_holder": "HomeCamera/OfferNormal",
+                            "upgraded_version_holder": "HomeCamera/OfferDeluxe", "title_text": f"{p}/Title/Text",
+                            "preview_scale": 0.3}],
+            "children": [title, video, no]}
 
 
 def house():
     rooms = [room(i, *r) for i, r in enumerate(ROOMS)]
-    half_w = ROOM_W * len(ROOMS) / 2
+    sections = len(ROOMS) + 1  # the rooms and the pet yard, side by side
+    left = -ROOM_W * 1.5
     walker = {"name": "Walker", "position": [0, 0, -1.5],
               "components": [{"type": "CharacterMovementWidget", "my_camera": "HomeCamera", "rotation_axis": "Walker/Axis",
                               "characterStructureWidget": "Walker/Axis/Body",
-                              "walk_min": [-half_w + 0.5, -ROOM_D / 2 + 0.5], "walk_max": [half_w - 0.5, ROOM_D / 2 - 0.6],
-                              "partitions_x": [(i + 0.5 - len(ROOMS) / 2) * ROOM_W for i in range(len(ROOMS) - 1)],
+                              "walk_min": [left + 0.5, -ROOM_D / 2 + 0.5],
+                              "walk_max": [left + sections * ROOM_W - 0.5, ROOM_D / 2 - 0.6],
+                              "partitions_x": [left + (i + 1) * ROOM_W for i in range(sections - 1)],
                               "door_z": list(DOOR)}],
               "children": [{"name": "Axis", "children": [{"template": "heroine", "name": "Body"}]}]}
     effect = {"name": "UnlockEffect", "components": [
         {"type": "ParticleSystem", "duration": 0.6, "startColor": "#ffd447", "endColor": "#ff7ac300",
          "bursts": [{"time": 0, "count": 40}], "startSpeed": [2, 5], "gravity": 0.3, "startLifetime": [0.5, 0.9],
          "endSize": 0.2, "simulationSpace": "world", "playOnAwake": False}]}
+    # The upgrade offer's two stands hang in front of the camera, so the previews turn mid-screen.
+    stands = [{"name": name, "active": False, "position": [x, -0.35, 5.0], "rotation": [18, 0, 0]}
+              for name, x in (("OfferNormal", -0.7), ("OfferDeluxe", 0.7))]
+    # A card behind both previews, so the room does not show through them; it comes with the first stand.
+    stands[0]["children"] = [box(mat("offer_card", "#fff0f8", 0.0), (0.7, 0.25, 1.4), (3.6, 3.2, 0.05), "Card")]
     camera = {"name": "HomeCamera", "position": [0, 9, -8],
               "components": [{"type": "Camera", "fieldOfView": 55, "clearFlags": "solidColor",
-                              "backgroundColor": "#ffeef7", "depth": 1}]}
+                              "backgroundColor": "#ffeef7", "depth": 1}],
+              "children": stands}
     manager = {"type": "IdleArcadeMetaManager", "metaLevelID": "level_0",
                "rooms": [f"Rooms/{r['name']}" for r in rooms],
                "characterMovementWidget": "Walker", "touchInteractionWidget_Joystick": "",
                "joystick": "", "characterStructureWidget": "Walker/Axis/Body", "main_camera": "HomeCamera",
                "coin_text": "HomeCanvas/Coins/Text", "room_label": "HomeCanvas/Room/Text",
                "info_bubble": "HomeCanvas/Info", "info_text": "HomeCanvas/Info/Text", "done_button": "HomeCanvas/Done",
-               "unlock_effect": "UnlockEffect"}
+               "unlock_effect": "UnlockEffect", "main_conversationWidget": "HomeCanvas/Conversation",
+               "upgradeMetaItemWidget": "HomeCanvas/UpgradeOffer",
+               "coins_granted_text": "HomeCanvas/Granted", "walk_hint": "HomeCanvas/Hint"}
+    if PET_FARM:
+        manager["petFarmWidget"] = PET_FARM
     return {"name": "House", "position": HOUSE_AT,
             "components": [manager,
                            {"type": "TouchInteractionWidget_Joystick", "touchInteractionProcessorWidget": ""},
                            {"type": "TouchControllerJoystickWidget", "joystick_visual_holder": "HomeCanvas/Joystick",
                             "joystick": "HomeCanvas/Joystick/Ring", "joystick_knob": "HomeCanvas/Joystick/Knob",
                             "canvas": "HomeCanvas", "characterWidget": "Walker"}],
-            "children": [{"name": "Rooms", "children": rooms}, walker, camera, effect, screen()]}
+            "children": [{"name": "Rooms", "children": rooms + [pet_yard(len(ROOMS))]}, walker, camera, effect, screen()]}
 
 
 def scene_object():

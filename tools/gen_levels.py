@@ -89,11 +89,12 @@ DATA_SETS = {
                                            "lvl_dragon_dash"]),
 }
 # Catalogue entries offered as a bonus level (a video plays them, skipping passes them by): data set ->
-# (position in its list, level). Each bonus level is one the data set does not play otherwise.
+# (position in its list, level). Each bonus level is one the data set does not play otherwise. None sits at
+# position 3, where the boyfriend asks her to the house: skipping a bonus level must not skip that.
 # Each theme's colour on the requirements panel and its picture (a sheet icon).
 THEME_LOOKS = {"Winter Party": ("#4f9fe8", "star"), "Garden Fairy": ("#4fae5a", "heart"),
                "Super Hero": ("#e0483a", "crown")}
-BONUS_LEVELS = {"dress_up_inserts": (3, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
+BONUS_LEVELS = {"dress_up_inserts": (4, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
 # Levels with a gate that puts her on a mount near the start.
 RIDES = {"lvl_unicorn_meadow": "unicorn", "lvl_rainbow_ride": "unicorn"}
 # The key item the boyfriend brings as a gift at the end of a level.

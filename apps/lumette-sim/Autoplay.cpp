@@ -677,7 +677,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     int startCoins = -1;
     int storeSpent = 0, storeVisits = 0;
     int storeBought = 0;
-    int homeSpent = 0, homeVisits = 0, homeUnlocked = 0;
+    int homeSpent = 0, homeVisits = 0, homeUnlocked = 0, homeGranted = 0;
     for (int i = 0; i < options.levels; ++i) {
         if (!StepUntil(world, options.startUpTimeout, LevelOnScreen)) {
             std::fprintf(err, "autoplay: level %d did not come on screen\n", i + 1);
@@ -691,6 +691,7 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
             homeSpent += visit.spent;
             homeVisits += visit.visited;
             homeUnlocked += visit.unlocked;
+            homeGranted += visit.granted;
             if (!visit.problem.empty()) {
                 std::fprintf(err, "autoplay: home: %s\n", visit.problem.c_str());
                 break;
@@ -731,8 +732,10 @@ int RunAutoplay(World& world, const AutoplayOptions& options, std::FILE* out, st
     summary["home_visits"] = homeVisits;
     summary["home_spent"] = homeSpent;
     summary["home_unlocked"] = homeUnlocked;
+    summary["home_granted"] = homeGranted;
     summary["accounting"] =
-        "coins = start_coins + run_coins + coins_paid + chest_coins - store_spent - home_spent";
+        "coins = start_coins + run_coins + coins_paid + chest_coins + home_granted - store_spent - "
+        "home_spent";
     summary["losses"] = totals.losses;
     summary["levels_retried"] = totals.retries;
     summary["average_heroine_percentage"] = finished ? std::round(totals.heroine / finished) : 0.0;

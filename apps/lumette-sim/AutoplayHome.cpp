@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Format.h"
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/home/IdleArcadeMetaManager.h"
@@ -36,8 +38,9 @@ std::vector<InteractionRegionWidget*> OpenSpots(IdleArcadeMetaManager& home) {
     return spots;
 }
 
-// Drags a finger from the lower middle of the screen, steering toward the spot, until she stands on it.
-bool WalkTo(World& world, IdleArcadeMetaManager& home, InteractionRegionWidget& spot) {
+// Drags a finger from the lower middle of the screen, steering toward a spot, until she stands on it.
+bool WalkTo(World& world, IdleArcadeMetaManager& home, Vec3 centre, float radius,
+            const std::function<bool()>& arrived) {
     InputSystem& input = world.System<InputSystem>();
     Vec2 screen = RenderWorld::Of(world).screenSize();
     TouchControllerJoystickWidget* stick = home.joystick.get();
@@ -51,13 +54,13 @@ bool WalkTo(World& world, IdleArcadeMetaManager& home, InteractionRegionWidget& 
     CharacterMovementWidget* walker = home.characterMovementWidget.get();
     Transform* house = heroine->parent();
     for (int frame = 0; frame < 1200 && !there; ++frame) {
-        Vec3 to = spot.Centre() - heroine->position();
+        Vec3 to = centre - heroine->position();
         to.y = 0;
-        if (glm::length(to) < spot.radius * 0.5f) break;
+        if (glm::length(to) < radius * 0.5f) break;
         // Another room: through the door of the first wall between them.
         if (walker && house) {
             Vec3 at = house->InverseTransformPoint(heroine->position());
-            Vec3 goal = house->InverseTransformPoint(spot.Centre());
+            Vec3 goal = house->InverseTransformPoint(centre);
             float door = (walker->door_z.x + walker->door_z.y) / 2, side = goal.x > at.x ? 1.0f : -1.0f;
             for (float wall : walker->partitions_x)
                 if ((at.x < wall) != (goal.x < wall)) {
@@ -81,11 +84,82 @@ bool WalkTo(World& world, IdleArcadeMetaManager& home, InteractionRegionWidget& 
         finger = (stick->first_touch_pos + dir * reach * 1.5f) * scale;
         input.MoveTouch(3, finger);
         world.StepFrames(1);
-        there = spot.inside();
+        there = arrived();
     }
     input.EndTouch(3, finger);
     world.StepFrames(1);
-    return spot.inside();
+    return arrived();
+}
+
+bool WalkTo(World& world, IdleArcadeMetaManager& home, InteractionRegionWidget& spot) {
+    return WalkTo(world, home, spot.Centre(), spot.radius, [&spot] { return spot.inside(); });
+}
+
+bool Shown(const Component* c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
+
+// Sets how the next video ends: watched to the end, or closed early.
+void NextVideo(World& world, bool watched) {
+    if (LocalPublisher* publisher = world.services().localPublisher())
+        publisher->script.videoOutcome =
+            watched ? VideoOutcome::RewardedThenClosed : VideoOutcome::ClosedEarly;
+}
+
+// Answers what the home shows by itself (the boyfriend's words, an upgrade offer) until she has the
+// controls back; false when it never ends.
+bool AnswerHome(World& world, IdleArcadeMetaManager& home, Random& rng, HomeVisit& visit) {
+    UIEventSystem& ui = UIEventSystem::Of(world);
+    for (int frame = 0; frame < 1800; ++frame) {
+        UpgradeMetaItemWidget* offer = home.upgradeMetaItemWidget.get();
+        ConversationWidget* talk = home.main_conversationWidget.get();
+        if (Shown(offer)) {
+            RVButtonWidget* video = offer->upgrade_rv_button.get();
+            Button* take = video ? video->my_button.get() : nullptr;
+            // She takes every other finer version for a video, so both answers are met in a short run.
+            static int offers = 0;
+            bool wants = offers++ % 2 == 0 && take && take->interactable;
+            Button* no = nullptr;
+            for (auto* b : offer->gameObject()->GetComponentsInChildren<Button>(false))
+                if (b != take) no = b;
+            NextVideo(world, true);
+            Button* tap = wants ? take : no;
+            if (tap && ui.Raycast(ScreenCentreOf(*tap->gameObject())).button == tap &&
+                ui.Tap(ScreenCentreOf(*tap->gameObject()))) {
+                visit.upgrades += wants ? 1 : 0;
+                // The video plays to its end before the offer closes; one answer per offer.
+                for (int wait = 0; wait < 1200 && Shown(offer); ++wait) world.StepFrames(1);
+                world.StepSeconds(0.5f);  // the piece pops up
+                continue;
+            }
+        } else if (Shown(talk) && !talk->isTyping()) {
+            Button* answer = talk->response_button.get();
+            if (answer && Shown(answer) &&
+                ui.Raycast(ScreenCentreOf(*answer->gameObject())).button == answer &&
+                ui.Tap(ScreenCentreOf(*answer->gameObject()))) {
+                ++visit.conversations;
+                world.StepFrames(5);
+                continue;
+            }
+        } else if (!home.busy()) {
+            return true;
+        }
+        world.StepFrames(1);
+    }
+    return false;
+}
+
+// Stands on the video coin spot until its video has paid, then steps off.
+int TakeVideoCoins(World& world, IdleArcadeMetaManager& home) {
+    RVInteractionRegionWidget* spot = nullptr;
+    for (auto* s : home.gameObject()->GetComponentsInChildren<RVInteractionRegionWidget>(false)) spot = s;
+    if (!spot || !spot->RV_IS_AVAILABLE) return 0;
+    int before = IdleArcadeMetaManager::CoinsGranted();
+    NextVideo(world, true);
+    if (!WalkTo(world, home, spot->Centre(), spot->radius, [spot] { return spot->inside(); })) return 0;
+    for (int frames = 0; frames < 600 && IdleArcadeMetaManager::CoinsGranted() == before; ++frames)
+        world.StepFrames(1);
+    return IdleArcadeMetaManager::CoinsGranted() - before;
 }
 
 }  // namespace
@@ -119,8 +193,16 @@ HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
     }
     visit.visited = true;
     world.StepFrames(5);
+    static int visits = 0;
+    if (!AnswerHome(world, *home, rng, visit)) {
+        visit.problem = "the home's introduction or its unlocks never gave her the controls";
+        home->CloseIdleArcadeSystem();
+        return visit;
+    }
     int coins_before = SavedCoins();
     int spent_before = IdleArcadeMetaManager::CoinsSpent();
+    // Every third visit she earns coins at the video spot first.
+    if (visits++ % 3 == 0) visit.granted = TakeVideoCoins(world, *home);
     for (int n = 0; n < kMostPieces && SavedCoins() > 0; ++n) {
         auto spots = OpenSpots(*home);
         if (spots.empty()) break;
@@ -136,9 +218,13 @@ HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
         for (int frames = 0; frames < 330 && spot->inside() && SavedCoins() > 0; ++frames)
             world.StepFrames(1);
         world.StepFrames(2);
+        if (!AnswerHome(world, *home, rng, visit)) {
+            visit.problem = "the upgrade offer never closed";
+            break;
+        }
         if (piece && piece->unlocked_version() > version) ++visit.unlocked;
     }
-    visit.spent = coins_before - SavedCoins();
+    visit.spent = coins_before + visit.granted - SavedCoins();
     if (visit.spent != IdleArcadeMetaManager::CoinsSpent() - spent_before)
         visit.problem = fmt("the coins went down by {0} in the home, but {1} were paid into furniture",
                             visit.spent, IdleArcadeMetaManager::CoinsSpent() - spent_before);

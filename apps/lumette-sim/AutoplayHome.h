@@ -14,6 +14,9 @@ struct HomeVisit {
     bool visited = false;
     int spent = 0;     // coins paid into furniture
     int unlocked = 0;  // pieces fully paid
+    int granted = 0;   // coins paid out by the video coin spot
+    int upgrades = 0;  // finer versions taken for a video
+    int conversations = 0;
     std::string problem;
 };
 

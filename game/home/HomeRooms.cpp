@@ -244,13 +244,7 @@ Vec3 InteractionRegionWidget::Centre() const {
 void InteractionRegionWidget::FixedUpdate() {
     clock_ += Time::fixedDeltaTime();
     auto* manager = Manager();
-    Transform* heroine = manager ? manager->HeroineTransform() : nullptr;
-    bool now_inside = false;
-    if (heroine) {
-        Vec3 d = heroine->position() - Centre();
-        d.y = 0;
-        now_inside = glm::length(d) <= radius;
-    }
+    bool now_inside = manager && manager->HeroineWithin(Centre(), radius);
     if (now_inside && !inside_) Enter();
     if (!now_inside && inside_) Leave();
     if (inside_) Stay();

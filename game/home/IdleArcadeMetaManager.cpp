@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/home/HomeRecords.h"
@@ -25,6 +26,7 @@ LUMETTE_REGISTER_METHOD(IdleArcadeMetaManager, CloseIdleArcadeSystem);
 
 Ref<IdleArcadeMetaManager> IdleArcadeMetaManager::instance;
 int IdleArcadeMetaManager::coins_spent_ = 0;
+int IdleArcadeMetaManager::coins_granted_ = 0;
 
 namespace {
 SaveData* Save() {
@@ -88,35 +90,237 @@ void IdleArcadeMetaManager::OpenIdleArcadeSystem(RoomID room_id) {
         SaveNow();
     }
     if (auto* info = info_bubble.get()) info->SetActive(false);
+    if (auto* granted = coins_granted_text.get()) granted->gameObject()->SetActive(false);
     if (auto* game = GamePlayManager::instance.get()) game->start_blocked = true;
+    if (auto* farm = petFarmWidget.get()) farm->SetUp(farm->transform().position());
+    focus_on_ = false;
     FollowHeroine();
     ReachedLedger::Note("home_opened");
     Log::Info(fmt("Home opened in {0}", EnumName(room_id)));
-    BeginNormalMetaGamePlay();
+    DisableNormalInteractions(true);
+    CloseConversation();
+    ProcessRequestedScenarios();
+}
+
+void IdleArcadeMetaManager::ProcessRequestedScenarios() {
+    LOADED_SCENARIO = MetaScenario::none;
+    SaveData* save = Save();
+    if (!save) return BeginNormalMetaGamePlay();
+    Log::Info(fmt("requested_meta_scenarios count:{0}", save->requested_meta_scenarios.size()));
+    // Only the house introduction can be played. Anything else at the head of the list (an old or
+    // damaged save) would leave her without controls on every visit: it is dropped instead.
+    while (!save->requested_meta_scenarios.empty() &&
+           save->requested_meta_scenarios.front() != MetaScenario::intro_house) {
+        Log::Warning(fmt("Home: the requested scenario {0} cannot be played; dropped",
+                         EnumName(save->requested_meta_scenarios.front())));
+        save->requested_meta_scenarios.erase(save->requested_meta_scenarios.begin());
+        SaveNow();
+    }
+    if (!save->requested_meta_scenarios.empty()) {
+        LOADED_SCENARIO = save->requested_meta_scenarios.front();
+        busy_ = true;
+        DisableNormalInteractions(true);
+        StartRoutine(IntroRoutine());
+    } else if (!save->requested_objects_to_unlock.empty()) {
+        busy_ = true;
+        DisableNormalInteractions(true);
+        StartRoutine(ShowRequestedUnlockedObjects());
+    } else {
+        BeginNormalMetaGamePlay();
+    }
 }
 
 void IdleArcadeMetaManager::BeginNormalMetaGamePlay() {
-    // Home items won elsewhere arrive here: each requested piece is revealed and unlocked in turn.
-    if (SaveData* save = Save(); save && !save->requested_objects_to_unlock.empty()) {
-        auto requested = save->requested_objects_to_unlock;
-        save->requested_objects_to_unlock.clear();
-        for (UnlockableID id : requested) {
-            UnlockableObjectWidget* piece = GetUnlockableObject(EnumName(id));
-            if (!piece) {
-                Log::Warning(fmt("Home: the requested {0} is in no room; dropped", EnumName(id)));
-                continue;
-            }
+    busy_ = false;
+    DisableNormalInteractions(false);
+}
+
+Routine IdleArcadeMetaManager::IntroRoutine() {
+    ReachedLedger::Note("home_house_intro");
+    if (auto* walker = characterMovementWidget.get())
+        if (Transform* axis = walker->rotation_axis.get())
+            axis->localRotation = math::Euler(Vec3(0, -180, 0));
+    if (Camera* camera = main_camera.get()) {
+        float fov = camera->fieldOfView;
+        co_await AnimationCameraFOVRoutine(fov * 2, fov, kIntroZoomSeconds);
+    }
+    bool gifting = true;
+    if (auto* levels = LevelManager::instance.get(); levels && levels->levelIndexDataSet_SO)
+        gifting = levels->levelIndexDataSet_SO->do_photo_capture_and_gifting_scenario;
+    Ref<IdleArcadeMetaManager> self(this);
+    Say("I know it doesn't look like much now. But I know you will turn it into something beautiful!",
+        "I Will!", [self, gifting] {
+            if (!self) return;
+            if (gifting)
+                self->GiveHouseWarmingPresent();
+            else
+                self->BasicConversationComplete();
+        });
+}
+
+void IdleArcadeMetaManager::GiveHouseWarmingPresent() {
+    StartRoutine(HouseWarmingPresentRoutine());
+}
+
+Routine IdleArcadeMetaManager::HouseWarmingPresentRoutine() {
+    CloseConversation();
+    focus_point_ = CameraTarget();
+    focus_on_ = true;
+    UnlockableObjectWidget* frame = GetUnlockableObject(EnumName(UnlockableID::picture_frame));
+    if (frame) {
+        Ref<UnlockableObjectWidget> piece(frame);
+        co_await MoveFocusCamRoutine(frame->transform().position(), kFocusTravelSeconds);
+        if (piece) {
             piece->Reveal();
-            piece->UnlockNextAvailableVersion();
-            ReachedLedger::Note("home_requested_unlock");
+            if (piece->unlocked_version() < 0) piece->UnlockNextAvailableVersion();
+            ReachedLedger::Note("home_house_warming_present");
         }
+    } else {
+        Log::Warning("Home: no picture_frame in any room; the housewarming present is only words");
+    }
+    present_thanked_ = false;
+    Ref<IdleArcadeMetaManager> self(this);
+    Say("I got you this housewarming present. Hope you like it :)", "Thank You! I love it!", [self] {
+        if (self) self->present_thanked_ = true;
+    });
+    co_await WaitUntil([self] { return !self || self->present_thanked_; });
+    CloseConversation();
+    co_await WaitSeconds(0.5f);
+    if (Transform* heroine = HeroineTransform())
+        co_await MoveFocusCamRoutine(heroine->position(), kFocusReturnSeconds);
+    focus_on_ = false;
+    if (SaveData* save = Save()) save->house_intro_made = true;
+    SaveNow();
+    BasicConversationComplete();
+}
+
+void IdleArcadeMetaManager::BasicConversationComplete() {
+    CloseConversation();
+    if (SaveData* save = Save(); save && !save->requested_meta_scenarios.empty() &&
+                                 save->requested_meta_scenarios.front() == LOADED_SCENARIO) {
+        save->requested_meta_scenarios.erase(save->requested_meta_scenarios.begin());
+        Log::Info("RemoveAt(0)");
         SaveNow();
     }
-    DisableNormalInteractions(false);
+    ProcessRequestedScenarios();
+}
+
+Routine IdleArcadeMetaManager::ShowRequestedUnlockedObjects() {
+    focus_point_ = CameraTarget();
+    focus_on_ = true;
+    SaveData* save = Save();
+    while (save && !save->requested_objects_to_unlock.empty()) {
+        UnlockableID id = save->requested_objects_to_unlock.front();
+        UnlockableObjectWidget* found = GetUnlockableObject(EnumName(id));
+        // Each request leaves the list with the save of its own unlock, so a kill half-way neither
+        // loses the rest nor unlocks a shown piece twice.
+        save->requested_objects_to_unlock.erase(save->requested_objects_to_unlock.begin());
+        if (!found) {
+            Log::Warning(fmt("Home: the requested {0} is in no room; dropped", EnumName(id)));
+            SaveNow();
+            continue;
+        }
+        Ref<UnlockableObjectWidget> piece(found);
+        co_await MoveFocusCamRoutine(found->transform().position(), kFocusTravelSeconds);
+        if (piece) {
+            piece->Reveal();
+            piece->UnlockNextAvailableVersion();
+            SaveNow();
+            ReachedLedger::Note("home_requested_unlock");
+        }
+        co_await WaitSeconds(kUnlockPauseSeconds);
+        save = Save();
+    }
+    if (Transform* heroine = HeroineTransform())
+        co_await MoveFocusCamRoutine(heroine->position(), kFocusReturnSeconds);
+    focus_on_ = false;
+    SaveNow();
+    BeginNormalMetaGamePlay();
+}
+
+Routine IdleArcadeMetaManager::MoveFocusCamRoutine(Vec3 target_pos, float duration) {
+    Vec3 from = focus_point_;
+    for (float elapsed = 0;;) {
+        float k = duration > 0 ? math::Clamp01(elapsed / duration) : 1.0f;
+        focus_point_ = from + (target_pos - from) * k;
+        if (k >= 1) break;
+        co_await NextFrame();
+        elapsed += Time::deltaTime();
+    }
+}
+
+Routine IdleArcadeMetaManager::AnimationCameraFOVRoutine(float start_fov, float target_fov, float duration) {
+    Ref<Camera> camera(main_camera.get());
+    for (float elapsed = 0; camera;) {
+        float k = duration > 0 ? math::Clamp01(elapsed / duration) : 1.0f;
+        camera->fieldOfView = math::Lerp(start_fov, target_fov, math::SmoothStep01(k));
+        if (k >= 1) break;
+        co_await NextFrame();
+        elapsed += Time::deltaTime();
+    }
+}
+
+void IdleArcadeMetaManager::Say(const std::string& words, const std::string& answer,
+                                std::function<void()> then) {
+    ConversationWidget* box = main_conversationWidget.get();
+    if (!box) {
+        Log::Warning("Home: no conversation box; the boyfriend's words are skipped");
+        if (then) then();
+        return;
+    }
+    AssetsManager* hub = AssetsManager::MyAssets.get();
+    box->SetUp(words, hub ? hub->BOY_CONVO_SPRITE : std::string(), answer, std::move(then));
+    ReachedLedger::Note("home_conversation");
+}
+
+void IdleArcadeMetaManager::CloseConversation() {
+    if (auto* box = main_conversationWidget.get(); box && box->gameObject()->activeSelf()) box->CloseSystem();
+}
+
+void IdleArcadeMetaManager::GrantCoins(int amount) {
+    SaveData* save = Save();
+    if (!save || amount <= 0) return;
+    save->IncrementCoinCount(amount);
+    coins_granted_ += amount;
+    SaveNow();
+    UpdateMoneyCountDisplay();
+    if (Transform* heroine = HeroineTransform()) PlayUnlockEffect(heroine->position());
+    if (auto* text = coins_granted_text.get()) {
+        text->text = fmt("+<sprite=0>{0}", amount);
+        text->gameObject()->SetActive(true);
+        StartRoutine(HideGrantRoutine());
+    }
+    ReachedLedger::Note("home_video_coins");
+    Log::Info(fmt("Home: {0} coins granted", amount));
+}
+
+Routine IdleArcadeMetaManager::HideGrantRoutine() {
+    co_await WaitSeconds(3.0f);
+    if (auto* text = coins_granted_text.get()) text->gameObject()->SetActive(false);
+}
+
+Vec3 IdleArcadeMetaManager::CameraTarget() const {
+    if (focus_on_) return focus_point_;
+    Transform* heroine = HeroineTransform();
+    return heroine ? heroine->position() : transform().position();
+}
+
+void IdleArcadeMetaManager::ShowInfo(const std::string& text) {
+    if (auto* info = info_bubble.get()) info->SetActive(!text.empty());
+    if (auto* label = info_text.get(); label && !text.empty()) label->text = text;
+}
+
+bool IdleArcadeMetaManager::HeroineWithin(Vec3 centre, float radius) const {
+    Transform* heroine = HeroineTransform();
+    if (!heroine) return false;
+    Vec3 d = heroine->position() - centre;
+    d.y = 0;
+    return glm::length(d) <= radius;
 }
 
 void IdleArcadeMetaManager::DisableNormalInteractions(bool disable) {
     if (auto* done = done_button.get()) done->gameObject()->SetActive(!disable);
+    if (auto* hint = walk_hint.get()) hint->SetActive(!disable);
     if (auto* router = touchInteractionWidget_Joystick.get()) router->Activate(!disable);
     if (auto* walker = characterMovementWidget.get()) walker->DisableControls(disable);
 }
@@ -124,6 +328,10 @@ void IdleArcadeMetaManager::DisableNormalInteractions(bool disable) {
 void IdleArcadeMetaManager::CloseIdleArcadeSystem() {
     if (!IsOpen()) return;
     DisableNormalInteractions(true);
+    CloseConversation();
+    if (auto* offer = upgradeMetaItemWidget.get(); offer && offer->shown()) offer->NoThanksButtonClicked();
+    busy_ = false;
+    focus_on_ = false;
     SaveNow();
     gameObject()->SetActive(false);
     HideLevel(false);
@@ -200,8 +408,17 @@ void IdleArcadeMetaManager::PlayUnlockEffect(Vec3 at) {
     }
 }
 
-bool IdleArcadeMetaManager::OfferUpgrade(UnlockableObjectWidget&, int, int) {
-    return false;
+bool IdleArcadeMetaManager::OfferUpgrade(UnlockableObjectWidget& piece, int normal, int upgraded) {
+    UpgradeMetaItemWidget* offer = upgradeMetaItemWidget.get();
+    if (!offer) return false;
+    DisableNormalInteractions(true);
+    Ref<UnlockableObjectWidget> target(&piece);
+    Ref<IdleArcadeMetaManager> self(this);
+    offer->SetUp(piece, normal, upgraded, [target, self](int chosen) {
+        if (target) target->UnlockVersion(chosen);
+        if (self && !self->busy_) self->DisableNormalInteractions(false);
+    });
+    return true;
 }
 
 void IdleArcadeMetaManager::UpdateMoneyCountDisplay() {
@@ -225,10 +442,9 @@ void IdleArcadeMetaManager::LateUpdate() {
 }
 
 void IdleArcadeMetaManager::FollowHeroine() {
-    Transform* heroine = HeroineTransform();
     Camera* camera = main_camera.get();
-    if (!heroine || !camera) return;
-    Vec3 at = heroine->position();
+    if (!camera || !HeroineTransform()) return;
+    Vec3 at = CameraTarget();
     camera->transform().SetPosition(at + camera_offset);
     camera->transform().LookAt(at + Vec3(0, 0.8f, 0));
 }
@@ -244,7 +460,11 @@ void IdleArcadeMetaManager::UpdateRoomLabel() {
         float d = glm::length(room->transform().position() - heroine->position());
         if (!nearest || d < best) nearest = room.get(), best = d;
     }
-    if (nearest) label->text = nearest->room_name;
+    std::string name = nearest ? nearest->room_name : std::string();
+    if (PetFarmWidget* yard = petFarmWidget.get())
+        if (!nearest || glm::length(yard->transform().position() - heroine->position()) < best)
+            name = yard->area_name;
+    label->text = name;
 }
 
 // ---- the entrance

@@ -10,8 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
+#include "game/home/HomeExtras.h"
 #include "game/home/HomeMovement.h"
 #include "game/home/HomeRooms.h"
+#include "game/ui/ConversationWidget.h"
 
 namespace lumette {
 
@@ -37,6 +39,11 @@ public:
     std::vector<Ref<GameObject>> things_to_hide_when_opened;
     std::vector<Ref<Canvas>> canvases_to_hide_when_opened;
     std::vector<Ref<Camera>> cameras_to_hide_when_opened;
+    Ref<ConversationWidget> main_conversationWidget;
+    Ref<UpgradeMetaItemWidget> upgradeMetaItemWidget;
+    Ref<PetFarmWidget> petFarmWidget;
+    Ref<TextLabel> coins_granted_text;  // "+400" over the coins while a grant lands
+    Ref<GameObject> walk_hint;          // shown while she can walk
 
     template <class V>
     void Fields(V& v) {
@@ -57,7 +64,18 @@ public:
         v("things_to_hide_when_opened", things_to_hide_when_opened);
         v("canvases_to_hide_when_opened", canvases_to_hide_when_opened);
         v("cameras_to_hide_when_opened", cameras_to_hide_when_opened);
+        v("main_conversationWidget", main_conversationWidget);
+        v("upgradeMetaItemWidget", upgradeMetaItemWidget);
+        v("petFarmWidget", petFarmWidget);
+        v("coins_granted_text", coins_granted_text);
+        v("walk_hint", walk_hint);
     }
+
+    // The camera's travel to a piece being unlocked for her, and its pauses.
+    static constexpr float kFocusTravelSeconds = 1.0f;
+    static constexpr float kFocusReturnSeconds = 0.5f;
+    static constexpr float kUnlockPauseSeconds = 1.5f;
+    static constexpr float kIntroZoomSeconds = 1.5f;
 
     void OpenIdleArcadeSystem();
     void OpenIdleArcadeSystem(RoomID room_id);
@@ -65,6 +83,21 @@ public:
     bool IsOpen() const;
     void BeginNormalMetaGamePlay();
     void DisableNormalInteractions(bool disable);
+    // Plays what the level flow asked for (the house introduction), then shows the requested unlocks,
+    // then hands her the controls.
+    void ProcessRequestedScenarios();
+    void GiveHouseWarmingPresent();
+    void BasicConversationComplete();
+    // Pays coins won inside the home (the video coin spot), saved at once.
+    void GrantCoins(int amount);
+    // True while a scenario or the requested unlocks are shown: no controls, no Done button.
+    bool busy() const { return busy_; }
+    MetaScenario loaded_scenario() const { return LOADED_SCENARIO; }
+    // Where the camera looks now: the heroine, or the point the focus travels along.
+    Vec3 CameraTarget() const;
+    bool HeroineWithin(Vec3 centre, float radius) const;
+    // The info bubble over the joystick; empty hides it.
+    void ShowInfo(const std::string& text);
 
     // This layout's record in the live save, made when missing; none without a save.
     MetaLevelSaveData* LevelRecord();
@@ -84,16 +117,33 @@ public:
     Transform* HeroineTransform() const;
     // Coins paid into furniture since start-up (the automatic player's ledger reads it).
     static int CoinsSpent() { return coins_spent_; }
+    // Coins paid out inside the home since start-up.
+    static int CoinsGranted() { return coins_granted_; }
 
     void LateUpdate() override;
 
 private:
+    Routine IntroRoutine();
+    Routine HouseWarmingPresentRoutine();
+    Routine ShowRequestedUnlockedObjects();
+    Routine MoveFocusCamRoutine(Vec3 target_pos, float duration);
+    Routine AnimationCameraFOVRoutine(float start_fov, float target_fov, float duration);
+    Routine HideGrantRoutine();
+    // Opens the home's conversation box with the boyfriend's portrait.
+    void Say(const std::string& words, const std::string& answer, std::function<void()> then);
+    void CloseConversation();
     void SaveNow();
     void SetUpHeroine();
     void HideLevel(bool hide);
     void FollowHeroine();
     void UpdateRoomLabel();
     static int coins_spent_;
+    static int coins_granted_;
+    MetaScenario LOADED_SCENARIO = MetaScenario::none;
+    bool busy_ = false;
+    bool focus_on_ = false;
+    Vec3 focus_point_{0};
+    bool present_thanked_ = false;
     std::vector<bool> hidden_were_active_;
     Ref<InteractionRegionWidget> current_spot_;
     bool heroine_set_up_ = false;

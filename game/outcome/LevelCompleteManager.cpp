@@ -150,6 +150,7 @@ void LevelCompleteManager::ActuallySetUp(float percentage) {
             save->requested_room_id = kRoom1;
         }
         // The level counts as won before any reward is paid: quitting now keeps it.
+        played_fake_level_index_ = save->fake_current_level_index;
         save->current_level_index =
             NextLevelSceneIndex(level.level_ID, GlobalSystemsManager::max_level_index);
         save->fake_current_level_index = math::SaturatingAdd(save->fake_current_level_index, 1);
@@ -531,7 +532,10 @@ void LevelCompleteManager::PreProcessConversationScenario() {
     SaveData* save = outcome::Save();
     auto* levels = LevelManager::instance.get();
     int intro_level = set && set->do_photo_capture_and_gifting_scenario ? 3 : 2;
-    bool first_pass = save && levels && save->fake_current_level_index < levels->catalogueLength();
+    // The first pass is judged by the level just played: the advanced counter would shut out the
+    // catalogue's last level.
+    bool first_pass = save && levels && played_fake_level_index_ >= 0 &&
+                      played_fake_level_index_ < levels->catalogueLength();
     if (save && level.level_ID == intro_level && first_pass && !save->house_intro_made) {
         save->idle_arcade_accessible = true;
         save->request_open_idle_arcade_room_on_start = true;

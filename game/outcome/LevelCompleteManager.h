@@ -152,6 +152,8 @@ private:
     LevelIndexData NOTED_NEXT_LEVEL_INDEX_DATA;
     Asset<RewardItem_SO> active_reward_meta;
     ConvoScenario REQUIRED_CONVO_SCENARIO = ConvoScenario::none;
+    // The level counter as it was when this level was played, before the win advanced it.
+    int played_fake_level_index_ = -1;
     int track_state = -1;
     bool set_up_ = false;
     bool choice_made_ = false;  // a plain collect was asked for

@@ -95,14 +95,15 @@ def main():
             else ("PERFECT!",)
         if args.no_misses and judged and line.get("performance_message") not in verdicts:
             problems.append(f"{name}: a full match showed {line.get('performance_message')!r}, not PERFECT!")
-        if line["screens"][-1:] != ["next_level"] and "conversation" not in line["screens"]:
+        if (line["screens"][-1:] != ["next_level"] and "conversation" not in line["screens"]
+                and "bonus_level_offer" not in line["screens"]):
             problems.append(f"{name}: left without the next-level button: {line['screens']}")
     for key in ("run_coins", "coins_paid", "chest_coins"):
         total = sum(l[key] for l in levels)
         if total != summary[key]:
             problems.append(f"summary {key} {summary[key]} is not the levels' {total}")
     expected = (summary["start_coins"] + summary["run_coins"] + summary["coins_paid"] + summary["chest_coins"]
-                - summary.get("store_spent", 0) - summary.get("home_spent", 0))
+                + summary.get("home_granted", 0) - summary.get("store_spent", 0) - summary.get("home_spent", 0))
     if saved.get("coin_count") != expected:
         problems.append(f"the save file holds {saved.get('coin_count')} coins; the run accounts for {expected} "
                         f"({summary['accounting']})")

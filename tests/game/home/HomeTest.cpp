@@ -4,6 +4,7 @@
 
 #include "game/home/HomeRecords.h"
 #include "game/home/IdleArcadeMetaManager.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "support/TestWorld.h"
 
@@ -229,6 +230,160 @@ TEST_F(HomeWorld, ClosingShowsTheLevelAgainAndLetsTheRunStart) {
     EXPECT_TRUE(HomeEntranceWidget::HomeButtonShown(false, false));
     EXPECT_TRUE(HomeEntranceWidget::HomeButtonShown(true, true));
     EXPECT_FALSE(HomeEntranceWidget::HomeButtonShown(true, false));
+}
+
+// The house introduction, then two requested unlocks: the camera zooms in for 1.5 s, travels 1 s to the
+// present, comes back in 0.5 s after a 0.5 s pause; each requested piece takes 1 s of travel, then its
+// unlock, then 1.5 s of pause; then the camera returns in 0.5 s and she gets the controls.
+TEST_F(HomeWorld, TheIntroductionPlaysFirstThenTheRequestedUnlocksOneAfterTheOther) {
+    UnlockableObjectWidget* frame = Piece(room->gameObject(), U::picture_frame, 50, {}, Vec3(-5, 0, -5));
+    home->done_button = Make("Done", house)->AddComponent<Button>();
+    Save().requested_meta_scenarios = {MetaScenario::intro_house};
+    Save().requested_objects_to_unlock = {U::lamp_side_table, U::harp, U::potted_plant};
+    camera->fieldOfView = 50;
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_TRUE(home->busy());
+    EXPECT_FALSE(home->done_button->gameObject()->activeSelf());
+    Step();
+    EXPECT_GT(camera->fieldOfView, 95.0f);  // from twice the field of view
+    Advance(0.75f);
+    EXPECT_GT(camera->fieldOfView, 70.0f);
+    EXPECT_LT(camera->fieldOfView, 80.0f);  // half-way on the eased curve
+    Advance(0.8f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 50.0f);
+    Advance(0.85f);  // 2.4 s: still on the way to the present
+    EXPECT_FALSE(frame->revealed());
+    Advance(0.2f);  // 2.6 s
+    EXPECT_EQ(frame->unlocked_version(), 0);
+    EXPECT_FALSE(Save().house_intro_made);
+    Advance(1.0f);  // 3.6 s: back at her, the introduction done and off the list
+    EXPECT_TRUE(Save().house_intro_made);
+    EXPECT_TRUE(Save().requested_meta_scenarios.empty());
+    EXPECT_EQ(lamp->unlocked_version(), -1);
+    Advance(0.5f);  // 4.1 s: half-way to the lamp
+    EXPECT_FALSE(lamp->revealed());
+    Advance(0.5f);  // 4.6 s
+    EXPECT_EQ(lamp->unlocked_version(), 0);
+    EXPECT_EQ(Save().requested_objects_to_unlock.size(), 2u);  // each leaves the list as it is shown
+    EXPECT_FALSE(plant->revealed());
+    // The harp is in no room: dropped at once. The plant comes after the lamp's pause and 1 s of travel.
+    Advance(2.3f);  // 6.9 s
+    EXPECT_FALSE(plant->revealed());
+    EXPECT_TRUE(home->busy());
+    Advance(0.3f);  // 7.2 s
+    EXPECT_EQ(plant->unlocked_version(), 0);
+    EXPECT_TRUE(log.ContainsPart("the requested harp is in no room"));
+    Advance(1.6f);  // 8.8 s: returning
+    EXPECT_TRUE(home->busy());
+    Advance(0.4f);  // 9.2 s
+    EXPECT_FALSE(home->busy());
+    EXPECT_TRUE(home->done_button->gameObject()->activeSelf());
+    EXPECT_TRUE(Save().requested_objects_to_unlock.empty());
+    EXPECT_NEAR(glm::length(home->CameraTarget() - walker->transform().position()), 0, 1e-4);
+    // Opening again plays nothing.
+    home->CloseIdleArcadeSystem();
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_FALSE(home->busy());
+}
+
+TEST_F(HomeWorld, AScenarioThatCannotBePlayedIsDroppedAndSheKeepsTheControls) {
+    Save().requested_meta_scenarios = {MetaScenario::intro_pet};
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_FALSE(home->busy());
+    EXPECT_TRUE(Save().requested_meta_scenarios.empty());
+    EXPECT_TRUE(walker->controls_enabled);
+}
+
+class HomeUpgrade : public HomeWorld {
+protected:
+    void SetUp() override {
+        HomeWorld::SetUp();
+        auto* ads = Make("Ads")->AddComponent<AdsManager>();
+        ads->SetUp();
+        // The bed's first version offers its second for a video.
+        bed->unlockableVersions[0].offer_auto_upgrade_to_next_via_RV = true;
+        UnlockableVersion deluxe;
+        deluxe.visual = Make("V1", bed->gameObject());
+        deluxe.reveal_when_unlocked_list = {U::lamp_side_table};
+        bed->unlockableVersions.push_back(deluxe);
+        GameObject* panel = Make("Offer", house);
+        offer = panel->AddComponent<UpgradeMetaItemWidget>();
+        offer->normal_version_holder = &Make("Normal", house)->transform();
+        offer->upgraded_version_holder = &Make("Deluxe", house)->transform();
+        panel->SetActive(false);
+        home->upgradeMetaItemWidget = offer;
+        home->OpenIdleArcadeSystem(RoomID::room_0);
+        StandOn(bed);
+        Advance(3.7f);
+    }
+    UpgradeMetaItemWidget* offer = nullptr;
+};
+
+TEST_F(HomeUpgrade, DeclinedTheNormalVersionIsUnlocked) {
+    ASSERT_TRUE(offer->shown());
+    EXPECT_FALSE(walker->controls_enabled);
+    EXPECT_EQ(bed->unlocked_version(), -1);
+    EXPECT_EQ(offer->normal_version_holder->gameObject()->children().size(), 1u);
+    offer->NoThanksButtonClicked();
+    EXPECT_FALSE(offer->shown());
+    EXPECT_EQ(bed->unlocked_version(), 0);
+    EXPECT_TRUE(bed->unlockableVersions[0].visual->activeSelf());
+    EXPECT_FALSE(bed->unlockableVersions[1].visual->activeSelf());
+    EXPECT_TRUE(walker->controls_enabled);
+    EXPECT_EQ(Save().coin_count, 490);
+}
+
+TEST_F(HomeUpgrade, AWatchedVideoUnlocksTheFinerVersionAndAFailedOneChangesNothing) {
+    ASSERT_TRUE(offer->shown());
+    publisher().script.videoOutcome = VideoOutcome::ClosedEarly;
+    offer->UpgradeButtonClicked();
+    Advance(5.0f);
+    EXPECT_TRUE(offer->shown());
+    EXPECT_EQ(bed->unlocked_version(), -1);
+    publisher().script.videoOutcome = VideoOutcome::RewardedThenClosed;
+    offer->UpgradeButtonClicked();
+    Advance(5.0f);
+    EXPECT_FALSE(offer->shown());
+    EXPECT_EQ(bed->unlocked_version(), 1);
+    EXPECT_TRUE(bed->unlockableVersions[1].visual->activeSelf());
+    EXPECT_FALSE(bed->unlockableVersions[0].visual->activeSelf());
+    EXPECT_FALSE(bed->interactionRegionWidget->gameObject()->activeSelf());
+    EXPECT_TRUE(lamp->revealed());  // the finer version reveals what the normal one would
+    EXPECT_TRUE(walker->controls_enabled);
+}
+
+// The video coin spot: 0.5 s of waiting and 3 s of standing start a video; each watched video pays 400
+// once, and she steps off and on again before the next.
+TEST_F(HomeUpgrade, TheVideoCoinSpotPaysFourHundredOncePerVideo) {
+    offer->NoThanksButtonClicked();
+    GameObject* spot_object = Make("VideoCoins", house);
+    spot_object->transform().SetPosition(Vec3(8, 0, 0));
+    auto* spot = spot_object->AddComponent<RVInteractionRegionWidget>();
+    Step();
+    int coins = Save().coin_count;
+    walker->transform().SetPosition(Vec3(8, 0, 0));
+    Advance(3.3f);
+    EXPECT_EQ(Save().coin_count, coins);  // no coins are taken, none paid before the ring is full
+    EXPECT_GT(spot->accumulated_unlock_credits, 80);
+    Advance(5.0f);
+    EXPECT_EQ(Save().coin_count, coins + 400);
+    Advance(8.0f);  // standing on: nothing more
+    EXPECT_EQ(Save().coin_count, coins + 400);
+    WalkAway();
+    Step(2);
+    walker->transform().SetPosition(Vec3(8, 0, 0));
+    Advance(9.0f);
+    EXPECT_EQ(Save().coin_count, coins + 800);
+    EXPECT_EQ(IdleArcadeMetaManager::CoinsGranted() >= 800, true);
+    // Without a video to watch the spot ignores her.
+    WalkAway();
+    Step(2);
+    publisher().script.videoAvailable = false;
+    Advance(1.0f);
+    walker->transform().SetPosition(Vec3(8, 0, 0));
+    Advance(9.0f);
+    EXPECT_EQ(Save().coin_count, coins + 800);
+    EXPECT_EQ(spot->accumulated_unlock_credits, 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(LevelScene, PicksTheEntryAndConfiguresTheInstance) {
     const int n = InsertsLength(world());
     ASSERT_GE(n, 13);
     for (Case c : {Case{0, "lvl_candy_lane", 1, 2.5f}, Case{n, "lvl_candy_lane", n + 1, 3.75f},
-                   Case{2 * n + 4, "lvl_glitter_gates", 2 * n + 5, 3.9f}}) {
+                   Case{2 * n + 3, "lvl_glitter_gates", 2 * n + 4, 3.9f}}) {
         SCOPED_TRACE(c.counter);
         TearDown();
         SetUp();

@@ -61,6 +61,48 @@ TEST_F(LevelComplete, WinWithoutVideoAdvancesSavesAndPaysTheShownAmountOnce) {
     EXPECT_EQ(Reread().fake_current_level_index, 5);
 }
 
+// The boyfriend's house introduction is asked for once, on its level of the first pass through the
+// catalogue: level 3 when the data set takes the contest photo, else level 2.
+TEST_F(LevelComplete, HouseIntroductionIsAskedOnItsLevelOfTheFirstPass) {
+    struct Case {
+        bool photo;
+        int level_ID, played_counter, catalogue;
+        bool made, asked;
+    } cases[] = {
+        {true, 3, 3, 4, false, true},    // the catalogue's last level still belongs to the first pass
+        {false, 2, 2, 3, false, true},   // without the photo the introduction comes a level earlier
+        {true, 3, 3, 12, false, true},   // a longer catalogue
+        {true, 2, 2, 12, false, false},  // the photo data set waits for level 3
+        {true, 3, 7, 4, false, false},   // the second pass
+        {true, 3, 3, 12, true, false},   // made already
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level_ID << " counter " << c.played_counter
+                                          << " of " << c.catalogue << (c.photo ? " photo" : ""));
+        if (complete) world().DestroyImmediate(complete->gameObject());
+        if (LevelManager::instance) world().DestroyImmediate(LevelManager::instance->gameObject());
+        save() = SaveData{};
+        publisher().script.videoAvailable = false;
+        auto* levels = Make("LevelManager")->AddComponent<LevelManager>();
+        auto set = std::make_shared<LevelIndexDataSet_SO>();
+        set->gift_conversations_allowed = true;
+        set->do_photo_capture_and_gifting_scenario = c.photo;
+        set->levelIndexDatas.resize(static_cast<size_t>(c.catalogue));
+        levels->levelIndexDataSet_SO = set;
+        levels->levelIndexDatas = set->levelIndexDatas;
+        facts.level_ID = c.level_ID;
+        TrackLevel::Set(facts);
+        save().fake_current_level_index = c.played_counter;
+        save().house_intro_made = c.made;
+        Win(1.0f);
+        SaveData stored = Reread();
+        EXPECT_EQ(complete->requiredConvoScenario() == ConvoScenario::intro_house, c.asked);
+        EXPECT_EQ(stored.requested_meta_scenarios.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(stored.request_open_idle_arcade_room_on_start, c.asked);
+        EXPECT_EQ(stored.idle_arcade_accessible, c.asked);
+    }
+}
+
 TEST_F(LevelComplete, MultiplierPaysTheSectionUnderTheNeedleTimesTheShownReward) {
     Win(0.8f);
     auto* dial = complete->dynamicCoinMultiplierWidget.get();
