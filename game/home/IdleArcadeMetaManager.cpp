@@ -147,6 +147,12 @@ Routine IdleArcadeMetaManager::IntroRoutine() {
     bool gifting = true;
     if (auto* levels = LevelManager::instance.get(); levels && levels->levelIndexDataSet_SO)
         gifting = levels->levelIndexDataSet_SO->do_photo_capture_and_gifting_scenario;
+    AskToFurnish(gifting);
+}
+
+// The answers' callbacks are made outside the routines: a routine only calls these plain functions, so
+// no callback object is ever a temporary of a routine's frame.
+void IdleArcadeMetaManager::AskToFurnish(bool gifting) {
     Ref<IdleArcadeMetaManager> self(this);
     Say("I know it doesn't look like much now. But I know you will turn it into something beautiful!",
         "I Will!", [self, gifting] {
@@ -156,6 +162,14 @@ Routine IdleArcadeMetaManager::IntroRoutine() {
             else
                 self->BasicConversationComplete();
         });
+}
+
+void IdleArcadeMetaManager::OfferPresentWords() {
+    present_thanked_ = false;
+    Ref<IdleArcadeMetaManager> self(this);
+    Say("I got you this housewarming present. Hope you like it :)", "Thank You! I love it!", [self] {
+        if (self) self->present_thanked_ = true;
+    });
 }
 
 void IdleArcadeMetaManager::GiveHouseWarmingPresent() {
@@ -178,12 +192,8 @@ Routine IdleArcadeMetaManager::HouseWarmingPresentRoutine() {
     } else {
         Log::Warning("Home: no picture_frame in any room; the housewarming present is only words");
     }
-    present_thanked_ = false;
-    Ref<IdleArcadeMetaManager> self(this);
-    Say("I got you this housewarming present. Hope you like it :)", "Thank You! I love it!", [self] {
-        if (self) self->present_thanked_ = true;
-    });
-    co_await WaitUntil([self] { return !self || self->present_thanked_; });
+    OfferPresentWords();
+    while (!present_thanked_) co_await NextFrame();
     CloseConversation();
     co_await WaitSeconds(0.5f);
     if (Transform* heroine = HeroineTransform())

@@ -129,6 +129,8 @@ private:
     Routine MoveFocusCamRoutine(Vec3 target_pos, float duration);
     Routine AnimationCameraFOVRoutine(float start_fov, float target_fov, float duration);
     Routine HideGrantRoutine();
+    void AskToFurnish(bool gifting);
+    void OfferPresentWords();
     // Opens the home's conversation box with the boyfriend's portrait.
     void Say(const std::string& words, const std::string& answer, std::function<void()> then);
     void CloseConversation();

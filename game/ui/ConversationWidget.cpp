@@ -150,7 +150,8 @@ Routine ConversationWidget::TypeRoutine() {
 }
 
 void ConversationWidget::ResposeButtonClicked(int) {
-    if (callback) callback();
+    // A copy runs: the answer may open the next words on this same box, which replaces the callback.
+    if (auto answered = callback) answered();
 }
 
 void ConversationWidget::RVButtonClicked() {
