@@ -18,8 +18,9 @@ if(LUMETTE_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message(FATAL_ERROR "the fuzz targets need clang (use the fuzz preset)")
     endif()
-    # Everything gets coverage and sanitizers; only the fuzz targets link libFuzzer's main.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    # Everything gets coverage and sanitizers; only the fuzz targets link libFuzzer's main. -O1 keeps the
+    # checks of a debug build (assertions stay on) while running several times as many inputs a second.
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()

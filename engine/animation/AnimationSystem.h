@@ -30,7 +30,7 @@ private:
     World& world_;
     RefList<Animator> animators_;
     RefList<Animation> animations_;
-    AnimationLog log_{4096};
+    AnimationLog log_{512};  // bounded low: a long session must not fill the heap with history
 };
 
 }  // namespace lumette

@@ -77,7 +77,7 @@ private:
     std::map<std::string, float> clipLengths_;
     RefList<AudioSource> sources_;
     static constexpr size_t kMaxRequests = 4096;
-    static constexpr size_t kMaxLog = 4096;
+    static constexpr size_t kMaxLog = 256;
 };
 
 }  // namespace lumette

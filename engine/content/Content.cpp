@@ -271,7 +271,12 @@ GameObject* Content::BuildObject(const Json& node, GameObject* parent, const std
     }
     std::string name =
         node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-    std::string at = file + ": object '" + parentPath + "/" + name + "'";
+    // An object without a name of its own is named in errors by the template it is made from.
+    std::string label = name;
+    if (label.empty() && node.contains("template") && node["template"].is_string())
+        label = node["template"].get<std::string>();
+    if (label.empty()) label = "GameObject";
+    std::string at = file + ": object '" + (parentPath.empty() ? label : parentPath + "/" + label) + "'";
     if (build_.stopped) return nullptr;
     if (build_.nesting >= kMaxNesting) {
         Report(at + ": objects nest deeper than " + std::to_string(kMaxNesting) + " levels");

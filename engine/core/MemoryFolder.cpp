@@ -83,6 +83,16 @@ bool MemoryFolder::Remove(const std::string& path) {
     return files_.erase(path) != 0;
 }
 
+std::vector<std::string> MemoryFolder::List(const std::string& dir) {
+    std::lock_guard lock(m_);
+    const std::string prefix = dir + "/";
+    std::vector<std::string> names;
+    for (auto it = files_.lower_bound(prefix); it != files_.end() && it->first.starts_with(prefix); ++it)
+        if (it->first.find('/', prefix.size()) == std::string::npos)
+            names.push_back(it->first.substr(prefix.size()));
+    return names;
+}
+
 bool MemoryFolder::Rename(const std::string& from, const std::string& to, std::string& why) {
     std::lock_guard lock(m_);
     auto it = files_.find(from);

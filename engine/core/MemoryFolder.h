@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Storage.h"
 
@@ -29,6 +30,7 @@ public:
     bool WriteAtomic(const std::string& dir, const std::string& name, std::string_view bytes,
                      const FaultHook& fault, std::string& why) override;
     bool Remove(const std::string& path) override;
+    std::vector<std::string> List(const std::string& dir) override;
     bool Rename(const std::string& from, const std::string& to, std::string& why) override;
 
 private:

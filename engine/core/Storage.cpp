@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace lumette {
@@ -38,7 +39,9 @@ struct Job {
     std::string dir, name, bytes;
     uint64_t ticket = 0;
     Storage::WriteDone done;
-    FaultHook fault;  // the hook set when the write was queued (setting one flushes first)
+    FaultHook fault;      // the hook set when the write was queued (setting one flushes first)
+    double wait = 0;      // after a failure: the wait before the next try (it doubles with each failure)
+    double retryAt = -1;  // when the next try is due; set when the failure is reported
 };
 struct Finished {
     std::string name;
@@ -85,6 +88,15 @@ public:
     bool Remove(const std::string& path) override {
         std::error_code ec;
         return fs::remove(path, ec);
+    }
+    std::vector<std::string> List(const std::string& dir) override {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code type;
+            if (it->is_regular_file(type)) names.push_back(it->path().filename().string());
+        }
+        return names;
     }
     bool Rename(const std::string& from, const std::string& to, std::string& why) override {
         std::error_code ec;
@@ -169,6 +181,7 @@ public:
 
     uint64_t Queue(Job job) {
         std::unique_lock lock(m_);
+        waiting_.erase(job.dir + "/" + job.name);  // newer bytes take the place of ones waiting for a retry
         job.ticket = nextTicket_++;
         uint64_t ticket = job.ticket;
         auto same = std::find_if(queue_.begin(), queue_.end(),
@@ -218,6 +231,44 @@ public:
         return std::exchange(finished_, {});
     }
 
+    // Failures just reported: their waits start now.
+    void ScheduleRetries(double now) {
+        std::lock_guard lock(m_);
+        for (auto& [key, job] : waiting_)
+            if (job.retryAt < 0) job.retryAt = now + job.wait;
+    }
+
+    // Queues the waiting writes that are due (all of them with everything), keeping their tickets: a retry
+    // writes the same bytes as the write that failed, under the fault hook set now.
+    void QueueWaiting(double now, bool everything, const FaultHook& fault) {
+        std::unique_lock lock(m_);
+        bool any = false;
+        for (auto it = waiting_.begin(); it != waiting_.end();) {
+            if (everything || (it->second.retryAt >= 0 && it->second.retryAt <= now)) {
+                it->second.fault = fault;
+                queue_.push_back(std::move(it->second));
+                it = waiting_.erase(it);
+                any = true;
+            } else {
+                ++it;
+            }
+        }
+        if (!any) return;
+        if (kThreaded && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        lock.unlock();
+        wake_.notify_one();
+    }
+
+    size_t Waiting() {
+        std::lock_guard lock(m_);
+        return waiting_.size();
+    }
+
+    size_t DropWaiting() {
+        std::lock_guard lock(m_);
+        return std::exchange(waiting_, {}).size();
+    }
+
     std::optional<WriteOutcome> Last(const std::string& dir, const std::string& name) {
         std::lock_guard lock(m_);
         auto it = last_.find(dir + "/" + name);
@@ -249,13 +300,28 @@ private:
         outcome.ticket = job.ticket;
         outcome.ok = job.backend->WriteAtomic(job.dir, job.name, job.bytes, job.fault, outcome.error);
         std::lock_guard lock(m_);
-        last_[job.dir + "/" + job.name] = outcome;
+        const std::string key = job.dir + "/" + job.name;
+        // A failed write waits to be tried again, unless newer bytes for the file were queued meanwhile.
+        const bool newer = std::any_of(queue_.begin(), queue_.end(),
+                                       [&](const Job& j) { return j.dir == job.dir && j.name == job.name; });
+        if (!outcome.ok && !newer) {
+            job.wait = job.wait <= 0 ? Storage::kFirstRetrySeconds
+                                     : std::min(job.wait * 2, Storage::kLastRetrySeconds);
+            job.retryAt = -1;
+            outcome.retryIn = job.wait;
+            last_[key] = outcome;
+            finished_.push_back({job.name, std::move(outcome), job.done});
+            waiting_[key] = std::move(job);
+            return;
+        }
+        last_[key] = outcome;
         finished_.push_back({job.name, std::move(outcome), std::move(job.done)});
     }
 
     std::mutex m_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
+    std::map<std::string, Job> waiting_;  // failed writes by folder/name, until their next try
     bool writing_ = false;
     std::string writingDir_, writingName_;
     bool stop_ = false;
@@ -271,7 +337,8 @@ struct StorageState {
     std::string dir = ".";
     FaultHook fault;
     std::function<void()> afterWrite;
-    Writer writer;  // last: destroyed (and joined) before the rest
+    double now = 0;  // the time the last Pump was given
+    Writer writer;   // last: destroyed (and joined) before the rest
 };
 StorageState& S() {
     static StorageState s;
@@ -303,17 +370,27 @@ bool Report() {
             anyOk = true;
         else {
             allOk = false;
-            Log::Error("Write \"" + f.name + "\": " + f.outcome.error);
+            Log::Error(
+                fmt("Write \"{0}\": {1}; trying again in {2} s", f.name, f.outcome.error, f.outcome.retryIn));
         }
         if (f.done) f.done(f.outcome);
     }
+    S().writer.ScheduleRetries(S().now);
     if (anyOk && S().afterWrite) S().afterWrite();
     return allOk;
+}
+
+// Writes waiting for a retry were meant for the folder being left.
+void DropWaiting() {
+    if (size_t dropped = S().writer.DropWaiting())
+        Log::Warning(
+            fmt("Storage: {0} failed writes for the folder {1} are not tried again", dropped, S().dir));
 }
 }  // namespace
 
 void Storage::SetDataDir(const std::string& dir) {
     SettleWrites();
+    DropWaiting();
     S().dir = dir.empty() ? "." : dir;
     S().backend->MakeFolder(S().dir);
 }
@@ -373,9 +450,19 @@ bool Storage::Flush() {
     return Report();
 }
 
-void Storage::Pump() {
+void Storage::Pump(double now) {
+    S().now = now;
+    S().writer.QueueWaiting(now, false, S().fault);
     S().writer.WriteQueued();
     Report();
+}
+
+size_t Storage::WritesWaiting() {
+    return S().writer.Waiting();
+}
+
+void Storage::RetryWaitingNow() {
+    S().writer.QueueWaiting(S().now, true, S().fault);
 }
 
 std::optional<WriteOutcome> Storage::LastWrite(const std::string& name) {
@@ -394,6 +481,13 @@ bool Storage::Remove(const std::string& name) {
     if (Refuse("Remove", name, nullptr)) return false;
     SettleWrites();
     return S().backend->Remove(PathOf(name));
+}
+
+std::vector<std::string> Storage::FileNames() {
+    SettleWrites();
+    auto names = S().backend->List(S().dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to, std::string* error) {
@@ -419,6 +513,7 @@ void Storage::SetWriteFaultHook(std::function<bool(const std::string&)> hook) {
 }
 void Storage::SetBackend(std::shared_ptr<StorageBackend> backend) {
     SettleWrites();
+    DropWaiting();
     S().backend = backend ? std::move(backend) : S().disk;
     S().backend->MakeFolder(S().dir);
 }

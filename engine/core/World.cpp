@@ -388,7 +388,9 @@ void World::Step(float frameSeconds) {
     FinishDestroy();
     scenes_->ProcessPending();
     PruneTasks();
-    Storage::Pump();  // outcomes of writes finished off the frame are reported here
+    // Outcomes of writes finished off the frame are reported here, and failed ones tried again (real time:
+    // a wait for the disk must not stop when the game's time nearly does).
+    Storage::Pump(time().unscaledTime);
     g_current = saved ? saved : this;
 }
 

@@ -65,11 +65,6 @@ Routine GlobalSystemsManager::WaitThenPlayRoutine() {
     DoAwakeSetUp();
 }
 
-void GlobalSystemsManager::Update() {
-    // Real time: the continue screen nearly stops game time, and a wait for the disk must not stop too.
-    if (save_manager_ && !duplicate_) save_manager_->RetryIfDue(Time::unscaledTime());
-}
-
 bool GlobalSystemsManager::Save() {
     return save_manager_ && save_manager_->saveGame();
 }

@@ -48,8 +48,6 @@ public:
     }
 
     void Awake() override;
-    // A save that could not be written is tried again from here, the one object that lives all along.
-    void Update() override;
 
     void CheckTimeComplete();
     void DoAwakeSetUp();

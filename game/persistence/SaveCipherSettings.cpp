@@ -41,13 +41,26 @@ std::optional<SaveCipherSettings> SaveCipherSettings::FromJson(const Json& setti
     return s;
 }
 
-std::optional<SaveCipherSettings> SaveCipherSettings::FromText(const std::string& text, std::string* why) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        if (why) *why = "malformed JSON";
+namespace {
+// The file's JSON, or nothing with why naming the parser's complaint (line, column and what it met).
+std::optional<Json> ParseSettings(const std::string& text, std::string& why) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        why = std::string("malformed JSON: ") + e.what();
         return std::nullopt;
     }
-    return FromJson(j, why);
+}
+}  // namespace
+
+std::optional<SaveCipherSettings> SaveCipherSettings::FromText(const std::string& text, std::string* why) {
+    std::string problem;
+    auto j = ParseSettings(text, problem);
+    if (!j) {
+        if (why) *why = problem;
+        return std::nullopt;
+    }
+    return FromJson(*j, why);
 }
 
 std::optional<SaveCipherSettings> SaveCipherSettings::Load(Content& content) {
@@ -63,14 +76,16 @@ std::vector<std::string> SaveCipherSettings::Check(Content& content) {
     std::vector<std::string> errors;
     auto text = content.ReadText("settings.json");
     if (!text) return {"settings.json: cannot be read"};
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return {"settings.json: expected a JSON object"};
+    std::string problem;
+    auto j = ParseSettings(*text, problem);
+    if (!j) return {"settings.json: " + problem};
+    if (!j->is_object()) return {fmt("settings.json: expected a JSON object, found {0}", j->type_name())};
     SaveCipherSettings s;
     ReadContext ctx;
     ctx.file = "settings.json";
     ctx.strict = true;  // a member nobody reads is a misspelt one
     ctx.onError = [&](const std::string& message) { errors.push_back(message); };
-    FieldReader reader(j, ctx);
+    FieldReader reader(*j, ctx);
     reader.ReadRecord(s);
     std::string why;
     if (errors.empty() && !s.Valid(&why)) errors.push_back("settings.json: " + why);

@@ -1,5 +1,8 @@
 #include "game/persistence/SaveDataManager.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -59,12 +62,27 @@ constexpr int kKeptNumberMax = 1000;
 std::string KeptName(const std::string& file_name, int n) {
     return fmt("{0}.damaged-{1}", file_name, n);
 }
+
+// The numbers of the kept copies of file_name, lowest first, from one read of the folder.
+std::vector<int> KeptNumbers(const std::string& file_name) {
+    const std::string prefix = file_name + ".damaged-";
+    std::vector<int> kept;
+    for (const std::string& name : Storage::FileNames()) {
+        if (!name.starts_with(prefix)) continue;
+        std::string_view digits = std::string_view(name).substr(prefix.size());
+        // Only names KeptName gives: 1 to the highest number, no sign, no leading zero.
+        if (digits.empty() || digits.size() > 4 || digits[0] == '0') continue;
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        int n = std::stoi(std::string(digits));
+        if (n <= kKeptNumberMax) kept.push_back(n);
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
 }  // namespace
 
 bool SaveDataManager::KeepAside(const std::string& file_name, bool copy) {
-    std::vector<int> kept;
-    for (int n = 1; n <= kKeptNumberMax; ++n)
-        if (Storage::Exists(KeptName(file_name, n))) kept.push_back(n);
+    std::vector<int> kept = KeptNumbers(file_name);
     // The newest copies tell most about what went wrong lately: the oldest make room.
     while (static_cast<int>(kept.size()) >= kKeptCopiesMax) {
         Storage::Remove(KeptName(file_name, kept.front()));
@@ -134,37 +152,24 @@ bool SaveDataManager::SaveFailed(const std::string& why) {
     Log::Error("saveGame: not saved: " + why);
     ++failed_saves_;
     unsaved_ = true;
-    retry_delay_ = retry_delay_ <= 0 ? kFirstRetrySeconds : std::min(retry_delay_ * 2, kLastRetrySeconds);
-    retry_at_ = now_ + retry_delay_;
+    failed_ = true;
     return false;
 }
 
 void SaveDataManager::SaveWritten(const WriteOutcome& outcome) {
-    bool newest = outcome.ticket >= latest_ticket_;
+    // An older write that failed is outdone by a newer one still on its way; only the newest counts.
+    const bool newest = outcome.ticket >= latest_ticket_;
     if (!outcome.ok) {
-        // An older write that failed is outdone by a newer one still on its way; only the newest counts.
-        if (newest) {
-            SaveFailed(outcome.error);
-            Log::Info(fmt("saveGame: the progress is kept in memory; trying again in {0} s", retry_delay_));
-        } else {
-            Log::Error("saveGame: not saved: " + outcome.error);
-            ++failed_saves_;
-        }
+        SaveFailed(outcome.error);
+        if (newest)
+            Log::Info(
+                fmt("saveGame: the progress is kept in memory; trying again in {0} s", outcome.retryIn));
         return;
     }
     if (!newest) return;
-    if (retry_delay_ > 0) Log::Info("saveGame: the progress is saved again");
+    if (failed_) Log::Info("saveGame: the progress is saved again");
     unsaved_ = false;
-    retry_delay_ = 0;
-}
-
-void SaveDataManager::RetryIfDue(double real_time) {
-    now_ = real_time;
-    // Only after a failure: a save on its way is not tried again before storage reports it.
-    if (retry_delay_ <= 0 || !unsaved_ || !settings_ || real_time < retry_at_) return;
-    if (Storage::WritePending(SAVE_GAME_DATA_FILE_NAME)) return;
-    Log::Info("saveGame: trying again to keep the progress");
-    saveGame();
+    failed_ = false;
 }
 
 bool SaveDataManager::saveGame() {
@@ -189,8 +194,11 @@ bool SaveDataManager::saveGame() {
     // The frame only builds the bytes; storage writes them off the frame, the newest of a burst once.
     // Until storage says this write is done the progress lives only in memory.
     unsaved_ = true;
-    latest_ticket_ = Storage::WriteLater(SAVE_GAME_DATA_FILE_NAME, std::move(*bytes),
-                                         [this](const WriteOutcome& outcome) { SaveWritten(outcome); });
+    latest_ticket_ =
+        Storage::WriteLater(SAVE_GAME_DATA_FILE_NAME, std::move(*bytes),
+                            [this, alive = std::weak_ptr<bool>(alive_)](const WriteOutcome& outcome) {
+                                if (!alive.expired()) SaveWritten(outcome);
+                            });
     if (latest_ticket_ == 0) return SaveFailed("storage refused the write");
     save_data.hash_of_contents = generateHash(text);
     return true;
@@ -205,8 +213,8 @@ bool SaveDataManager::flushSaves() {
 bool SaveDataManager::keepBeforeExit() {
     flushSaves();
     // The wait before the next try does not matter any more: whatever only memory holds is tried once
-    // more now, as the last chance the app has to keep it.
-    if (unsaved_ && settings_ && retry_delay_ > 0) {
+    // more now, as the last chance the app has to keep it (the newest record, not the bytes that failed).
+    if (unsaved_ && settings_) {
         Log::Info("saveGame: one last try to keep the progress before the end");
         saveGame();
         flushSaves();

@@ -2,6 +2,7 @@
 // Holds the live save record and moves it to and from "game_data.dat" in the persistent data folder.
 // A plain class: created once by the global systems and published in saveDataManager.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,12 +41,15 @@ public:
     LoadSource loadGame();
     // Builds the record's bytes and hands them to storage, which writes them atomically off the frame
     // (the previous file stays); false (logged) when nothing could be queued. A write that fails later
-    // is logged when storage reports it, and lastSave() tells.
+    // is logged when storage reports it, and lastSave() tells; storage keeps trying those bytes (1 s,
+    // doubling up to 30 s) until a write succeeds or the next save brings newer ones. A full disk or a
+    // folder that cannot be written loses nothing that the app still holds when room returns.
     bool saveGame();
     // Waits until the queued saves are on disk; false when the newest one could not be written.
     bool flushSaves();
     // At the end of the app (the destructor calls it): waits for the saves on their way and, when progress
-    // is held only in memory after a failed save, tries once more at once. True when the file holds it.
+    // is held only in memory after a failed save, tries once more at once with the newest record (the
+    // app's end tries the other waiting writes: Storage::RetryWaitingNow). True when the file holds it.
     bool keepBeforeExit();
     // The newest finished write of the save file, if any since the data folder was set.
     std::optional<WriteOutcome> lastSave() const;
@@ -54,19 +58,13 @@ public:
     // file keeps (the newest save failed or is still on its way).
     int failedSaves() const { return failed_saves_; }
     bool progressUnsaved() const { return unsaved_; }
-    // Called every frame with the real time in seconds: after a failed save, writes the record again once
-    // its wait is over (1 s, doubling up to 30 s), until a write succeeds. A full disk or a folder that
-    // cannot be written loses nothing that the app still holds when room returns.
-    void RetryIfDue(double real_time);
-    static constexpr double kFirstRetrySeconds = 1;
-    static constexpr double kLastRetrySeconds = 30;
-
     // Damaged or rejected save files kept aside at most; the oldest is dropped for a new one.
     static constexpr int kKeptCopiesMax = 10;
 
     static std::string generateHash(const std::string& save_state_string);
 
-    // Queues the picture's write like a save; false (logged) for a bad picture or file name.
+    // Queues the picture's write like a save (tried again the same way when it fails); false (logged) for
+    // a bad picture or file name.
     bool SaveImage(const RawImage& texture, const std::string& file_name);
     std::optional<RawImage> LoadImage(const std::string& file_name);
 
@@ -85,8 +83,10 @@ private:
     std::vector<std::string> unkept_;  // damaged files that could not be moved aside yet
     int failed_saves_ = 0;
     bool unsaved_ = false;
+    bool failed_ = false;  // a save failed since the last one that was written
     uint64_t latest_ticket_ = 0;
-    double now_ = 0, retry_at_ = 0, retry_delay_ = 0;
+    // Storage reports a write when it is done, perhaps after this manager is gone: it asks this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace lumette

@@ -75,7 +75,9 @@ void DesktopApp::SetPaused(World& world, bool paused) {
         std::vector<PointerEvent> cancelled;
         pointers_.CancelAll(cancelled);
         Feed(world, cancelled);
-        // A phone may end a game in the background without warning: its saves go to disk now.
+        // A phone may end a game in the background without warning: its saves go to disk now, and those
+        // waiting to be tried again after a failure are tried at once.
+        Storage::RetryWaitingNow();
         Storage::Flush();
     }
     audio_.SetPaused(paused);
@@ -205,6 +207,8 @@ void DesktopApp::Run(World& world) {
         if (paused_) spent = 0;
         if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
+    // The last chance for writes that failed and wait for their next try.
+    Storage::RetryWaitingNow();
     Storage::Flush();
 }
 

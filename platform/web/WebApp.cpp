@@ -164,7 +164,9 @@ void WebApp::SetPaused(bool paused) {
         std::vector<PointerEvent> cancelled;
         pointers_.CancelAll(cancelled);
         Feed(cancelled);
-        // A hidden tab may be closed without warning: its saves go to the browser storage now.
+        // A hidden tab may be closed without warning: its saves go to the browser storage now, and those
+        // waiting to be tried again after a failure are tried at once.
+        Storage::RetryWaitingNow();
         Storage::Flush();
     }
     paused_ = paused;

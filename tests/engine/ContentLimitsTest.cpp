@@ -60,7 +60,8 @@ TEST_F(ContentLimits, RunawayContentIsReportedAsAnError) {
          {{"templates/loop.json",
            R"({"name": "Loop", "children": [{"template": "loop"}, {"template": "loop"}]})"},
           {"scenes/s.json", R"({"objects": [{"template": "loop"}]})"}},
-         "templates/loop.json: object 'Loop/': field 'template': templates include each other in a cycle: "
+         "templates/loop.json: object 'Loop/loop': field 'template': templates include each other in a "
+         "cycle: "
          "loop -> loop"},
         {"two templates including each other",
          {{"templates/a.json", R"({"name": "A", "children": [{"template": "b"}, {"template": "b"}]})"},

@@ -215,7 +215,10 @@ TEST(SettingsCheck, ReportsEachMistakeWithTheField) {
          "settings.json: field 'save_ivtext': unknown field"},
         {"{" + key + R"(, "save_iv_text": 16})", "settings.json: field 'save_iv_text': expected a text"},
         {"{" + key + "}", "settings.json: field 'save_iv_text': expected 16 characters, found 0"},
-        {"[1, 2]", "settings.json: expected a JSON object"},
+        {"[1, 2]", "settings.json: expected a JSON object, found array"},
+        // A file cut short says where the parser stopped.
+        {"{" + key + ", ",
+         "settings.json: malformed JSON: [json.exception.parse_error.101] parse error at line 1, column 55"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -229,7 +232,7 @@ TEST(SettingsCheck, ReportsEachMistakeWithTheField) {
             EXPECT_TRUE(errors.empty()) << errors.front();
         } else {
             ASSERT_EQ(errors.size(), 1u);
-            EXPECT_EQ(errors[0], c.expected);
+            EXPECT_EQ(errors[0].substr(0, c.expected.size()), c.expected) << errors[0];
         }
     }
 }

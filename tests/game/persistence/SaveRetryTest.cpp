@@ -65,6 +65,7 @@ TEST_F(SaveRetry, ProgressIsKeptInMemoryAndWrittenOnceWritingWorksAgain) {
         ASSERT_TRUE(manager.flushSaves());
         const int kept = coins;
 
+        Storage::Pump(0);  // the frame's real time, from which the waits count
         c.block();
         manager.save_data.coin_count = ++coins;
         manager.saveGame();
@@ -73,12 +74,12 @@ TEST_F(SaveRetry, ProgressIsKeptInMemoryAndWrittenOnceWritingWorksAgain) {
         EXPECT_EQ(manager.failedSaves(), 1);
         EXPECT_EQ(manager.save_data.coin_count, coins);  // still in memory
 
-        // Nothing is tried before the first wait is over; the next try fails while writing still fails,
-        // and doubles the wait.
-        manager.RetryIfDue(0.5);
+        // Storage tries again: nothing before the first wait is over; the next try fails while writing
+        // still fails, and doubles the wait.
+        Storage::Pump(0.5);
         manager.flushSaves();
         EXPECT_EQ(manager.failedSaves(), 1);
-        manager.RetryIfDue(1.0);
+        Storage::Pump(1.0);
         manager.flushSaves();
         EXPECT_EQ(manager.failedSaves(), 2);
 
@@ -88,10 +89,10 @@ TEST_F(SaveRetry, ProgressIsKeptInMemoryAndWrittenOnceWritingWorksAgain) {
             reader.loadGame();
             EXPECT_EQ(reader.save_data.coin_count, kept);  // the file still holds the last good save
         }
-        manager.RetryIfDue(2.0);
+        Storage::Pump(2.0);
         manager.flushSaves();
         EXPECT_TRUE(manager.progressUnsaved());
-        manager.RetryIfDue(3.0);
+        Storage::Pump(3.0);
         EXPECT_TRUE(manager.flushSaves());
         EXPECT_FALSE(manager.progressUnsaved());
         EXPECT_EQ(manager.failedSaves(), 2);
@@ -123,6 +124,54 @@ TEST_F(SaveRetry, AtTheEndTheProgressHeldInMemoryIsTriedOnceMoreAtOnce) {
     SaveDataManager reader(settings);
     reader.loadGame();
     EXPECT_EQ(reader.save_data.coin_count, 902);
+    Storage::SetBackend(nullptr);
+}
+
+TEST_F(SaveRetry, APictureThatCannotBeWrittenWaitsForRoomAndOnlyItsNewestBytesLand) {
+    auto memory = std::make_shared<MemoryFolder>();
+    Storage::SetBackend(memory);
+    SaveDataManager manager(settings);
+    manager.loadGame();
+    const RawImage first{std::vector<uint8_t>(RawImage::kBytes, 1)};
+    const RawImage second{std::vector<uint8_t>(RawImage::kBytes, 2)};
+    auto pixels = [&](const std::string& name) {
+        auto image = manager.LoadImage(name);
+        return image ? image->pixels : std::vector<uint8_t>{};
+    };
+    Storage::Pump(0);
+
+    memory->SetReadOnly(true);
+    ASSERT_TRUE(manager.SaveImage(first, "picture_1.dat"));
+    EXPECT_FALSE(Storage::Flush());
+    EXPECT_EQ(Storage::WritesWaiting(), 1u);
+    memory->SetReadOnly(false);
+    Storage::Pump(0.9);  // its wait is not over yet
+    EXPECT_FALSE(Storage::Exists("picture_1.dat"));
+    Storage::Pump(1.0);
+    EXPECT_TRUE(Storage::Flush());
+    EXPECT_EQ(pixels("picture_1.dat"), first.pixels);
+    EXPECT_EQ(Storage::WritesWaiting(), 0u);
+
+    // A newer picture for the file takes the place of the bytes that wait: the old one never lands later.
+    memory->SetReadOnly(true);
+    manager.SaveImage(first, "picture_2.dat");
+    Storage::Flush();
+    memory->SetReadOnly(false);
+    manager.SaveImage(second, "picture_2.dat");
+    Storage::Flush();
+    EXPECT_EQ(Storage::WritesWaiting(), 0u);
+    Storage::Pump(100);
+    Storage::Flush();
+    EXPECT_EQ(pixels("picture_2.dat"), second.pixels);
+
+    // At the end (or when the app goes to the background) a picture still waiting is tried at once.
+    memory->SetReadOnly(true);
+    manager.SaveImage(first, "picture_3.dat");
+    Storage::Flush();
+    memory->SetReadOnly(false);
+    Storage::RetryWaitingNow();
+    EXPECT_TRUE(Storage::Flush());
+    EXPECT_EQ(pixels("picture_3.dat"), first.pixels);
     Storage::SetBackend(nullptr);
 }
 
