@@ -31,6 +31,11 @@ void InputSystem::Listen(std::function<void(const Event&)> onEvent, std::functio
     onScreen_ = std::move(onScreen);
 }
 
+void InputSystem::Claim(int fingerId) {
+    // Only a finger still down: one already lifted sends no end that would give it back.
+    if (const Touch* t = FindTouch(fingerId); t && t->IsHeld()) claimed_.insert(fingerId);
+}
+
 void InputSystem::BeginTouch(int fingerId, Vec2 position) {
     Queue({Kind::begin, fingerId, position, true});
 }
@@ -87,7 +92,7 @@ const Touch& InputSystem::GetTouch(int index) const {
 void InputSystem::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) { return t.IsEnded(); });
     for (auto& t : touches_) {
-        t.phase = TouchPhase::stationary;
+        t.phase = claimed_.count(t.fingerId) ? TouchPhase::cancelled : TouchPhase::stationary;
         t.deltaPosition = Vec2(0, 0);
     }
     auto pending = std::move(queue_);
@@ -100,6 +105,11 @@ void InputSystem::BeginFrame() {
         queue_.push_back(e);
     };
     for (const Event& e : pending) {
+        if (claimed_.count(e.fingerId)) {
+            // A claimed finger is the game's again only once it has lifted.
+            if (e.kind == Kind::end || e.kind == Kind::cancel) claimed_.erase(e.fingerId);
+            continue;
+        }
         if (deferred.count(e.fingerId)) {
             queue_.push_back(e);
             continue;

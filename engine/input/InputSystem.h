@@ -7,6 +7,7 @@
 //     "ended" the next, so no tap is lost.
 // The desktop maps the mouse to one touch (finger kMouseFingerId).
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -43,6 +44,12 @@ public:
         bool hasPosition;
     };
     void Queue(Event e);
+    // Takes a finger from the game, as a gesture of the developer's own does once it is made: from the
+    // next frame the finger reads "cancelled" for one frame, then is gone, and what is reported of it is
+    // dropped until it lifts. A button it holds down is then never clicked by its lifting.
+    void Claim(int fingerId);
+    bool claimed(int fingerId) const { return claimed_.count(fingerId) > 0; }
+
     // Hears every event that is queued and every change of screen size; empty stops listening.
     void Listen(std::function<void(const Event&)> onEvent, std::function<void(int, int)> onScreen);
 
@@ -68,6 +75,7 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<Event> queue_;
+    std::set<int> claimed_;
     World& world_;
     int width_ = 1080;
     int height_ = 1920;

@@ -97,11 +97,11 @@ void PlayReplayer::Start(Replay replay, StateDigest digest) {
     frame_ = 0;
     firstDifference_.reset();
     world_.System<InputSystem>().SetScreenSize(replay_.width, replay_.height);
-    playing_ = true;
+    playing_ = !finished();
+    if (playing_) QueueFrame();
 }
 
-void PlayReplayer::BeginFrame() {
-    if (!playing_) return;
+void PlayReplayer::QueueFrame() {
     auto& input = world_.System<InputSystem>();
     while (nextScreen_ < replay_.screens.size() && replay_.screens[nextScreen_].frame <= frame_) {
         const auto& s = replay_.screens[nextScreen_++];
@@ -118,7 +118,10 @@ void PlayReplayer::EndFrame() {
         if (now != replay_.digests[static_cast<size_t>(frame_)]) firstDifference_ = frame_;
     }
     ++frame_;
-    if (finished()) playing_ = false;
+    if (finished())
+        playing_ = false;
+    else
+        QueueFrame();
 }
 
 bool WriteReplayFiles(const Replay& replay, std::string& why) {

@@ -1,8 +1,9 @@
 #pragma once
 // Recording a play and playing it back, frame for frame. Both count the frames they have seen end since
-// they started; a touch is kept with the count at the moment it was queued and is queued again at the
-// start of that same frame, before the input system reads it. Both ask the game for one digest of its
-// state at each frame's end: the replayer compares them and remembers the first frame that differs.
+// they started; a touch is kept with the count at the moment it was queued (between two frames, or
+// during one) and is queued again before that frame's input system reads it. Both ask the game for one
+// digest of its state at the same point, the very end of each frame, after every other system's end of
+// frame: the replayer compares them and remembers the first frame that differs.
 // A play replays exactly only when its frames are of one fixed length (the front ends step 1/60 s while
 // they record or replay) and it starts from the same save folder and seed.
 #include <functional>
@@ -15,6 +16,10 @@
 namespace lumette {
 
 using StateDigest = std::function<uint32_t()>;
+
+// Where the recorder and the replayer stand among the world's systems: after every other system's end of
+// frame, so that the state they digest is the frame's last.
+inline constexpr int kFrameEndOrder = 1000000;
 
 class PlayRecorder : public WorldSystem {
 public:
@@ -34,7 +39,7 @@ public:
     void StopAtFrameEnd(std::function<Json()> facts, std::function<void(Replay)> done);
 
     void EndFrame() override;
-    int Order() const override { return 1000000; }  // after every other system's end of frame
+    int Order() const override { return kFrameEndOrder; }
 
 private:
     World& world_;
@@ -60,11 +65,14 @@ public:
     std::optional<int> firstDifference() const { return firstDifference_; }
     const Replay& replay() const { return replay_; }
 
-    void BeginFrame() override;
+    // Checks this frame's digest, then queues the next frame's touches: they are in the input system's
+    // queue before that frame begins, as the recorded ones were.
     void EndFrame() override;
-    int Order() const override { return -2000; }  // before the input system takes the frame's touches
+    int Order() const override { return kFrameEndOrder; }
 
 private:
+    void QueueFrame();
+
     World& world_;
     bool playing_ = false;
     StateDigest digest_;

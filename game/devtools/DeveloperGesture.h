@@ -1,7 +1,8 @@
 #pragma once
 // The touch screen's way to the developer panel, which no player makes by chance: a finger held in each
 // of the two top corners for three seconds. The first time it turns the developer switch on; after
-// that it opens and closes the panel. Front ends with a touch screen install it.
+// that it opens and closes the panel. Once made, its two fingers are the gesture's until they lift: the
+// game below sees them cancelled. Front ends with a touch screen install it.
 #include "engine/core/World.h"
 
 namespace lumette {

@@ -77,6 +77,24 @@ TEST_F(Touches, FingerUpBeforeAFrameStillShowsBeganThenEnded) {
     EXPECT_EQ(input().FindTouch(3), nullptr);
 }
 
+TEST_F(Touches, AClaimedFingerReadsCancelledThenIsGoneUntilItLifts) {
+    TouchDown(10, 10, 1);
+    TouchDown(500, 10, 2);
+    input().Claim(1);
+    input().Claim(7);  // no such finger: nothing to claim
+    EXPECT_FALSE(input().claimed(7));
+    Step();
+    TouchMove(20, 10, 1);  // a claimed finger's moves and its lifting are dropped
+    TouchUp(1);
+    EXPECT_FALSE(input().claimed(1));
+    TouchDown(30, 30, 1);  // down again, it is the game's
+    Step();
+    EXPECT_EQ(probe->seen,
+              (std::vector<std::string>{"1 began", "1 stationary", "2 began", "1 cancelled", "2 stationary",
+                                        "2 stationary", "2 stationary", "2 stationary", "1 began",
+                                        "2 stationary", "1 stationary"}));
+}
+
 TEST_F(Touches, MouseActsAsOneTouch) {
     input().MouseMove({5, 5});  // hovering is not a touch
     Step();

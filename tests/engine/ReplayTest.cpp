@@ -138,6 +138,37 @@ TEST_F(PlayRecordingTest, RecordedTouchesReplayFrameForFrameAndAChangeIsFoundAtI
     EXPECT_EQ(play(*read, 4), 4);
 }
 
+// A system that changes the digested state in its own end of frame, as a late game step may.
+struct EndOfFrameCounter : WorldSystem {
+    explicit EndOfFrameCounter(World&) {}
+    void EndFrame() override { ++ends; }
+    uint32_t ends = 0;
+};
+
+TEST_F(PlayRecordingTest, StateChangedAtAFramesEndIsDigestedWhereTheRecordingDigestedIt) {
+    Storage::SetDataDir(tempDir());
+    world().System<EndOfFrameCounter>();
+    auto& recorder = world().System<PlayRecorder>();
+    recorder.Start(1,
+                   [this] { return world().System<EndOfFrameCounter>().ends * 100 + FingerDigest(world()); });
+    input().BeginTouch(0, Vec2(10, 20));
+    Step(3);
+    input().EndTouch(0, Vec2(30, 20));
+    Step(3);
+    Replay replay = recorder.Stop(Json::object());
+    ASSERT_EQ(replay.frames, 6);
+    // Frame 0's digest follows that frame's own end: one end counted, the finger at x 10 and just down.
+    EXPECT_EQ(replay.digests.front(), 100u + 10 * 10 + static_cast<uint32_t>(TouchPhase::began));
+
+    World again;
+    again.System<EndOfFrameCounter>();
+    auto& player = again.System<PlayReplayer>();
+    player.Start(replay, [&] { return again.System<EndOfFrameCounter>().ends * 100 + FingerDigest(again); });
+    while (!player.finished()) again.StepFrames(1);
+    EXPECT_EQ(player.firstDifference(), std::nullopt);
+    EXPECT_EQ(player.frame(), 6);
+}
+
 TEST_F(PlayRecordingTest, AStopAskedDuringAFrameEndsTheRecordingWithThatWholeFrame) {
     Storage::SetDataDir(tempDir());
     auto& recorder = world().System<PlayRecorder>();

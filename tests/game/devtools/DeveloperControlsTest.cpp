@@ -11,6 +11,7 @@
 #include "game/persistence/SaveCipherSettings.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/persistence/SaveFile.h"
+#include "game/runners/GamePlayManager.h"
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -115,10 +116,43 @@ TEST_F(DeveloperControls, FingersHeldInBothTopCornersTurnTheSwitchOnAndOpenThePa
     // Held on, it does not flicker the panel; lifted and made again, it closes it.
     Advance(DeveloperGesture::kHoldSeconds + 1);
     EXPECT_TRUE(panel.open());
+    TouchUp(1);
     TouchUp(2);
+    TouchDown(40, 1880, 1);
     TouchDown(1040, 1880, 2);
     Advance(DeveloperGesture::kHoldSeconds + 0.5f);
     EXPECT_FALSE(panel.open());
+}
+
+TEST_F(DeveloperControls, TheGesturesFingersDoNotReachTheGameOnceItIsMade) {
+    StartGame();
+    DeveloperGesture::Install(world());
+    ASSERT_TRUE(GamePlayManager::instance);
+    ASSERT_FALSE(GamePlayManager::instance->run_started());
+    SaveDataManager::saveDataManager->save_data.main_tutorial_given = true;  // a tap then starts the run
+    // On the start screen, where the whole screen is the button that starts the run: made once it opens
+    // the panel, whose card then lies under the fingers; made again it closes it, and the fingers lift
+    // over the start screen itself.
+    auto gesture = [this] {
+        TouchDown(40, 1880, 1);
+        TouchDown(1040, 1880, 2);
+        Advance(DeveloperGesture::kHoldSeconds + 0.5f);
+        EXPECT_TRUE(input().touches().empty());  // cancelled for the game, then gone
+        TouchUp(1);
+        TouchUp(2);
+        Advance(1);
+    };
+    gesture();
+    ASSERT_TRUE(DeveloperPanel::Of(world()).open());
+    gesture();
+    ASSERT_FALSE(DeveloperPanel::Of(world()).open());
+    Advance(2);
+    EXPECT_FALSE(GamePlayManager::instance->run_started());
+    // Lifted, a finger is the game's again: a tap below the panel starts the run.
+    TouchDown(540, 300);
+    TouchUp();
+    Advance(3);
+    EXPECT_TRUE(GamePlayManager::instance->run_started());
 }
 
 }  // namespace
