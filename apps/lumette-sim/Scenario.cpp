@@ -24,6 +24,7 @@ struct Scenario {
     Json save = Json::object();
     int width = 1080, height = 1920;
     float seconds = 10;
+    bool unscaledClock = false;  // touches and seconds by the clock that runs on while the game's is slowed
     std::vector<TouchStep> touches;
     Json expect = Json::object();
 };
@@ -69,6 +70,11 @@ bool ReadScenario(const std::string& path, Scenario& s, std::FILE* err) {
         j["seconds"].get<double>() > kLongestPlay)
         return bad("seconds", "must be the game time to play, from 0 to 3600");
     s.seconds = j["seconds"].get<float>();
+    if (j.contains("clock")) {
+        if (j["clock"] != "game" && j["clock"] != "unscaled")
+            return bad("clock", "must be \"game\" or \"unscaled\"");
+        s.unscaledClock = j["clock"] == "unscaled";
+    }
     if (j.contains("touches")) {
         if (!j["touches"].is_array()) return bad("touches", "must be a list of touch-script lines");
         std::string lines;
@@ -138,11 +144,13 @@ int RunScenario(const ScenarioOptions& options, std::FILE* out, std::FILE* err) 
     }
     // As in every front end: a recorded play may open the developer panel with its corner gesture.
     DeveloperGesture::Install(world);
-    // Touches go by game time, as in a touch script; a game that stopped its clock still ends.
+    // Touches go by game time, as in a touch script, or by the unscaled clock, which runs on while an offer
+    // holds the game's almost still; a game that stopped its clock still ends.
     const int mostFrames = static_cast<int>((s.seconds + 60) / kRecordedFrame);
+    auto clock = [&] { return s.unscaledClock ? world.time().unscaledTime : world.time().time; };
     size_t next = 0;
-    for (int frame = 0; world.time().time < static_cast<double>(s.seconds) && frame < mostFrames; ++frame) {
-        while (next < s.touches.size() && static_cast<double>(s.touches[next].time) <= world.time().time)
+    for (int frame = 0; clock() < static_cast<double>(s.seconds) && frame < mostFrames; ++frame) {
+        while (next < s.touches.size() && static_cast<double>(s.touches[next].time) <= clock())
             ApplyTouchStep(input, s.touches[next++]);
         world.Step(kRecordedFrame);
     }

@@ -6,6 +6,9 @@
 //    "save": {"coin_count": 500},                (fields of the save record to start with; optional)
 //    "screen": [1080, 1920],                     (pixels; default 1080 x 1920)
 //    "seconds": 40,                              (game time to play)
+//    "clock": "unscaled",                        (touch times and seconds by the clock that runs on while
+//                                                 an offer holds the game's clock almost still; default
+//                                                 "game")
 //    "touches": [{"t": 1.5, "action": "tap", "x": 0.5, "y": 0.5}, ...],
 //    "expect": {"level_number": 3, "coin_count": {"min": 120}}}
 // The touches are touch-script lines (engine/input/TouchScript.h). The play starts from a save folder of

@@ -20,6 +20,7 @@
 extern "C" {
 void lumette_vibrate(int milliseconds);
 void lumette_storage_sync();
+void lumette_fit_canvas(int width, int height);
 }
 
 namespace lumette::web {
@@ -140,7 +141,17 @@ void WebApp::HookEvents() {
                                              reinterpret_cast<em_webgl_context_callback>(OnContextLost));
 }
 
+PixelSize WebApp::ReplayedShape() const {
+    if (pageInput_ || !world_) return {0, 0};
+    const auto& input = world_->System<InputSystem>();
+    return {input.screenWidth(), input.screenHeight()};
+}
+
 void WebApp::SyncCanvasSize() {
+    // While a replay plays, the canvas takes the recorded screen's shape, centred in the page: the play is
+    // seen as it was recorded, neither stretched nor cut, whatever the page's shape now.
+    fitted_ = ReplayedShape();
+    lumette_fit_canvas(fitted_.width, fitted_.height);
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     PixelSize size = CanvasPixels(cssWidth, cssHeight, emscripten_get_device_pixel_ratio());
@@ -207,6 +218,8 @@ void WebApp::Frame() {
     double elapsed = lastTime_ > 0 ? now - lastTime_ : 1.0 / 60.0;
     lastTime_ = now;
     if (paused_) return;
+    if (const PixelSize shape = ReplayedShape(); shape.width != fitted_.width || shape.height != fitted_.height)
+        SyncCanvasSize();
     if (fixedFrame_ > 0) elapsed = fixedFrame_;
     // A long stall (a busy tab, a debugger) counts as one slow frame, not a jump.
     world_->Step(static_cast<float>(std::clamp(elapsed, 0.0, 0.1)));

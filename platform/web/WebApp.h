@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/web/CanvasSize.h"
 #include "platform/web/PointerMap.h"
 #include "platform/web/SyncQueue.h"
 #include "platform/web/WebAudio.h"
@@ -43,7 +44,7 @@ public:
     // Steps every frame by exactly this many seconds (0: the real frame time), as recording needs.
     void SetFixedFrame(float seconds) { fixedFrame_ = seconds; }
     // Off while a replay plays: the page's touches and canvas size no longer reach the world, which
-    // keeps the recorded screen and takes only the recorded touches.
+    // keeps the recorded screen and takes only the recorded touches; the canvas takes that screen's shape.
     void SetPageInput(bool on) { pageInput_ = on; }
     // The last frame's own time (the step and the drawing), and the renderer's counts.
     double frameMilliseconds() const { return frameMs_; }
@@ -66,6 +67,8 @@ public:
 
 private:
     void HookEvents();
+    // The world's screen while a replay plays (the canvas is fitted to it); 0 by 0 otherwise.
+    PixelSize ReplayedShape() const;
 
     World* world_ = nullptr;
     std::function<void()> betweenFrames_;
@@ -77,6 +80,7 @@ private:
     PointerMap pointers_;
     SyncQueue sync_;
     int width_ = 1, height_ = 1;
+    PixelSize fitted_{0, 0};
     double lastTime_ = 0;
     int frames_ = 0;
     bool paused_ = false;

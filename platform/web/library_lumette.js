@@ -132,6 +132,23 @@ mergeInto(LibraryManager.library, {
     if (window.lumetteFailed) window.lumetteFailed(UTF8ToString(whyPtr));
   },
 
+  // Gives the canvas a screen's shape (width by height), as large as the page holds and centred; 0 by 0
+  // gives it back the page's own shape (the style sheet's).
+  lumette_fit_canvas: function(width, height) {
+    var canvas = document.getElementById('canvas');
+    if (!canvas) return;
+    if (width > 0 && height > 0) {
+      var scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+      canvas.style.width = Math.round(width * scale) + 'px';
+      canvas.style.height = Math.round(height * scale) + 'px';
+      canvas.style.top = Math.floor((window.innerHeight - height * scale) / 2) + 'px';
+    } else {
+      canvas.style.removeProperty('width');
+      canvas.style.removeProperty('height');
+      canvas.style.removeProperty('top');
+    }
+  },
+
   // Offers text as a file to save, as a link with a download name would.
   lumette_download: function(namePtr, textPtr) {
     var name = UTF8ToString(namePtr), text = UTF8ToString(textPtr);

@@ -199,12 +199,35 @@ async function main() {
       check('the panel\'s Download offers the recording as a file',
             download && download.suggestedFilename() === 'lumette-recording.replay',
             download ? download.suggestedFilename() : 'no download');
+      // Replayed on a page of another shape (a wide window), the canvas takes the recorded screen's shape
+      // in the middle of the page: the play is neither stretched nor cut.
+      const recorded = /\nscreen (\d+) (\d+)\n/.exec(text || '');
+      const canvasShape = () => page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        return { width: c.clientWidth, height: c.clientHeight, pixels: [c.width, c.height] };
+      });
+      await page.setViewportSize({ width: 800, height: 600 });
       const why = await page.evaluate((t) => window.lumette.replay(t), text);
+      await page.waitForFunction(() => { const v = window.lumette.replayVerdict(); return v && v.replaying; },
+                                 null, { timeout: WAIT_MS }).catch(() => {});
+      await frames(3);
+      const during = await canvasShape();
+      const shapeOf = (w, h) => w / h;
+      check('a replay on a page of another shape keeps the recorded screen\'s shape',
+            recorded && Math.abs(during.height - 600) <= 1 &&
+            Math.abs(shapeOf(during.width, during.height) - shapeOf(+recorded[1], +recorded[2])) < 0.01 &&
+            Math.abs(shapeOf(during.pixels[0], during.pixels[1]) - shapeOf(+recorded[1], +recorded[2])) < 0.01,
+            `recorded ${recorded ? recorded[1] + 'x' + recorded[2] : '?'}, canvas ${JSON.stringify(during)}`);
       await page.waitForFunction(() => { const v = window.lumette.replayVerdict(); return v && !v.replaying; },
                                  null, { timeout: WAIT_MS * 4 }).catch(() => {});
       const verdict = await page.evaluate(() => window.lumette.replayVerdict());
       check('the recording replays in the page as it was recorded', why === '' && verdict && verdict.replayed,
             why || JSON.stringify(verdict));
+      await page.setViewportSize(VIEW);
+      await frames(3);
+      const after = await canvasShape();
+      check('after the replay the canvas takes the page\'s shape again',
+            after.height === VIEW.height && after.width === VIEW.width, JSON.stringify(after));
       check('text that is not a recording is refused with its reason',
             (await page.evaluate(() => window.lumette.replay('not a recording'))) !== '');
     };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIEventSystem.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/devtools/DeveloperControls.h"
 #include "game/devtools/DeveloperGesture.h"
@@ -122,6 +125,24 @@ TEST_F(DeveloperControls, FingersHeldInBothTopCornersTurnTheSwitchOnAndOpenThePa
     TouchDown(1040, 1880, 2);
     Advance(DeveloperGesture::kHoldSeconds + 0.5f);
     EXPECT_FALSE(panel.open());
+}
+
+TEST_F(DeveloperControls, ThePanelDrawsOverEveryScreenOfTheGame) {
+    StartGame();
+    ASSERT_TRUE(developer::SetSwitch(true));
+    ASSERT_TRUE(DeveloperPanel::Of(world()).Toggle());
+    Step();
+    std::vector<UIDrawItem> items;
+    UIEventSystem::Of(world()).CollectDrawList(items);
+    auto inPanel = [](const UIDrawItem& item) {
+        for (const GameObject* go = item.graphic->gameObject(); go; go = go->parent())
+            if (go->name == "DeveloperPanel") return true;
+        return false;
+    };
+    auto first = std::find_if(items.begin(), items.end(), inPanel);
+    ASSERT_NE(first, items.end());
+    for (auto it = first; it != items.end(); ++it)
+        EXPECT_TRUE(inPanel(*it)) << it->graphic->gameObject()->name << " draws over the panel";
 }
 
 TEST_F(DeveloperControls, TheGesturesFingersDoNotReachTheGameOnceItIsMade) {
