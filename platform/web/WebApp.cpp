@@ -218,7 +218,8 @@ void WebApp::Frame() {
     double elapsed = lastTime_ > 0 ? now - lastTime_ : 1.0 / 60.0;
     lastTime_ = now;
     if (paused_) return;
-    if (const PixelSize shape = ReplayedShape(); shape.width != fitted_.width || shape.height != fitted_.height)
+    if (const PixelSize shape = ReplayedShape();
+        shape.width != fitted_.width || shape.height != fitted_.height)
         SyncCanvasSize();
     if (fixedFrame_ > 0) elapsed = fixedFrame_;
     // A long stall (a busy tab, a debugger) counts as one slow frame, not a jump.
