@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/devtools/DeveloperControls.h"
 #include "game/devtools/DeveloperPanel.h"
+#include "game/home/HomeExtras.h"
 #include "game/home/IdleArcadeMetaManager.h"
 #include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
@@ -149,6 +150,11 @@ nlohmann::json HomeState() {
         }
     h["spots"] = spots;
     h["pieces"] = pieces;
+    // The video upgrade offer a bought piece may open, and where its "No thanks" is.
+    UpgradeMetaItemWidget* offer = home->upgradeMetaItemWidget.get();
+    const bool offered = offer && offer->gameObject()->activeInHierarchy();
+    GameObject* no = offered ? offer->gameObject()->Find("NoThanks") : nullptr;
+    h["upgrade"] = offered ? nlohmann::json{{"no", no ? Centre(no) : nullptr}} : nlohmann::json(nullptr);
     return h;
 }
 

@@ -13,7 +13,8 @@ class World;
 //  null, "store": {"open", "button", "close", "tabs": [{"category", "at"}], "items" of the shown tab:
 //            [{"id", "owned", "selected", "method", "price", "at"}], "active": {category: item}} or null,
 //  "home": {"button", "open", "done", "heroine": [x, y], "spots": [{"id", "price", "paid", "at", "inside"}],
-//           "pieces": {id: version shown}} or null}
+//           "pieces": {id: version shown}, "upgrade": {"no": [x, y]} while a video upgrade is offered, else
+//           null} or null}
 // Input positions are the engine's: drawing-buffer pixels from the bottom-left.
 std::string StateJson(World& world, int frame);
 

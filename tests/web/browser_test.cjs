@@ -440,8 +440,16 @@ async function main() {
           const owed = Math.min(spot.price, coins);
           await page.waitForFunction((c) => window.lumette.state().coins <= c, coins - owed,
                                      { timeout: WAIT_MS }).catch(() => {});
+          await page.waitForFunction((id) => { const h = window.lumette.state().home; return h && (h.upgrade || h.pieces[id] === 0); },
+                                     spot.id, { timeout: WAIT_MS }).catch(() => {});
           await frames(10);
-          const paid = await state();
+          let paid = await state();
+          // A bought piece with a finer version offers it for a video: "No thanks" keeps the one bought.
+          if (paid.home.upgrade && paid.home.upgrade.no) {
+            await tapAt(paid.home.upgrade.no);
+            await frames(10);
+            paid = await state();
+          }
           const left = paid.home.spots.find((p) => p.id === spot.id);
           const bought = paid.home.pieces[spot.id] === 0;
           check('standing on the spot pays coins into the piece', paid.coins === coins - owed &&
