@@ -318,11 +318,9 @@ ROOMS = [
 SPOT_RING = 8
 
 
-def spot(path, offset):
-    """The purchase spot: a pad on the floor, a ring that lights up as the price is paid, and a glow shown
-    while she stands on it."""
-    pad, dim, lit, glow = (mat("spot_pad", "#ffffff", 0.5), mat("spot_dim", "#f2b8d6", 0.2),
-                           mat("spot_lit", "#ffd447", 0.9), mat("spot_glow", "#fff3a0", 1.0))
+def spot_ring(dim, lit, glow):
+    """The ring of a spot: dim segments, the lit ones over them (off until paid or watched) and the glow
+    under it, as (lit segments, dim segments, glow)."""
     segs, bg = [], []
     for i in range(SPOT_RING):
         a = math.pi / 2 - 2 * math.pi * i / SPOT_RING  # from the top, clockwise seen from above
@@ -334,6 +332,15 @@ def spot(path, offset):
         segs.append(seg)
     glow_obj = part("cylinder", glow, (0, 0.03, 0), (1.0, 0.02, 1.0), "Glow")
     glow_obj["active"] = False
+    return segs, bg, glow_obj
+
+
+def spot(path, offset):
+    """The purchase spot: a pad on the floor, a ring that lights up as the price is paid, and a glow shown
+    while she stands on it."""
+    pad, dim, lit, glow = (mat("spot_pad", "#ffffff", 0.5), mat("spot_dim", "#f2b8d6", 0.2),
+                           mat("spot_lit", "#ffd447", 0.9), mat("spot_glow", "#fff3a0", 1.0))
+    segs, bg, glow_obj = spot_ring(dim, lit, glow)
     sp = f"{path}/Spot"
     return {"name": "Spot", "position": [offset[0], 0, offset[1]],
             "components": [{"type": "InteractionRegionWidget", "unlockableObjectWidget": path, "radius": 0.75,
@@ -355,17 +362,7 @@ def video_spot(path, at):
     _made["video_sign"] = {"type": "Material", "shader": "toon", "colors": {"_BaseColor": "#ff5fa2"},
                            "floats": {"_Rim": 0.6}, "transparent": True}
     play = mat("video_play", "#ffffff", 0.8)
-    segs, bg = [], []
-    for i in range(SPOT_RING):
-        a = math.pi / 2 - 2 * math.pi * i / SPOT_RING
-        pos = (round(0.62 * math.cos(a), 3), 0.05, round(0.62 * math.sin(a), 3))
-        yaw = round(-math.degrees(a), 2)
-        bg.append(box(dim, pos, (0.42, 0.04, 0.14), f"Dim{i}", (0, yaw + 90, 0)))
-        seg = box(lit, (pos[0], 0.07, pos[2]), (0.44, 0.05, 0.16), f"Lit{i}", (0, yaw + 90, 0))
-        seg["active"] = False
-        segs.append(seg)
-    glow_obj = part("cylinder", glow, (0, 0.03, 0), (1.0, 0.02, 1.0), "Glow")
-    glow_obj["active"] = False
+    segs, bg, glow_obj = spot_ring(dim, lit, glow)
     coins = [part("cylinder", pad, (0.55 * math.cos(k), 0.25 + 0.05 * k, 0.55 * math.sin(k)), (0.3, 0.05, 0.3),
                   f"Coin{k}", (90, 0, 0)) for k in range(3)]
     return {"name": "VideoCoins", "position": [at[0], 0, at[1]],
