@@ -89,6 +89,12 @@ void CutStraight(const Image& image, UiRect& box, Vec2& uv0, Vec2& uv1) {
 
 }  // namespace
 
+float PanelCornerRadius(const UiRect& box, float pixelsPerUnit) {
+    // A button's corners round with its size; a large card's stay as round as a large button's, so the
+    // corners of a card over the screen do not open wide gaps onto what lies under it.
+    return std::min(std::min(box.w, box.h) * 0.22f, kMostPanelCornerUnits * std::max(pixelsPerUnit, 0.0f));
+}
+
 Vec3 UiRenderer::DepthPlane(const Camera& camera, const Transform& panel) const {
     // Three points of the panel's plane, in framebuffer pixels (y down) with their device depth; NDC
     // depth is linear in screen position over a plane, so the three fix it everywhere on the panel.
@@ -271,14 +277,15 @@ void UiRenderer::DrawItems(GpuCache& gpu, Vec2 screen) {
         else
             batch_.SetOnTop();
         if (auto* image = dynamic_cast<const Image*>(item.graphic))
-            DrawImage(*image, box, item.color, gpu);
+            DrawImage(*image, box, item.color, gpu, i < scales_.size() ? scales_[i] : sx_);
         else if (auto* label = dynamic_cast<const TextLabel*>(item.graphic))
             DrawLabel(*label, box, item.color, scales_[i]);
     }
     if (clipping) batch_.PopClip();
 }
 
-void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& color, GpuCache& gpu) {
+void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& color, GpuCache& gpu,
+                           float pixelsPerUnit) {
     UiRect box = rect;
     const bool straight = image.filled() && (image.fillMethod == FillMethod::horizontal ||
                                              image.fillMethod == FillMethod::vertical);
@@ -326,7 +333,7 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& 
         if (image.sprite.empty())
             batch_.Flat(box, color);
         else
-            batch_.Panel(box, color, std::min(rect.w, rect.h) * 0.22f);
+            batch_.Panel(box, color, PanelCornerRadius(rect, pixelsPerUnit));
         return;
     }
     if (image.preserveAspect) {

@@ -24,6 +24,11 @@ namespace lumette::render {
 
 class GpuCache;
 
+// The corner radius, in pixels, of a rounded panel drawn in box: a fifth or so of its shorter side, and
+// never more than kMostPanelCornerUnits canvas units (pixelsPerUnit: framebuffer pixels per unit).
+constexpr float kMostPanelCornerUnits = 48.0f;
+float PanelCornerRadius(const UiRect& box, float pixelsPerUnit);
+
 class UiRenderer {
 public:
     explicit UiRenderer(UiBatch& batch) : batch_(batch) {}
@@ -33,7 +38,8 @@ public:
 private:
     // Draws items_ (rectangles in screen pixels from the lower left) with their text scales in scales_.
     void DrawItems(GpuCache& gpu, Vec2 screen);
-    void DrawImage(const Image& image, const UiRect& box, const Color& color, GpuCache& gpu);
+    void DrawImage(const Image& image, const UiRect& box, const Color& color, GpuCache& gpu,
+                   float pixelsPerUnit);
     void DrawLabel(const TextLabel& label, const UiRect& box, const Color& color, float scale);
     UiRect ToPixels(const Rect& screen) const;
     // The depth plane (UiBatch::SetDepthPlane) of a panel in the scene seen through a camera.

@@ -5,12 +5,15 @@
 #   bash tools/make_demo.sh [SCENARIO.json] [--out DIR] [--seconds T] [--every S] [--size WxH]
 # The default scenario is tests/scenarios/level_won_by_touch.json. The demo plays its "seed" and
 # "touches" from its starting save ("save" and "level"), written into a folder of its own, so a scenario
-# that starts at a new level shows that level.
+# that starts at a new level shows that level. It lasts the scenario's "seconds" unless --seconds says
+# otherwise, and keeps the scenario's "clock": a play timed by the unscaled clock (one that answers the
+# continue offer after a death, which holds the game's own clock almost still) is filmed by that clock
+# too, through the offer and past it.
 set -eu
 cd "$(dirname "$0")/.."
 SCENARIO=tests/scenarios/level_won_by_touch.json
 OUT=build/demo
-SECONDS_=30
+SECONDS_=
 EVERY=0.1
 SIZE=360x640
 while [ $# -gt 0 ]; do
@@ -35,7 +38,7 @@ mkdir -p "$OUT"
 rm -f "$OUT"/frame-*.png
 SCRIPT="$OUT/touches.txt"
 START="$OUT/start.json"
-SEED=$(python3 - "$SCENARIO" "$SCRIPT" "$START" <<'PY'
+SETTINGS=$(python3 - "$SCENARIO" "$SCRIPT" "$START" <<'PY'
 import json, sys
 scenario = json.load(open(sys.argv[1]))
 with open(sys.argv[2], "w") as out:
@@ -48,12 +51,17 @@ if level > 0:
     record["current_level_index"] = record["fake_current_level_index"] = level - 1
 with open(sys.argv[3], "w") as out:
     json.dump(record, out)
-print(scenario.get("seed", 12345))
+# The seed, the scenario's length and its clock, for the shell.
+print(scenario.get("seed", 12345), scenario.get("seconds", 30), scenario.get("clock", "game"))
 PY
 )
+set -- $SETTINGS
+SEED=$1
+CLOCK=$3
+[ -n "$SECONDS_" ] || SECONDS_=$2
 "$SAVE_TOOL" pack --data-dir "$DATA" "$START" >/dev/null
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} "$SIM" --screenshot "$OUT/frame-%d.png" --seconds "$SECONDS_" \
-    --every "$EVERY" --size "$SIZE" --seed "$SEED" --touch-script "$SCRIPT" --data-dir "$DATA" >/dev/null
+    --every "$EVERY" --size "$SIZE" --seed "$SEED" --clock "$CLOCK" --touch-script "$SCRIPT" --data-dir "$DATA" >/dev/null
 COUNT=$(ls "$OUT"/frame-*.png | wc -l)
 RATE=$(python3 -c "print(round(1 / float('$EVERY'), 3))")
 if command -v ffmpeg >/dev/null 2>&1; then

@@ -73,8 +73,10 @@ int RunScreenshot(const ScreenshotOptions& options) {
     // Scripted touches reach the developer panel as a player's would: the corner gesture opens it.
     DeveloperGesture::Install(world);
 
-    // Game time decides; a game paused for good (time scale 0) still ends after a while of real time.
+    // Game time decides (or the unscaled clock, when asked); a game paused for good (time scale 0) still
+    // ends after a while of real time.
     constexpr float kFrame = 1.0f / 60.0f;
+    auto clock = [&] { return options.unscaledClock ? world.time().unscaledTime : world.time().time; };
     const double realLimit = static_cast<double>(options.seconds) + 30.0;
     size_t next = 0;
     int pictures = 0;
@@ -88,7 +90,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return dot == std::string::npos ? path + number : path.insert(dot, std::string("-") + number);
     };
     bool panelAsked = !options.developer;
-    while (world.time().time < static_cast<double>(options.seconds)) {
+    while (clock() < static_cast<double>(options.seconds)) {
         if (!panelAsked && LevelInstanceManager::instance && developer::SetSwitch(true)) {
             panelAsked = true;
             DeveloperPanel::Of(world).frameStats = [&app] {
@@ -96,7 +98,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
             };
             DeveloperPanel::Of(world).Toggle();
         }
-        if (options.every > 0 && world.time().time >= nextPicture) {
+        if (options.every > 0 && clock() >= nextPicture) {
             nextPicture += options.every;
             if (!app.WritePicture(world, numbered(++pictures), options.width, options.height)) {
                 std::fprintf(stderr, "lumette-sim: a frame could not be written to %s\n",
@@ -108,7 +110,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
             std::fprintf(stderr, "lumette-sim: game time stood still; the picture is of the last frame\n");
             break;
         }
-        while (next < steps.size() && static_cast<double>(steps[next].time) <= world.time().time)
+        while (next < steps.size() && static_cast<double>(steps[next].time) <= clock())
             ApplyTouchStep(world.System<InputSystem>(), steps[next++]);
         world.Step(kFrame);
         app.PumpAudio(world);
@@ -120,9 +122,10 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return 1;
     }
     const auto& stats = app.renderer().stats();
-    std::printf("%s: %dx%d after %.2f s of game time; %d cameras, %d meshes, %d draw calls\n", last.c_str(),
-                options.width, options.height, world.time().time, stats.cameras, stats.meshInstances,
-                stats.drawCalls);
+    std::printf("%s: %dx%d after %.2f s of %s; %d cameras, %d meshes, %d draw calls\n", last.c_str(),
+                options.width, options.height, clock(),
+                options.unscaledClock ? "the unscaled clock" : "game time", stats.cameras,
+                stats.meshInstances, stats.drawCalls);
     return 0;
 }
 

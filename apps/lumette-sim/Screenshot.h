@@ -18,6 +18,10 @@ struct ScreenshotOptions {
     // Above 0: a picture every this many seconds of game time, the path's "%d" (or a number before
     // ".png") counting them from 1; the last frame is written too.
     float every = 0;
+    // The seconds, the pictures and the touch script's times by the clock that runs on while an offer holds
+    // the game's almost still (the continue offer after a death), not by game time; a play that answers
+    // that offer can then be filmed past it.
+    bool unscaledClock = false;
     bool developer = false;  // the developer switch on and its panel open once the level is up
 };
 

@@ -39,6 +39,7 @@ void Usage() {
         "[--no-misses] [--data-set A|B]\n"
         "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH] [--every S]\n"
         "                  [--developer]   (the developer panel open)\n"
+        "                  [--clock game|unscaled]   (what T, S and the script's times count)\n"
         "       lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]\n"
         "       lumette-sim --replay FILE\n"
         "       lumette-sim --make-icons [--content DIR]\n");
@@ -103,7 +104,14 @@ int main(int argc, char** argv) {
             replay = args.Value();
         else if (a == "--developer")
             shot.developer = true;
-        else if (a == "--every")
+        else if (a == "--clock") {
+            const std::string clock = args.Value();
+            if (clock != "game" && clock != "unscaled") {
+                std::fprintf(stderr, "lumette-sim: --clock takes game or unscaled\n");
+                return 2;
+            }
+            shot.unscaledClock = clock == "unscaled";
+        } else if (a == "--every")
             shot.every = static_cast<float>(std::atof(args.Value().c_str()));
         else if (a == "--touch-script")
             shot.touchScript = args.Value();

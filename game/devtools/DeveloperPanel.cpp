@@ -81,9 +81,10 @@ void DeveloperPanel::Build() {
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
     root_ = root;
 
-    // The card takes the taps on it; the game below the card still plays.
+    // The card takes the taps on it; the game below the card still plays. It reaches past the screen's
+    // top, so the game's top bar (settings, level, coins) is under it, not peeking above it.
     GameObject* card = world_.CreateGameObject("Card", root);
-    PlaceRect(card, Vec2(0.5f, 1.0f), Vec2(0, -540), Vec2(1040, 970));
+    PlaceRect(card, Vec2(0.5f, 1.0f), Vec2(0, -500), Vec2(1040, 1050));
     auto* back = card->AddComponent<Image>();
     back->sprite = "rounded_panel";
     back->color = kCard;

@@ -16,6 +16,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/services/VideoPlaceholder.h"
+#include "platform/desktop/Letterbox.h"
 #include "render/Capture.h"
 #include "render/gl/GlTexture.h"
 
@@ -196,8 +197,7 @@ void DesktopApp::Run(World& world) {
         audio_.Pump(world.System<AudioSystem>());
         int w = 0, h = 0;
         window_.DrawableSize(w, h);
-        render::GlRenderTarget::BindDefault(w, h);
-        renderer_.Draw(world, w, h);
+        Draw(world, w, h);
         window_.Swap();
         // Without vsync (or while paused) keep to the target rate instead of spinning.
         int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : 60;
@@ -210,6 +210,24 @@ void DesktopApp::Run(World& world) {
     // The last chance for writes that failed and wait for their next try.
     Storage::RetryWaitingNow();
     Storage::Flush();
+}
+
+void DesktopApp::Draw(World& world, int windowWidth, int windowHeight) {
+    const Vec2 screen = RenderWorld::Of(world).screenSize();
+    const int sw = static_cast<int>(screen.x), sh = static_cast<int>(screen.y);
+    if (screenFromWindow_ || sw <= 0 || sh <= 0 || (sw == windowWidth && sh == windowHeight)) {
+        render::GlRenderTarget::BindDefault(windowWidth, windowHeight);
+        renderer_.Draw(world, windowWidth, windowHeight);
+        return;
+    }
+    // The game's screen is not the window's (a recording plays on the screen it was made on, whatever the
+    // window's size): drawn at its own size, then shown as large as the window allows with its shape
+    // kept and black bars beside or above it, never stretched.
+    if (screenPicture_.width() != sw || screenPicture_.height() != sh) screenPicture_.Create(sw, sh, 4);
+    screenPicture_.Bind();
+    renderer_.Draw(world, sw, sh);
+    const PixelBox box = Letterbox(sw, sh, windowWidth, windowHeight);
+    screenPicture_.ShowInWindow(box.x, box.y, box.width, box.height, windowWidth, windowHeight);
 }
 
 void DesktopApp::PrepareOffscreen(World& world, int width, int height) {

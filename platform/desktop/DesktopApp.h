@@ -71,9 +71,13 @@ private:
     void Feed(World& world, const std::vector<PointerEvent>& events);
     void HandleKey(World& world, const SDL_Event& e);
     void SaveScreenshot(World& world);
+    // One frame into the window: the game's screen fills it, or (while the screen is not the window's)
+    // keeps its own shape in the middle of it.
+    void Draw(World& world, int windowWidth, int windowHeight);
 
     GlWindow window_;
     render::WorldRenderer renderer_;
+    render::GlRenderTarget screenPicture_;  // the game's screen, when it is not the window's
     SdlAudio audio_;
     PointerEvents pointers_;
     bool paused_ = false;

@@ -113,6 +113,19 @@ void GlRenderTarget::Resolve() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
+void GlRenderTarget::ShowInWindow(int x, int y, int width, int height, int windowWidth,
+                                  int windowHeight) const {
+    Resolve();
+    BindDefault(windowWidth, windowHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, this->width(), this->height(), x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderTarget::BindDefault(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);

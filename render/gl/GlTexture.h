@@ -44,6 +44,9 @@ public:
     // Copies a multisampled picture into color() and binds that for reading; nothing to do otherwise.
     void Resolve() const;
     static void BindDefault(int width, int height);
+    // Copies the picture (resolved first) into the window's own framebuffer, scaled into the box at
+    // (x, y) from the lower left; the rest of the window is cleared to black. The window stays bound.
+    void ShowInWindow(int x, int y, int width, int height, int windowWidth, int windowHeight) const;
     const GlTexture& color() const { return color_; }
     int width() const { return color_.width(); }
     int height() const { return color_.height(); }

@@ -276,6 +276,45 @@ TEST_F(WorldRendererTest, UiImagesFillFadeAndClipOverTheWorld) {
     EXPECT_GT(colourAt(300, -600).r, 0.8f) << "outside the mask the green is cut off";
 }
 
+TEST_F(WorldRendererTest, ALargeCardCoversWhatLiesUnderItsCornersAndASmallButtonStaysRound) {
+    // Under the top left corner of a large dark card, a red button (as the settings button lies under the
+    // developer panel's card); below it, a small dark button on its own over the pale sky.
+    GameObject* canvasGo = world_->CreateGameObject("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    auto rounded = [&](const std::string& name, Vec2 pos, Vec2 size, const Color& c) {
+        GameObject* go = world_->CreateGameObject(name, canvasGo);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->anchoredPosition = pos;
+        rt->sizeDelta = size;
+        auto* image = go->AddComponent<Image>();
+        image->sprite = "rounded_panel";
+        image->color = c;
+    };
+    rounded("Under", Vec2(-400, 400), Vec2(160, 160), Color(1, 0, 0));
+    rounded("Card", Vec2(0, 0), Vec2(900, 900), Color(0.1f, 0.1f, 0.15f));
+    rounded("Button", Vec2(0, -700), Vec2(120, 120), Color(0, 0, 0.3f));
+
+    RgbaImage image = Draw();
+    const float k = float(kWidth) / 1080.0f;  // pixels per canvas unit
+    auto px = [&](float cx, float cy) {
+        return glm::ivec2(int(kWidth / 2 + cx * k), int(kHeight / 2 - cy * k));
+    };
+    // 36 units in from the card's top left corner, on its diagonal: inside the card, whose corner is no
+    // rounder than a large button's.
+    const glm::ivec2 nearCorner = px(-450 + 36, 450 - 36);
+    const Color covered = Average(image, nearCorner.x, nearCorner.y, nearCorner.x + 1, nearCorner.y + 1);
+    EXPECT_LT(covered.r, 0.3f) << "the red button shows through the card's corner";
+    // The small button's very corner pixel is the pale sky's, its middle dark: its corners are still round.
+    const glm::ivec2 corner = px(-57, -645);  // the pixel in the corner of its square
+    const Color outside = Average(image, corner.x, corner.y, corner.x + 1, corner.y + 1);
+    const glm::ivec2 middle = px(0, -700);
+    const Color inside = Average(image, middle.x - 1, middle.y - 1, middle.x + 2, middle.y + 2);
+    EXPECT_LT(inside.r + inside.g + inside.b, 0.6f);
+    EXPECT_GT(outside.r + outside.g + outside.b, inside.r + inside.g + inside.b + 1.0f)
+        << "the small button's corner is square";
+}
+
 TEST_F(WorldRendererTest, APanelInTheSceneIsDrawnWhereTheCameraSeesItBehindWhatStandsInFront) {
     auto panel = [&](const Vec3& at) {
         GameObject* go = world_->CreateGameObject("Sign");
