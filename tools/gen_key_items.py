@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the growth items of the key-item levels: the items built into the heroine (an egg rolling
-ahead of her, a money roll and a snowball she rides, a longer neck, longer legs, a flower on her back, a
-long braid), the balls she rides, the collectables on the track in each item's look, the rows that
+ahead of her, a money roll and a snowball she rides, a longer neck, longer legs, bigger hands, a bigger
+head, a strong body, big ears and elephant's ears, a flower and a pair of wings on her back, a long braid,
+a gift floating at her side and a cat walking beside her), the balls she rides, the collectables on the track in each item's look, the rows that
 offer them, and the two finishes of a key-item level (the podium and the egg hatching). Run from the
 repository root; the output is committed, the game only reads it. Rerun tools/gen_body_parts.py and
-tools/gen_levels.py after changing it."""
+tools/gen_levels.py after changing it, and tools/gen_icons.sh after changing an item's look."""
 import functools
+import math
 import os
 import sys
 
@@ -153,9 +155,98 @@ def long_hair():
             "children": pieces}
 
 
+def ears(name, item, skin_color, inner_color, root, flap, inner, grown):
+    """Two ears, the item's own models; the item moves them onto her head's face scaler at set-up, so
+    they are authored where they sit on the face (root: the left ear's pivot; flap and inner: (place,
+    scale, turn) of its two shapes, which the right ear mirrors)."""
+    outer = material(item + "_outer", skin_color, rim=0.5)
+    lining = material(item + "_inner", inner_color, rim=0.3)
+    sides = []
+    for side, sign in (("L", 1), ("R", -1)):
+        def mirrored(pos, rot):
+            return (pos[0] * sign, pos[1], pos[2]), (rot[0], rot[1] * sign, rot[2] * sign)
+        fp, fr = mirrored(flap[0], flap[2])
+        ip, ir = mirrored(inner[0], inner[2])
+        sides.append({"name": "Ear" + side, "position": [root[0] * sign, root[1], root[2]], "active": False,
+                      "children": [shape("Outer", "sphere", outer, fp, flap[1], fr),
+                                   shape("Inner", "sphere", lining, ip, inner[1], ir)]})
+    return {"name": name, "components": [widget("EarsKeyItemWidget", item, min_ref_point="MinRef", max_ref_point="MaxRef",
+                                                display_renderer="EarL/Outer", ears_scalers=["EarL", "EarR"],
+                                                ears_renderers=["EarL/Outer", "EarR/Outer"])],
+            "children": ref_points((0, 0, 0), (1, 1, 1), (0, 0, 0), grown) + sides}
+
+
+def wings():
+    """A pair of wings on her back, bare at first: their feathers come one by one, on the right and the
+    left in turn, fanning out and up from the root."""
+    feather = material("wing_feather", "#fff2fa", rim=0.7)
+    bone = material("wing_bone", "#ffb8dc", rim=0.4)
+    roots = []
+    count = 10
+    for side, sign in (("Right", 1), ("Left", -1)):
+        feathers = []
+        for k in range(count):
+            a = math.radians(12 + 68 * k / (count - 1))  # from nearly level to nearly upright
+            length = 0.3 + 0.035 * k
+            d = (math.cos(a) * sign, math.sin(a), 0)
+            base = (d[0] * 0.05 * k, d[1] * 0.03 * k, -0.01 * k)
+            centre = [round(base[i] + d[i] * length / 2, 4) for i in range(3)]
+            turn = -sign * (90 - math.degrees(a))
+            feathers.append({"name": f"Feather{k}", "position": centre, "rotation": [0, 0, round(turn, 3)],
+                             "components": [{"type": "PetalWidget", "main_renderer": f"{side}Wing/Feather{k}/Vane"}],
+                             "children": [shape("Vane", "sphere", feather, (0, 0, 0), (0.07, length, 0.025))]})
+        roots.append({"name": f"{side}Wing", "position": [0.06 * sign, 0, 0], "rotation": [0, -15 * sign, 0],
+                      "children": [shape("Root", "sphere", bone, (0, 0, 0), (0.09, 0.09, 0.07))] + feathers})
+    return {"name": "Wings", "position": [0, 1.32, -0.2],
+            "components": [widget("SunFlowerKeyItemWidget", "feather", right_wing_root="RightWing",
+                                  left_wing_root="LeftWing")],
+            "children": roots}
+
+
+def gift():
+    """A wrapped present floating at her left side, from a box in her hand's size to one as tall as her
+    waist."""
+    paper = material("gift_paper", "#ff7ab8", rim=0.5)
+    ribbon = material("gift_ribbon", "#ffe066", rim=0.7)
+    visual = [shape("Box", "box", paper, (0, 0, 0), (0.6, 0.6, 0.6)),
+              shape("RibbonX", "box", ribbon, (0, 0, 0), (0.62, 0.62, 0.12)),
+              shape("RibbonZ", "box", ribbon, (0, 0, 0), (0.12, 0.62, 0.62)),
+              shape("BowL", "sphere", ribbon, (-0.1, 0.36, 0), (0.2, 0.12, 0.1), (0, 0, 25)),
+              shape("BowR", "sphere", ribbon, (0.1, 0.36, 0), (0.2, 0.12, 0.1), (0, 0, -25))]
+    return {"name": "Gift", "components": [widget("KeyItemWidget", "gift", visual_holder="Visual", min_ref_point="MinRef",
+                                                  max_ref_point="MaxRef", display_renderer="Visual/Box")],
+            "children": ref_points((-0.5, 0.95, 0.25), (0.35, 0.35, 0.35), (-0.8, 0.8, 0.4), (1.1, 1.1, 1.1))
+            + [{"name": "Visual", "position": [-0.5, 0.95, 0.25], "scale": [0.35, 0.35, 0.35], "children": visual}]}
+
+
+def cat():
+    """A cat walking beside her on the road, from a kitten to one as big as a pony."""
+    fur = material("cat_fur", "#ffb15c", rim=0.5)
+    cream = material("cat_cream", "#fff3e0", rim=0.3)
+    pink = material("cat_pink", "#ff8fb0", rim=0.3)
+    dark = material("cat_eye", "#3a2d4a", rim=0.2)
+    legs = [shape(f"Leg{k}", "capsule", fur, (x, 0.12, z), (1, 1, 1), radius=0.045, height=0.24)
+            for k, (x, z) in enumerate([(-0.08, 0.16), (0.08, 0.16), (-0.08, -0.16), (0.08, -0.16)])]
+    head = [shape("Head", "sphere", fur, (0, 0.42, 0.28), (0.26, 0.24, 0.24)),
+            shape("Muzzle", "sphere", cream, (0, 0.38, 0.38), (0.12, 0.08, 0.06)),
+            shape("Nose", "sphere", pink, (0, 0.41, 0.41), (0.035, 0.025, 0.02)),
+            shape("EyeL", "sphere", dark, (-0.055, 0.45, 0.385), (0.04, 0.05, 0.02)),
+            shape("EyeR", "sphere", dark, (0.055, 0.45, 0.385), (0.04, 0.05, 0.02)),
+            shape("EarL", "box", fur, (-0.075, 0.55, 0.27), (0.07, 0.08, 0.03), (0, 0, 20)),
+            shape("EarR", "box", fur, (0.075, 0.55, 0.27), (0.07, 0.08, 0.03), (0, 0, -20))]
+    visual = [shape("Body", "capsule", fur, (0, 0.27, 0), (1, 1, 1), (90, 0, 0), radius=0.12, height=0.5),
+              shape("Belly", "sphere", cream, (0, 0.22, 0.02), (0.18, 0.14, 0.3)),
+              shape("Tail", "capsule", fur, (0, 0.42, -0.3), (1, 1, 1), (-35, 0, 0), radius=0.035, height=0.32)]
+    visual += head + legs
+    return {"name": "Cat", "components": [widget("KeyItemWidget", "cat", visual_holder="Visual", min_ref_point="MinRef",
+                                                 max_ref_point="MaxRef", display_renderer="Visual/Body")],
+            "children": ref_points((-0.55, 0, 0.35), (0.5, 0.5, 0.5), (-1.0, 0, 0.35), (1.7, 1.7, 1.7))
+            + [{"name": "Visual", "position": [-0.55, 0, 0.35], "scale": [0.5, 0.5, 0.5], "children": visual}]}
+
+
 # The items built into the heroine, in the order of her list: (template name, object name).
 ITEMS = ["alpaca_egg", "giraffe_egg", "money_roll", "snowball", "neck", "legs", "sunflower", "long_hair",
-         "large_hands"]
+         "large_hands", "ears", "elephant_ears", "strong_body", "large_head", "gift", "wings", "cat"]
 # The balls she rides, built into her as mounts.
 RIDES = ["money_roll_ride", "snowball_ride"]
 
@@ -178,6 +269,27 @@ def item_templates():
     write(os.path.join(TEMPLATES, "key_items", "large_hands.json"),
           bone_item("LargeHands", "large_hands", "LargeHandsKeyItemWidget", min_scale=1, max_scale=3))
     write(os.path.join(TEMPLATES, "key_items", "sunflower.json"), sunflower())
+    # Round ears standing up from the sides of her head, well over three times as big at full score; an
+    # elephant's flat ears hanging back from them.
+    write(os.path.join(TEMPLATES, "key_items", "ears.json"),
+          ears("Ears", "ears", "#ffd7c2", "#ff9fc4", (-0.17, 0.22, -0.01),
+               ((-0.04, 0.07, 0), (0.1, 0.15, 0.045), (0, 0, 25)), ((-0.04, 0.07, 0.02), (0.065, 0.1, 0.03), (0, 0, 25)),
+               (3.6, 3.6, 3.6)))
+    write(os.path.join(TEMPLATES, "key_items", "elephant_ears.json"),
+          ears("ElephantEars", "elephant_ears", "#a9a6c8", "#ffb3cf", (-0.17, 0.17, -0.03),
+               ((-0.08, -0.03, -0.03), (0.18, 0.23, 0.035), (0, -30, 8)),
+               ((-0.078, -0.03, -0.012), (0.13, 0.17, 0.03), (0, -30, 8)), (3.4, 3.4, 3.4)))
+    # A strong body: her torso from three quarters of its size to the strong torso's. Her spine bones
+    # hang one from another, so their scales multiply: a multiplier of 1 already gives the strong torso's
+    # shape at full score, where 2 would make her a ball filling the screen.
+    write(os.path.join(TEMPLATES, "key_items", "strong_body.json"),
+          bone_item("StrongBody", "strong_body", "StrongBodyKeyItemWidget", min_scale=0.75,
+                    strong_scale_multiplier_max=1))
+    write(os.path.join(TEMPLATES, "key_items", "large_head.json"),
+          bone_item("LargeHead", "large_heads", "LargeHeadKeyItemWidget", min_scale=1, max_scale=1.9))
+    write(os.path.join(TEMPLATES, "key_items", "gift.json"), gift())
+    write(os.path.join(TEMPLATES, "key_items", "wings.json"), wings())
+    write(os.path.join(TEMPLATES, "key_items", "cat.json"), cat())
     write(os.path.join(TEMPLATES, "key_items", "long_hair.json"), long_hair())
 
 
@@ -206,6 +318,17 @@ def collectable():
         "money_roll": [shape("Bill", "box", base, (0, 0, 0), (0.46, 0.26, 0.04))],
         "snowflake": [shape("Flake", "box", base, (0, 0, 0), (0.4, 0.4, 0.05), (0, 0, 45))],
         "sunflower": [shape("Petal", "sphere", base, (0, 0, 0), (0.18, 0.42, 0.06))],
+        "ears": [shape("Ear", "sphere", base, (0, 0, 0), (0.26, 0.4, 0.08), (0, 0, 15))],
+        "elephant_ears": [shape("Ear", "sphere", base, (0, 0, 0), (0.42, 0.5, 0.06))],
+        "strong_body": [shape("Bar", "capsule", base, (0, 0, 0), (1, 1, 1), (0, 0, 90), radius=0.04, height=0.5),
+                        shape("WeightL", "sphere", base, (-0.24, 0, 0), (0.2, 0.2, 0.2)),
+                        shape("WeightR", "sphere", base, (0.24, 0, 0), (0.2, 0.2, 0.2))],
+        "large_heads": [shape("Head", "sphere", base, (0, 0, 0), (0.4, 0.4, 0.4))],
+        "gift": [shape("Box", "box", base, (0, 0, 0), (0.34, 0.34, 0.34), (0, 20, 0))],
+        "feather": [shape("Feather", "sphere", base, (0, 0, 0), (0.12, 0.46, 0.04), (0, 0, 30))],
+        "cat": [shape("Face", "sphere", base, (0, 0, 0), (0.36, 0.32, 0.16)),
+                shape("EarL", "box", base, (-0.1, 0.17, 0), (0.09, 0.1, 0.04), (0, 0, 20)),
+                shape("EarR", "box", base, (0.1, 0.17, 0), (0.09, 0.1, 0.04), (0, 0, -20))],
     }
     datas, children = [], []
     for item, parts in looks.items():
@@ -306,10 +429,35 @@ def finish_templates():
     write(os.path.join(TEMPLATES, "key_items", "hatch_egg.json"), finish_stage("HatchEggLevelCompleteScenario"))
 
 
+# The icon atlas's pictures of the items with a look of their own (growth gates show them): key item ->
+# (template, object in it, turn). Items that only stretch her bones have none.
+ICONS = {"alpaca_egg": ("alpaca_egg", "Visual", 0), "giraffe_egg": ("giraffe_egg", "Visual", 0),
+         "money_roll": ("money_roll_ride", "Look", 30), "snowflake": ("snowball_ride", "Look", 0),
+         "sunflower": ("sunflower", "Head", 180), "long_hair": ("long_hair", "", 90),
+         "ears": ("ears", "EarL", 20), "elephant_ears": ("elephant_ears", "EarL", 40),
+         "gift": ("gift", "Visual", 20), "feather": ("wings", "RightWing", 180), "cat": ("cat", "Visual", 35)}
+
+
+def icon_subjects():
+    """Adds the items' pictures to the hand-written subjects list of the icon atlas (tools/gen_icons.sh)."""
+    path = os.path.join(ROOT, "icons", "subjects.json")
+    with open(path) as f:
+        subjects = [s for s in __import__("json").load(f) if not s["name"].startswith("keyitem_")]
+    for item, (template, path_in, yaw) in ICONS.items():
+        subject = {"name": "keyitem_" + item, "template": "key_items/" + template}
+        if path_in:
+            subject["path"] = path_in
+        if yaw:
+            subject["yaw"] = yaw
+        subjects.append(subject)
+    content_json.write_json(path, subjects)
+
+
 def main():
     item_templates()
     track_templates()
     finish_templates()
+    icon_subjects()
 
 
 if __name__ == "__main__":

@@ -59,13 +59,28 @@ INSTANCE_LEVELS = [
     ("lvl_cloud_hop", 0, True, 2.7, 1, []),
     ("lvl_barrier_bridge", 0, True, 2.8, 6, []),
     ("lvl_rainbow_ride", 0, False, 2.7, 3, ["unicorn"]),
+    # More growth items: big ears, an elephant's ears, a strong body, a big head, a gift, wings and a cat;
+    # from the strong body on, barriers and saw blades cost the item points.
+    ("lvl_big_ears", 1, False, 2.6, -1, []),
+    ("lvl_elephant_ears", 1, False, 2.6, -1, []),
+    ("lvl_strong_street", 1, False, 2.7, -1, []),
+    ("lvl_big_head_hill", 1, False, 2.7, -1, []),
+    ("lvl_gift_garden", 1, False, 2.7, -1, []),
+    ("lvl_wing_way", 1, False, 2.8, -1, []),
+    ("lvl_cat_corner", 1, False, 2.8, -1, []),
 ]
 # Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
 KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
                    "lvl_snowball_slope": ("snowflake", "podium"), "lvl_long_neck": ("neck", "podium"),
                    "lvl_sunflower_path": ("sunflower", "podium"), "lvl_long_legs": ("legs", "podium"),
                    "lvl_giraffe_egg": ("giraffe_egg", "egg"), "lvl_braid_boulevard": ("long_hair", "podium"),
-                   "lvl_helping_hands": ("large_hands", "podium")}
+                   "lvl_helping_hands": ("large_hands", "podium"), "lvl_big_ears": ("ears", "podium"),
+                   "lvl_elephant_ears": ("elephant_ears", "podium"), "lvl_strong_street": ("strong_body", "podium"),
+                   "lvl_big_head_hill": ("large_heads", "podium"), "lvl_gift_garden": ("gift", "podium"),
+                   "lvl_wing_way": ("feather", "podium"), "lvl_cat_corner": ("cat", "podium")}
+# The key-item levels the first catalogue plays after its hazard levels (the others follow at its end).
+LATE_KEY_ITEM_LEVELS = ["lvl_big_ears", "lvl_elephant_ears", "lvl_strong_street", "lvl_big_head_hill",
+                        "lvl_gift_garden", "lvl_wing_way", "lvl_cat_corner"]
 # Levels lit differently from the default pastel ambient.
 AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
            "lvl_rainbow_ride": "#efd8ff", "lvl_unicorn_parade": "#f3e2ff",
@@ -78,10 +93,11 @@ DATA_SETS = {
     "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
                          + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way", "lvl_stunt_street",
                             "lvl_alpaca_picnic", "lvl_giraffe_garden"]
-                         + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll"]
+                         + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll" and n not in LATE_KEY_ITEM_LEVELS]
                          + ["lvl_snip_salon", "lvl_turntable_town", "lvl_lipstick_lounge"]
                          + ["lvl_fire_fields", "lvl_unicorn_parade", "lvl_cloud_hop", "lvl_barrier_bridge",
-                            "lvl_rainbow_ride"]),
+                            "lvl_rainbow_ride"]
+                         + LATE_KEY_ITEM_LEVELS),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
@@ -97,8 +113,8 @@ THEME_LOOKS = {"Winter Party": ("#4f9fe8", "star"), "Garden Fairy": ("#4fae5a", 
 BONUS_LEVELS = {"dress_up_inserts": (4, "lvl_turtle_trot"), "mixed_in_pets": (5, "lvl_conveyor_cake")}
 # Levels with a gate that puts her on a mount near the start.
 RIDES = {"lvl_unicorn_meadow": "unicorn", "lvl_rainbow_ride": "unicorn"}
-# The key item the boyfriend brings as a gift at the end of a level.
-GIFTS = {"lvl_money_roll": "snowflake"}
+# The key item the boyfriend brings as a gift at the end of a level (the gift before the level that grows it).
+GIFTS = {"lvl_money_roll": "snowflake", "lvl_big_head_hill": "gift"}
 
 
 write = functools.partial(content_json.write_json, indent=2)

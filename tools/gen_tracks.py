@@ -475,30 +475,34 @@ def hazard_templates(white):
             shape("sphere", spark, (0.08, 0.64, 0), (0.12, 0.12, 0.12), "Spark")]},
             burst("Boom", "#ffb347", 90, 3.5)],
     })
-    write(os.path.join(TEMPLATES, "barrier.json"), {
-        "name": "Barrier",
-        "components": [{"type": "EnemyWidget", "internal_gate_widget": "HitGate"},
-                       {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 1.0, 0.3], "center": [0, 0.5, 0]},
-                       {"type": "LayoutDataWidget", "section_length": SECTION}],
-        "children": [shape("box", white, (0, 0.55, 0), (1.1, 0.34, 0.14), "Board"),
-                     shape("box", wood, (-0.3, 0.55, -0.01), (0.22, 0.36, 0.15), "StripeL"),
-                     shape("box", wood, (0.3, 0.55, -0.01), (0.22, 0.36, 0.15), "StripeR"),
-                     shape("box", white, (-0.45, 0.25, 0), (0.08, 0.5, 0.08), "LegL"),
-                     shape("box", white, (0.45, 0.25, 0), (0.08, 0.5, 0.08), "LegR"),
-                     hidden_gate(10)],
-    })
-    write(os.path.join(TEMPLATES, "saw_blade.json"), {
-        "name": "SawBlade",
-        "components": [{"type": "EnemyWidget", "enemyType": "sawblades", "enemy_dies_on_trigger": False,
-                        "internal_gate_widget": "HitGate", "spinner": "Disc"},
-                       {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.0, 0.2], "center": [0, 0.5, 0]},
-                       {"type": "LayoutDataWidget", "section_length": SECTION}],
-        "children": [{"name": "Disc", "position": [0, 0.5, 0], "children": [
-            dict(shape("cylinder", steel, (0, 0, 0), (0.9, 0.05, 0.9), "Blade", segments=10), rotation=[90, 0, 0]),
-            dict(shape("cylinder", wood, (0, 0, 0), (0.25, 0.08, 0.25), "Hub"), rotation=[90, 0, 0])]},
-            shape("box", black, (0, 0.05, 0), (1.2, 0.1, 0.3), "Slot"),
-            hidden_gate(5)],
-    })
+    # A barrier and a saw blade take coins through their hidden gate; on key-item tracks they come
+    # without one ("key_" templates) and cost her growth item points instead.
+    for prefix, gated in (("", True), ("key_", False)):
+        gate = {"internal_gate_widget": "HitGate"} if gated else {}
+        write(os.path.join(TEMPLATES, prefix + "barrier.json"), {
+            "name": "Barrier",
+            "components": [dict({"type": "EnemyWidget"}, **gate),
+                           {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 1.0, 0.3], "center": [0, 0.5, 0]},
+                           {"type": "LayoutDataWidget", "section_length": SECTION}],
+            "children": [shape("box", white, (0, 0.55, 0), (1.1, 0.34, 0.14), "Board"),
+                         shape("box", wood, (-0.3, 0.55, -0.01), (0.22, 0.36, 0.15), "StripeL"),
+                         shape("box", wood, (0.3, 0.55, -0.01), (0.22, 0.36, 0.15), "StripeR"),
+                         shape("box", white, (-0.45, 0.25, 0), (0.08, 0.5, 0.08), "LegL"),
+                         shape("box", white, (0.45, 0.25, 0), (0.08, 0.5, 0.08), "LegR")]
+            + ([hidden_gate(10)] if gated else []),
+        })
+        write(os.path.join(TEMPLATES, prefix + "saw_blade.json"), {
+            "name": "SawBlade",
+            "components": [dict({"type": "EnemyWidget", "enemyType": "sawblades", "enemy_dies_on_trigger": False},
+                                **gate, spinner="Disc"),
+                           {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.0, 0.2], "center": [0, 0.5, 0]},
+                           {"type": "LayoutDataWidget", "section_length": SECTION}],
+            "children": [{"name": "Disc", "position": [0, 0.5, 0], "children": [
+                dict(shape("cylinder", steel, (0, 0, 0), (0.9, 0.05, 0.9), "Blade", segments=10), rotation=[90, 0, 0]),
+                dict(shape("cylinder", wood, (0, 0, 0), (0.25, 0.08, 0.25), "Hub"), rotation=[90, 0, 0])]},
+                shape("box", black, (0, 0.05, 0), (1.2, 0.1, 0.3), "Slot")]
+            + ([hidden_gate(5)] if gated else []),
+        })
     write(os.path.join(TEMPLATES, "chaser.json"), {
         "name": "Chaser",
         "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
@@ -1039,6 +1043,15 @@ def unicorn_ride(root_path, add):
          "children": [shape("cylinder", pad, (0, 0.01, 0), (1.8, 0.02, 1.0), "Pad", segments=20)]})
 
 
+# Barriers and saw blades on key-item tracks, by level index: lap -> [(template, sideways place)]. Each
+# one met costs her item 15 points.
+KEY_HAZARDS = {
+    38: {1: [("barrier", 0.6)], 3: [("saw_blade", -0.6)], 5: [("barrier", -0.6)], 6: [("saw_blade", 0.6)]},
+    39: {2: [("saw_blade", 0.6)], 4: [("barrier", -0.6)], 6: [("barrier", 0.6)]},
+    41: {1: [("saw_blade", -0.6)], 2: [("barrier", 0.6)], 5: [("saw_blade", 0.6)], 7: [("barrier", -0.6)]},
+    42: {1: [("barrier", -0.6)], 3: [("barrier", 0.6)], 4: [("saw_blade", -0.6)], 6: [("saw_blade", 0.6)]},
+}
+
 # Key-item gate rows, in turn: (good side, bad side) as (process, amount). Every process appears.
 KEY_GATES = [(("add", 15), ("subtract", 15)), (("multiply", 1.5), ("divide", 2)),
              (("add", 10), ("divide", 1.5)), (("multiply", 2), ("subtract", 20))]
@@ -1069,6 +1082,8 @@ def key_course(index, root_path, finish):
                 "show_images_only": False}}})
         if lap == 4:
             add({"template": "money_gate_pair"})
+        for template, side in KEY_HAZARDS.get(index, {}).get(lap, []):
+            add({"template": "key_" + template, "overrides": {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}})
         add({"name": f"Gap{lap}"})
     while len(elements) < 30:
         add({"template": "coin_row"})

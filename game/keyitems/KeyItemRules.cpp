@@ -53,6 +53,10 @@ float HandScale(float min_scale, float max_scale, float p) {
     return min_scale + (max_scale - min_scale) * std::clamp(p, 0.f, 1.f);
 }
 
+Vec3 BlendScale(const Vec3& at_zero, const Vec3& at_one, float p) {
+    return at_zero + (at_one - at_zero) * std::clamp(p, 0.f, 1.f);
+}
+
 float StretchedDistance(float max_distance, float ratio, float rest_distance) {
     float d = max_distance * std::clamp(ratio, 0.f, 1.f);
     if (d < rest_distance) return rest_distance;

@@ -2,6 +2,9 @@
 // The arithmetic of a growth item: its score and progress, what gates and collectables do to it, how
 // each kind turns progress into growth, and how the end-of-level scenarios read the result. Plain
 // functions so tests call them without a scene.
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "game/shared/GateTypes.h"
 #include "game/shared/KeyItemTypes.h"
 #include "game/shared/MountTypes.h"
@@ -42,8 +45,10 @@ ScoreChange ApplyScoreManipulation(float score, GateProcess process, float amoun
 
 // ---- growth by kind (p is the progress, 0 … 1)
 
-// The uniform scale of large hands.
+// The uniform scale of large hands (and of a big head).
 float HandScale(float min_scale, float max_scale, float p);
+// A scale blended by p between the scales at 0 and 1 (ears).
+Vec3 BlendScale(const Vec3& at_zero, const Vec3& at_one, float p);
 // A limb stretched by a growth item: max_distance × ratio, never below the rest distance and never
 // above max_distance unless the rest is longer (then the rest stays).
 float StretchedDistance(float max_distance, float ratio, float rest_distance);
@@ -51,6 +56,18 @@ float StretchedDistance(float max_distance, float ratio, float rest_distance);
 float PullbackProgress(float p, bool capped);
 // The petals a flower shows at a score: the score cut to a whole number, none below 0.
 int PetalsShown(float score, int petal_count);
+
+// The feathers of two wings in the order they appear: right 1, left 1, right 2, left 2, … as many
+// pairs as the right wing has; a left wing with fewer feathers leaves its missing turns out.
+template <class T>
+std::vector<T> InterleaveWings(const std::vector<T>& right, const std::vector<T>& left) {
+    std::vector<T> order;
+    for (size_t i = 0; i < right.size(); ++i) {
+        order.push_back(right[i]);
+        if (i < left.size()) order.push_back(left[i]);
+    }
+    return order;
+}
 
 // A critically damped step from current towards target that settles in about smooth_time seconds;
 // velocity carries over between calls (the camera's pull-back, a trailing hair). A smooth time of 0 or

@@ -16,6 +16,8 @@ LUMETTE_REGISTER_COMPONENT(RollingEggKeyItemWidget);
 LUMETTE_REGISTER_COMPONENT(NeckKeyItemWidget);
 LUMETTE_REGISTER_COMPONENT(LongLegsKeyItemWidget);
 LUMETTE_REGISTER_COMPONENT(LargeHandsKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(LargeHeadKeyItemWidget);
+LUMETTE_REGISTER_COMPONENT(EarsKeyItemWidget);
 LUMETTE_REGISTER_COMPONENT(StrongBodyKeyItemWidget);
 LUMETTE_REGISTER_COMPONENT(SnowballKeyItemWidget);
 LUMETTE_REGISTER_COMPONENT(MoneyRollKeyItemWidget);
@@ -64,19 +66,80 @@ void LongLegsKeyItemWidget::LateUpdate() {
     c->UpdateBonePlacement();
 }
 
-void LargeHandsKeyItemWidget::LateUpdate() {
+void UniformGrowthKeyItemWidget::LateUpdate() {
     auto* c = my_characterStructureWidget.get();
     if (!c || !c->body || !started()) return;
-    float s = keyitem::HandScale(min_scale, max_scale, keyitem::Progress(displayed_score, max_score));
-    for (auto& bone : c->body->hands_scaler_bone)
-        if (bone) bone->localScale = Vec3(s);
+    ApplyScale(*c, keyitem::HandScale(min_scale, max_scale, keyitem::Progress(displayed_score, max_score)));
 }
 
-void LargeHandsKeyItemWidget::OnDisable() {
+void UniformGrowthKeyItemWidget::OnDisable() {
     KeyItemWidget::OnDisable();
-    if (auto* c = my_characterStructureWidget.get(); c && c->body)
-        for (auto& bone : c->body->hands_scaler_bone)
-            if (bone) bone->localScale = Vec3(c->hand_multiplier);
+    if (auto* c = my_characterStructureWidget.get(); c && c->body) ApplyScale(*c, RestScale(*c));
+}
+
+void LargeHandsKeyItemWidget::ApplyScale(CharacterStructureWidget& c, float scale) {
+    for (auto& bone : c.body->hands_scaler_bone)
+        if (bone) bone->localScale = Vec3(scale);
+}
+
+float LargeHandsKeyItemWidget::RestScale(const CharacterStructureWidget& c) const {
+    return c.hand_multiplier;
+}
+
+void LargeHeadKeyItemWidget::ApplyScale(CharacterStructureWidget& c, float scale) {
+    // The head's own scaler follows its bone only when the bones are placed; set both, whichever runs
+    // first this frame.
+    if (c.body->head_scaler_bone) c.body->head_scaler_bone->localScale = Vec3(scale);
+    if (HeadWidget* head = c.active_head_widget.get(); head && head->head_scaler)
+        head->head_scaler->localScale = Vec3(scale);
+}
+
+float LargeHeadKeyItemWidget::RestScale(const CharacterStructureWidget& c) const {
+    return c.head_multiplier;
+}
+
+// ---- ears
+
+void EarsKeyItemWidget::SetUp() {
+    // One material for both ears, so a flash lights the pair.
+    material_instance = display_renderer ? display_renderer->material() : nullptr;
+    if (material_instance)
+        for (auto& r : ears_renderers)
+            if (r && r.get() != display_renderer.get()) r->SetMaterial(material_instance);
+    auto* c = my_characterStructureWidget.get();
+    HeadWidget* head = c ? c->active_head_widget.get() : nullptr;
+    Transform* face = head ? (head->head_scaler ? head->head_scaler.get() : &head->transform()) : nullptr;
+    if (!face) {
+        Log::Error(fmt("{0}: no head to wear the ears on", name()));
+        return;
+    }
+    // Authored where they sit on the face; they keep that place on the head itself.
+    for (auto& ear : ears_scalers)
+        if (ear && ear->gameObject()->parent() != face->gameObject())
+            ear->gameObject()->SetParent(face->gameObject(), false);
+    ShowEars(true);
+}
+
+void EarsKeyItemWidget::ShowEars(bool shown) {
+    for (auto& ear : ears_scalers)
+        if (ear && ear->gameObject()->activeSelf() != shown) ear->gameObject()->SetActive(shown);
+}
+
+void EarsKeyItemWidget::OnEnable() {
+    if (started()) ShowEars(true);
+}
+
+void EarsKeyItemWidget::OnDisable() {
+    KeyItemWidget::OnDisable();
+    ShowEars(false);
+}
+
+void EarsKeyItemWidget::LateUpdate() {
+    if (!started() || !min_ref_point || !max_ref_point) return;
+    Vec3 s = keyitem::BlendScale(min_ref_point->localScale, max_ref_point->localScale,
+                                 keyitem::Progress(displayed_score, max_score));
+    for (auto& ear : ears_scalers)
+        if (ear) ear->localScale = s;
 }
 
 void StrongBodyKeyItemWidget::LateUpdate() {
@@ -153,8 +216,27 @@ void SunFlowerKeyItemWidget::GatherPetals() {
     }
 }
 
+void SunFlowerKeyItemWidget::GatherPetalsFeathers() {
+    auto wing = [](Transform* root) {
+        std::vector<PetalWidget*> found;
+        if (!root) return found;
+        for (GameObject* child : root->gameObject()->children())
+            if (auto* petal = child->GetComponent<PetalWidget>()) found.push_back(petal);
+        return found;
+    };
+    petals.clear();
+    for (PetalWidget* petal :
+         keyitem::InterleaveWings(wing(right_wing_root.get()), wing(left_wing_root.get())))
+        petals.emplace_back(petal);
+}
+
 void SunFlowerKeyItemWidget::SetUp() {
-    if (petals.empty()) GatherPetals();
+    if (petals.empty()) {
+        if (right_wing_root || left_wing_root)
+            GatherPetalsFeathers();
+        else
+            GatherPetals();
+    }
     max_score = static_cast<float>(petals.size());
     // Every petal wears the first one's material copy, so one flash lights the whole flower.
     material_instance.reset();

@@ -1,7 +1,8 @@
 #pragma once
 // The growth items, each turning the score into its own growth: an egg rolling ahead of her, a longer
-// neck or legs, bigger hands, a strong body, a snowball or money roll she rides on, a flower whose
-// petals appear one by one, a long hair trailing behind. The score rules are the base's.
+// neck or legs, bigger hands or head, big ears, a strong body, a snowball or money roll she rides on, a
+// flower whose petals (or wings whose feathers) appear one by one, a long hair trailing behind. A gift or
+// a cat grows by the base's reference points alone. The score rules are the base's.
 #include <vector>
 
 #include "game/keyitems/KeyItemWidget.h"
@@ -64,13 +65,14 @@ protected:
     Routine UpdateVisualRoutine() override { co_await FollowScoreRoutine(false); }
 };
 
-class LargeHandsKeyItemWidget : public KeyItemWidget {
-    LUMETTE_COMPONENT(LargeHandsKeyItemWidget)
+// A part of her that grows uniformly with the score, from min_scale to max_scale: the hands, the head.
+// When the item goes, the part takes back the size her gates gave it.
+class UniformGrowthKeyItemWidget : public KeyItemWidget {
 public:
     float min_scale = 1;
     float max_scale = 10;
     template <class V>
-    void Fields(V& v) {
+    void GrowthFields(V& v) {
         BaseFields(v);
         v("min_scale", min_scale);
         v("max_scale", max_scale);
@@ -79,7 +81,65 @@ public:
     void OnDisable() override;
 
 protected:
+    // Gives the grown part of the character this uniform scale.
+    virtual void ApplyScale(CharacterStructureWidget& character, float scale) = 0;
+    // The part's size without the item.
+    virtual float RestScale(const CharacterStructureWidget& character) const = 0;
     Routine UpdateVisualRoutine() override { co_await FollowScoreRoutine(false); }
+};
+
+class LargeHandsKeyItemWidget : public UniformGrowthKeyItemWidget {
+    LUMETTE_COMPONENT(LargeHandsKeyItemWidget)
+public:
+    template <class V>
+    void Fields(V& v) {
+        GrowthFields(v);
+    }
+
+protected:
+    void ApplyScale(CharacterStructureWidget& character, float scale) override;
+    float RestScale(const CharacterStructureWidget& character) const override;
+};
+
+// A big head: the head's scaler bone grows as the hands do.
+class LargeHeadKeyItemWidget : public UniformGrowthKeyItemWidget {
+    LUMETTE_COMPONENT(LargeHeadKeyItemWidget)
+public:
+    LargeHeadKeyItemWidget() { max_scale = 2; }
+    template <class V>
+    void Fields(V& v) {
+        GrowthFields(v);
+    }
+    void SetUp() override {}
+
+protected:
+    void ApplyScale(CharacterStructureWidget& character, float scale) override;
+    float RestScale(const CharacterStructureWidget& character) const override;
+};
+
+// Two ears that grow between the reference points' scales. They are the item's own models, moved onto
+// her head at set-up so they turn and bob with it; they hide and show with the item.
+class EarsKeyItemWidget : public KeyItemWidget {
+    LUMETTE_COMPONENT(EarsKeyItemWidget)
+public:
+    std::vector<Ref<Transform>> ears_scalers;
+    std::vector<Ref<MeshRenderer>> ears_renderers;
+    template <class V>
+    void Fields(V& v) {
+        BaseFields(v);
+        v("ears_scalers", ears_scalers);
+        v("ears_renderers", ears_renderers);
+    }
+    void SetUp() override;
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    Routine UpdateVisualRoutine() override { co_await FollowScoreRoutine(false); }
+
+private:
+    void ShowEars(bool shown);
 };
 
 class StrongBodyKeyItemWidget : public KeyItemWidget {
@@ -159,23 +219,29 @@ public:
     }
 };
 
-// The score counts petals: the flower shows as many as the whole score.
+// The score counts petals: the flower shows as many as the whole score. Wings are the same item with
+// feathers for petals, which come on the right and the left wing in turn.
 class SunFlowerKeyItemWidget : public KeyItemWidget {
     LUMETTE_COMPONENT(SunFlowerKeyItemWidget)
 public:
     std::vector<Ref<CircularPositioningWidget>> circularPositioningWidgets;
     std::vector<Ref<PetalWidget>> petals;
+    Ref<Transform> right_wing_root, left_wing_root;
     template <class V>
     void Fields(V& v) {
         BaseFields(v);
         v("circularPositioningWidgets", circularPositioningWidgets);
         v("petals", petals);
+        v("right_wing_root", right_wing_root);
+        v("left_wing_root", left_wing_root);
     }
     void SetUp() override;
     void Increment(float amount) override;
     void UpdateVisual() override;
     // The petals of the rings, in ring order.
     void GatherPetals();
+    // The feathers under the two wing roots, right and left in turn.
+    void GatherPetalsFeathers();
     void TestPositiveIncrement() { Increment(1); }
     int shownPetals() const;
 };

@@ -14,6 +14,7 @@
 #include "game/character/CharacterStructureWidget.h"
 #include "game/core/GlobalSystemsManager.h"
 #include "game/hub/AssetsManager.h"
+#include "game/keyitems/KeyItemWidget.h"
 #include "game/levels/LevelManager.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/offers/BonusLevelOfferUIWidget.h"
@@ -620,16 +621,9 @@ void LevelCompleteManager::StageConversation() {
             KeyItemID gift = outcome::CurrentLevel().grant_key_item_as_gift;
             Transform* carry =
                 boyfriend->carry_point ? boyfriend->carry_point.get() : &boyfriend->transform();
-            if (gift == KeyItemID::snowflake && snowball_gift) {
-                GameObject* copy = world().Instantiate(snowball_gift.get(), carry->gameObject());
-                copy->SetActive(true);
-                copy->transform().localPosition = Vec3(0, 0, 0);
-                copy->transform().localRotation = math::Euler(Vec3(0, 0, 0));
-                copy->transform().localScale = Vec3(1, 1, 1);
-            } else {
+            if (!CarryGift(gift, *carry, heroine))
                 // The carried object is the key item's own model; a level without one shows him empty-handed.
                 Log::Info("Gift conversation: no gift object for " + EnumName(gift));
-            }
             boyfriend->SetAnimation(BoyfriendCharacterStructureWidget::kCarry);
             turnHeroine("thankful");
             if (runner)
@@ -639,6 +633,32 @@ void LevelCompleteManager::StageConversation() {
         default:
             break;
     }
+}
+
+bool LevelCompleteManager::CarryGift(KeyItemID gift, Transform& carry, CharacterStructureWidget* heroine) {
+    GameObject* copy = nullptr;
+    float turn = 0;
+    if (gift == KeyItemID::snowflake && snowball_gift) {
+        copy = world().Instantiate(snowball_gift.get(), carry.gameObject());
+    } else if (auto* item =
+                   heroine ? dynamic_cast<KeyItemWidget*>(heroine->GetKeyItemReference(gift)) : nullptr;
+               item && item->visual_holder) {
+        // A copy of her own item, only its look: it must not grow, flash or take her ears.
+        copy = world().Instantiate(item->gameObject(), carry.gameObject());
+        if (copy)
+            if (auto* widget = copy->GetComponent<KeyItemWidget>()) {
+                widget->SetEnabled(false);
+                if (Transform* look = widget->visual_holder.get()) look->localPosition = Vec3(0);
+            }
+        turn = -96.474f;
+    }
+    if (!copy) return false;
+    copy->transform().localPosition = Vec3(0, 0, 0);
+    copy->transform().localRotation = math::Euler(Vec3(0, 0, turn));
+    copy->transform().localScale = Vec3(1, 1, 1);
+    copy->SetActive(true);
+    ReachedLedger::Note("gift_carried_" + EnumName(gift));
+    return true;
 }
 
 void LevelCompleteManager::ConversationComplete() {

@@ -17,9 +17,12 @@
 #include "game/outcome/DynamicCoinMultiplierWidget.h"
 #include "game/rewards/ObjectRevealProgressionUIWidget.h"
 #include "game/rewards/RewardItemsDataSet_SO.h"
+#include "game/shared/KeyItemTypes.h"
 #include "game/ui/SkillLevelProgressWidget.h"
 
 namespace lumette {
+
+class CharacterStructureWidget;
 
 class LevelCompleteManager : public Component {
     LUMETTE_COMPONENT(LevelCompleteManager)
@@ -148,6 +151,9 @@ private:
     float PaidBase() const;
     // Places the boyfriend and the heroine for the level-end conversation about to open.
     void StageConversation();
+    // Puts the gift in the boyfriend's hands: the snowball's own model, or a copy of the look of her
+    // key item of that kind. False when there is none to carry.
+    bool CarryGift(KeyItemID gift, Transform& carry, CharacterStructureWidget* heroine);
 
     LevelIndexData NOTED_NEXT_LEVEL_INDEX_DATA;
     Asset<RewardItem_SO> active_reward_meta;

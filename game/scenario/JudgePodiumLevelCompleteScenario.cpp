@@ -19,6 +19,7 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/scenario/JudgePerformanceDisplayWidget.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/scenario/StageMoves.h"
 #include "game/shared/DisplayNames.h"
 #include "game/shared/MountStructureBuildData_SO.h"
 #include "game/shared/ReachedLedger.h"
@@ -60,9 +61,7 @@ void HeadCry(CharacterStructureWidget* c, bool cry) {
 bool HasMount(CharacterStructureWidget* c) {
     return c && c->active_mount;
 }
-Quat Yaw(float degrees) {
-    return math::Euler(Vec3(0, degrees, 0));
-}
+using stage::Yaw;
 // What the character wears: the runners' record while they keep it, else the character's own.
 std::shared_ptr<CharacterStructureBuildData_SO> Worn(CharacterStructureWidget& c) {
     if (auto b = character_bridge::WorkingBuild(&c)) return b;
@@ -194,41 +193,15 @@ Routine JudgePodiumLevelCompleteScenario::MoveToJudgementRoutine(Ref<CharacterCo
     Quat target = Quat(1, 0, 0, 0);
     if (mounted && character->active_mount->GetMountID() == MountID::turtle)
         target = math::Euler(Vec3(-43.8f, 0, 0));
-    Vec3 from = controller->transform().position();
-    Quat fromRotation = character->transform().rotation();
     Ref<CharacterStructureWidget> keep(character);
-    const float duration = 0.6f;
-    float elapsed = 0;
-    while (true) {
-        float t = math::Clamp01(elapsed / duration);
-        if (!controller || !judge_point || !keep) co_return;
-        controller->SetPositionManually(from + (judge_point->position() - from) * t,
-                                        glm::slerp(fromRotation, target, t));
-        if (t >= 1) break;
-        co_await NextFrame();
-        elapsed += world().time().deltaTime;
-    }
+    co_await stage::JumpTo(world(), controller, keep, judge_point, target, 0.6f);
+    if (!controller || !judge_point || !keep) co_return;
     if (!mounted) keep->SetAnimation(pose_1_anim);
 }
 
 Routine JudgePodiumLevelCompleteScenario::TurnTowardsCameraRoutine(
     Ref<CharacterControllerWidget> controller) {
-    CharacterStructureWidget* character = CharacterOf(controller.get());
-    if (!character) co_return;
-    Ref<CharacterStructureWidget> keep(character);
-    auto* heroine = Heroine();
-    float yaw = heroine && heroine->controls_horizontal_dir < 0 ? 0.f : 180.f;
-    Quat from = character->transform().rotation();
-    Quat to = Yaw(yaw);
-    const float duration = 0.5f;
-    float elapsed = 0;
-    while (keep) {
-        float t = math::Clamp01(elapsed / duration);
-        keep->transform().SetRotation(glm::slerp(from, to, math::SmoothStep01(t)));
-        if (t >= 1) break;
-        co_await NextFrame();
-        elapsed += world().time().deltaTime;
-    }
+    co_await stage::TurnTowardsCamera(world(), Ref<CharacterStructureWidget>(CharacterOf(controller.get())));
 }
 
 Transform* JudgePodiumLevelCompleteScenario::AddFramingPoint(const std::string& name, Transform* parent,
@@ -461,16 +434,11 @@ void JudgePodiumLevelCompleteScenario::JudgementStickerFinished() {
 }
 
 Routine JudgePodiumLevelCompleteScenario::AdjustScoreRoutine(float player_percent, float bot_percent) {
-    const float duration = 1;
-    float elapsed = 0;
-    while (true) {
-        float t = math::Clamp01(elapsed / duration);
+    co_await stage::OverTime(world(), 1, [&](float t) {
         ShowScores(math::Lerp(NOTED_PLAYER_SCORE, player_percent, t),
                    math::Lerp(NOTED_BOT_SCORE, bot_percent, t));
-        if (t >= 1) break;
-        co_await NextFrame();
-        elapsed += world().time().deltaTime;
-    }
+        return true;
+    });
     // A later offer starts from the scores now shown, not from the first judging.
     NOTED_PLAYER_SCORE = player_percent;
     NOTED_BOT_SCORE = bot_percent;
@@ -570,17 +538,13 @@ Routine JudgePodiumLevelCompleteScenario::MoveGirlToBoyRoutine() {
     character->SetAnimation(jump_anim);
     Vec3 from = heroine->transform().position();
     Quat fromRotation = character->transform().rotation();
-    const float duration = 1;
-    float elapsed = 0;
-    while (heroine && keep) {
-        float t = math::Clamp01(elapsed / duration);
+    co_await stage::OverTime(world(), 1, [&](float t) {
+        if (!heroine || !keep) return false;
         heroine->SetPositionManually(from + (stand - from) * t,
                                      glm::slerp(fromRotation, Yaw(180), math::Clamp01(t * 3)));
         if (foot_point) foot_point->SetPosition(heroine->transform().position());
-        if (t >= 1) break;
-        co_await NextFrame();
-        elapsed += world().time().deltaTime;
-    }
+        return true;
+    });
     BoyfriendTrigger(BoyfriendCharacterStructureWidget::kHugVictory);
     if (keep) BodyTrigger(keep.get(), dance_trigger_anim);
 }

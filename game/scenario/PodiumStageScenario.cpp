@@ -22,6 +22,7 @@
 #include "game/scenario/ContestRules.h"
 #include "game/scenario/JudgePodiumLevelCompleteScenario.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/scenario/StageMoves.h"
 #include "game/shared/ReachedLedger.h"
 #include "game/shared/TrackLevel.h"
 #include "game/track/RunFeedback.h"
@@ -36,9 +37,6 @@ constexpr float kSoundVolume = 0.3f;
 constexpr float kJumpSeconds = 0.6f;
 constexpr float kBurstShownSeconds = 1.5f;
 
-Quat Yaw(float degrees) {
-    return math::Euler(Vec3(0, degrees, 0));
-}
 // The ledger's name for a grown item: "key_item_" and the item's own name.
 std::string ItemKey(KeyItemID id) {
     return "key_item_" + EnumName(id);
@@ -80,21 +78,11 @@ bool PodiumStageScenario::BeginStage() {
 }
 
 Routine PodiumStageScenario::MoveToPodiumRoutine(std::optional<Quat> rotation) {
-    Ref<LumetteCharacterControllerWidget> heroine(Heroine());
     CharacterStructureWidget* character = HeroineCharacter();
-    if (!heroine || !character || !podium_tip) co_return;
-    Ref<CharacterStructureWidget> keep(character);
+    if (!Heroine() || !character || !podium_tip) co_return;
     if (!character->active_mount) character->SetAnimation(simple_jump_anim);
-    Vec3 from = heroine->transform().position();
-    Quat fromRotation = character->transform().rotation();
-    for (float elapsed = 0;; elapsed += world().time().deltaTime) {
-        float t = math::Clamp01(elapsed / kJumpSeconds);
-        if (!heroine || !keep || !podium_tip) co_return;
-        Quat r = rotation ? glm::slerp(fromRotation, *rotation, t) : keep->transform().rotation();
-        heroine->SetPositionManually(from + (podium_tip->position() - from) * t, r);
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
+    co_await stage::JumpTo(world(), Ref<CharacterControllerWidget>(Heroine()),
+                           Ref<CharacterStructureWidget>(character), podium_tip, rotation, kJumpSeconds);
 }
 
 Routine PodiumStageScenario::KeepOnPodiumRoutine(bool spin) {
@@ -117,39 +105,25 @@ void PodiumStageScenario::RaisePodium() {
 
 Routine PodiumStageScenario::RaiseRoutine() {
     Vec3 from = podium->localPosition;
-    for (float elapsed = 0;; elapsed += world().time().deltaTime) {
-        float t = math::SmoothStep01(elapsed);
-        if (!podium) co_return;
-        podium->localPosition = from + Vec3(0, podium_rise_height * t, 0);
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
+    co_await stage::OverTime(world(), 1, [&](float t) {
+        if (!podium) return false;
+        podium->localPosition = from + Vec3(0, podium_rise_height * math::SmoothStep01(t), 0);
+        return true;
+    });
 }
 
 Routine PodiumStageScenario::TurnTowardsCameraRoutine() {
-    Ref<CharacterStructureWidget> character(HeroineCharacter());
-    if (!character) co_return;
-    auto* heroine = Heroine();
-    float yaw = heroine && heroine->controls_horizontal_dir < 0 ? 0.f : 180.f;
-    Quat from = character->transform().rotation();
-    for (float elapsed = 0; character; elapsed += world().time().deltaTime) {
-        float t = math::Clamp01(elapsed / 0.5f);
-        character->transform().SetRotation(glm::slerp(from, Yaw(yaw), math::SmoothStep01(t)));
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
+    co_await stage::TurnTowardsCamera(world(), Ref<CharacterStructureWidget>(HeroineCharacter()));
 }
 
 Routine PodiumStageScenario::CountPercentageRoutine(float percentage) {
     if (auto* t = percentage_mtch_text.get()) t->gameObject()->SetActive(true);
-    for (float elapsed = 0;; elapsed += world().time().deltaTime) {
-        float t = math::Clamp01(elapsed);
+    co_await stage::OverTime(world(), 1, [&](float t) {
         shown_percentage_ = percentage * t;
         if (auto* label = percentage_mtch_text.get())
             label->SetText(fmt("{0}%", static_cast<int>(shown_percentage_)));
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
+        return true;
+    });
 }
 
 void PodiumStageScenario::FrameWithMainCamera() {
@@ -371,15 +345,13 @@ Routine HatchEggLevelCompleteScenario::MoveEggIntoPlaceRoutine() {
     }
     Vec3 from = item->transform().position();
     Ref<CharacterStructureWidget> keep(character);
-    for (float elapsed = 0;; elapsed += world().time().deltaTime) {
-        float t = math::Clamp01(elapsed);
-        if (!item || !keep) co_return;
+    co_await stage::OverTime(world(), 1, [&](float t) {
+        if (!item || !keep) return false;
         Transform* head =
             keep->active_head_widget ? &keep->active_head_widget->transform() : &keep->transform();
         item->transform().SetPosition(from + (head->position() + Vec3(0, 1.2f, 0) - from) * t);
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
+        return true;
+    });
 }
 
 void HatchEggLevelCompleteScenario::HatchPet(KeyItemWidget& item) {
@@ -390,7 +362,7 @@ void HatchEggLevelCompleteScenario::HatchPet(KeyItemWidget& item) {
     GameObject* pet = world().content().InstantiateTemplate(item.contained_mount.name, gameObject());
     if (!pet) return;
     pet->transform().SetPosition(item.transform().position());
-    pet->transform().SetRotation(Yaw(180));
+    pet->transform().SetRotation(stage::Yaw(180));
     pet->SetActive(true);
     if (auto* mount = pet->GetComponent<MountWidget>()) {
         mount->ApplyBlankMountData();

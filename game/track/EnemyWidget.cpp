@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/keyitems/KeyItemRules.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/ReachedLedger.h"
 #include "game/track/RunFeedback.h"
@@ -61,8 +62,13 @@ void EnemyWidget::Triggered(const Vec3& touch_point) {
         runner->GateCollected(*gate);
         return;
     }
-    // Levels without a hidden gate take the hit as a plain bad touch.
+    // Without a hidden gate the hit costs her growth item points (where she carries one) and shows as
+    // a bad touch.
     Log::Info("EnemyWidget hit without a gate");
+    if (runner->ActiveKeyItem()) {
+        runner->IncrementKeyItem(-keyitem::kHazardPoints);
+        ReachedLedger::Note("hazard_key_item_score");
+    }
     runner->IndicateCollectionStatus(false, true);
 }
 

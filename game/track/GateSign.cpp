@@ -39,6 +39,10 @@ std::string PartPictureName(BodyPartID id) {
     return id == BodyPartID::none ? std::string() : "part_" + EnumName(id);
 }
 
+std::string KeyItemPictureName(KeyItemID id) {
+    return id == KeyItemID::none ? std::string() : "keyitem_" + EnumName(id);
+}
+
 std::string MountPartPictureName(MountPartID id) {
     return id == MountPartID::none ? std::string() : "mountpart_" + EnumName(id);
 }
@@ -89,6 +93,8 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
             // Points of the growth item, as they count: +15 is fifteen points, not a percentage.
             c.title = DisplayName(f.type);
             c.big = GrowthPointsText(f.process, f.amount, f.body_text);
+            // The item it grows, pictured over the points where the atlas has it.
+            if (f.partPicture && f.visibility.picture) c.picture = KeyItemPictureName(f.keyItem);
             break;
         default:
             c.title = DisplayName(f.type);
@@ -137,10 +143,14 @@ void GateSign::Refresh() {
     facts.body_text = g->body_text;
     facts.visibility = g->visibility;
     facts.mountPartID = g->mountPartID;
+    // A growth gate grows the level's item unless it names its own.
+    facts.keyItem = g->keyItemID != KeyItemID::none ? g->keyItemID : TrackLevel::Get().key_item_override;
     facts.partPicture = (g->gateType == GateType::BODY_PART_SELECT &&
                          world().content().PictureExists(PartPictureName(g->bodyPartID))) ||
                         (g->gateType == GateType::MOUNT_PART_SELECT &&
-                         world().content().PictureExists(MountPartPictureName(g->mountPartID)));
+                         world().content().PictureExists(MountPartPictureName(g->mountPartID))) ||
+                        (g->gateType == GateType::key_item &&
+                         world().content().PictureExists(KeyItemPictureName(facts.keyItem)));
     if (TrackLevel::CanIndicateCollectionStatus() && g->gateType != GateType::MONEY &&
         (g->gateColor == GateColor::green || g->gateColor == GateColor::red))
         facts.verdict = g->gateColor == GateColor::green ? Verdict::good : Verdict::bad;

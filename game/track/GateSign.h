@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/shared/BodyPartTypes.h"
 #include "game/shared/GateTypes.h"
+#include "game/shared/KeyItemTypes.h"
 #include "game/track/GateRules.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
@@ -23,6 +24,8 @@ enum class Verdict { none, good, bad };
 
 // The icon atlas's picture of a part: "part_" and its identifier.
 std::string PartPictureName(BodyPartID id);
+// The icon atlas's picture of a growth item: "keyitem_" and its identifier.
+std::string KeyItemPictureName(KeyItemID id);
 // The icon atlas's picture of a mount part ("mountpart_<name>"), and its name as a sign shows it.
 std::string MountPartPictureName(MountPartID id);
 std::string MountPartWords(MountPartID id);
@@ -37,10 +40,11 @@ struct GateSignFacts {
     std::string title_text;  // the gate's own title and amount texts, used where they say more
     std::string body_text;
     GatePanelVisibility visibility;
-    bool partPicture = false;  // the icon atlas has a picture of the part (or the mount part)
+    bool partPicture = false;  // the icon atlas has a picture of the part (the mount part, the item)
     Verdict verdict = Verdict::none;
     MountID mount = MountID::none;  // the ride a mount gate gives
     MountPartID mountPartID = MountPartID::none;
+    KeyItemID keyItem = KeyItemID::none;  // the item a growth gate grows
     bool operator==(const GateSignFacts&) const = default;
 };
 

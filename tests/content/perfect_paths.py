@@ -268,7 +268,9 @@ def explain(target, best, rows, freely):
 # The heroine's growth item of each key item, by template (tools/gen_key_items.py).
 KEY_ITEM_TEMPLATES = {"alpaca_egg": "alpaca_egg", "giraffe_egg": "giraffe_egg", "money_roll": "money_roll",
                       "snowflake": "snowball", "neck": "neck", "legs": "legs", "sunflower": "sunflower",
-                      "long_hair": "long_hair", "large_hands": "large_hands"}
+                      "long_hair": "long_hair", "large_hands": "large_hands", "ears": "ears",
+                      "elephant_ears": "elephant_ears", "strong_body": "strong_body", "large_heads": "large_head",
+                      "gift": "gift", "feather": "wings", "cat": "cat"}
 COLLECTABLE_POINTS = 5
 
 
@@ -289,6 +291,17 @@ def key_item_max_score(templates, item):
                 walk(child)
         walk(template)
         return float(sum(rings))
+    if item == "feather":
+        # Wings count their feathers, one petal each.
+        count = 0
+
+        def feathers(obj):
+            nonlocal count
+            count += bool(component(obj, "PetalWidget"))
+            for child in obj.get("children", []):
+                feathers(child)
+        feathers(template)
+        return float(count)
     for c in template.get("components", []):
         if "keyItemID" in c:
             return float(c.get("max_score", 100))

@@ -85,6 +85,23 @@ TEST(KeyItemRules, GrowthByKind) {
     EXPECT_FLOAT_EQ(keyitem::PullbackProgress(0.8f, true), 0.5f);
     EXPECT_FLOAT_EQ(keyitem::PullbackProgress(0.3f, true), 0.3f);
     EXPECT_FLOAT_EQ(keyitem::PullbackProgress(0.8f, false), 0.8f);
+    // Ears between their scales, held to the two ends.
+    EXPECT_FLOAT_EQ(keyitem::BlendScale(Vec3(1), Vec3(3), 0.5f).y, 2);
+    EXPECT_FLOAT_EQ(keyitem::BlendScale(Vec3(1), Vec3(3), 1.5f).x, 3);
+    EXPECT_FLOAT_EQ(keyitem::BlendScale(Vec3(1), Vec3(3), -1).z, 1);
+}
+
+TEST(KeyItemRules, WingFeathersComeRightAndLeftInTurn) {
+    using V = std::vector<int>;
+    struct Case {
+        V right, left, order;
+    };
+    for (const Case& c : {Case{{1, 2, 3}, {-1, -2, -3}, {1, -1, 2, -2, 3, -3}},
+                          Case{{1, 2, 3}, {-1}, {1, -1, 2, 3}},  // a short left wing leaves its turns out
+                          Case{{1}, {-1, -2, -3}, {1, -1}},      // as many pairs as the right wing has
+                          Case{{}, {-1}, {}}}) {
+        EXPECT_EQ(keyitem::InterleaveWings(c.right, c.left), c.order);
+    }
 }
 
 TEST(KeyItemRules, QuickCollectionsClimbInPitchAndAPauseResetsIt) {

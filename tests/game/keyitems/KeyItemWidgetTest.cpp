@@ -14,6 +14,7 @@
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/scenario/PodiumStageScenario.h"
 #include "game/shared/TrackLevel.h"
+#include "game/track/EnemyWidget.h"
 #include "game/track/RunFeedback.h"
 #include "support/TestWorld.h"
 
@@ -110,7 +111,7 @@ TEST_F(KeyItemWorld, WithoutAnItemTokensDoNothingAndAMissingItemIsLogged) {
     token->Collect();
     EXPECT_TRUE(token->taken());
     EXPECT_EQ(runner->ActiveKeyItem(), nullptr);
-    character->SetKeyItem(KeyItemID::cat);  // not on the heroine: she plays on without one
+    character->SetKeyItem(KeyItemID::dragon_egg);  // not on the heroine: she plays on without one
     EXPECT_EQ(runner->ActiveKeyItem(), nullptr);
 }
 
@@ -135,6 +136,108 @@ TEST_F(KeyItemWorld, BigHandsGrowOnHerOwnHandBones) {
     Step();
     for (auto& bone : character->body->hands_scaler_bone)
         EXPECT_FLOAT_EQ(bone->localScale.x, hands->max_scale);
+}
+
+TEST_F(KeyItemWorld, EarsGrowOnHerHeadAndGoWithTheItem) {
+    for (KeyItemID id : {KeyItemID::ears, KeyItemID::elephant_ears}) {
+        SCOPED_TRACE(EnumName(id));
+        auto* ears = dynamic_cast<EarsKeyItemWidget*>(Carry(id));
+        ASSERT_NE(ears, nullptr);
+        ASSERT_EQ(ears->ears_scalers.size(), 2u);
+        HeadWidget* head = character->active_head_widget.get();
+        ASSERT_NE(head, nullptr);
+        for (auto& ear : ears->ears_scalers) {
+            ASSERT_TRUE(ear);
+            // Worn on the face scaler, so they follow her head's sway and size.
+            EXPECT_EQ(ear->gameObject()->parent(), head->head_scaler->gameObject());
+            EXPECT_TRUE(ear->gameObject()->activeInHierarchy());
+        }
+        // One material for the pair: a flash lights both.
+        ASSERT_TRUE(ears->material_instance);
+        for (auto& r : ears->ears_renderers) EXPECT_EQ(r->material().get(), ears->material_instance.get());
+        ears->SetCurrentProgress(1);
+        Step();
+        EXPECT_NEAR(ears->ears_scalers[0]->localScale.x, ears->max_ref_point->localScale.x, 1e-4f);
+        ears->SetCurrentProgress(0);
+        Step();
+        EXPECT_NEAR(ears->ears_scalers[1]->localScale.y, ears->min_ref_point->localScale.y, 1e-4f);
+        // Another item (or none) takes the ears off her head with it.
+        character->SetKeyItem(KeyItemID::none);
+        Step();
+        for (auto& ear : ears->ears_scalers) EXPECT_FALSE(ear->gameObject()->activeInHierarchy());
+    }
+}
+
+TEST_F(KeyItemWorld, ABigHeadGrowsOnItsScalerAndShrinksBackWhenTheItemGoes) {
+    auto* head = dynamic_cast<LargeHeadKeyItemWidget*>(Carry(KeyItemID::large_heads));
+    ASSERT_NE(head, nullptr);
+    ASSERT_TRUE(character->body->head_scaler_bone);
+    head->SetCurrentProgress(1);
+    Step();
+    EXPECT_FLOAT_EQ(character->body->head_scaler_bone->localScale.x, head->max_scale);
+    EXPECT_FLOAT_EQ(character->active_head_widget.get()->head_scaler->localScale.y, head->max_scale);
+    character->SetKeyItem(KeyItemID::none);
+    Step();
+    EXPECT_FLOAT_EQ(character->body->head_scaler_bone->localScale.x, character->head_multiplier);
+}
+
+TEST_F(KeyItemWorld, WingsCountTheirFeathersWhichComeRightAndLeftInTurn) {
+    auto* wings = dynamic_cast<SunFlowerKeyItemWidget*>(Carry(KeyItemID::feather));
+    ASSERT_NE(wings, nullptr);
+    ASSERT_EQ(wings->petals.size(), 20u);
+    EXPECT_FLOAT_EQ(wings->max_score, 20);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(wings->petals[i]->gameObject()->parent(),
+                  (i % 2 == 0 ? wings->right_wing_root : wings->left_wing_root)->gameObject());
+    EXPECT_EQ(wings->shownPetals(), 2);  // a tenth of twenty
+    wings->Increment(5);                 // a good collectable
+    EXPECT_EQ(wings->shownPetals(), 7);
+    EXPECT_TRUE(wings->petals[6]->gameObject()->activeSelf());
+    EXPECT_FALSE(wings->petals[7]->gameObject()->activeSelf());
+}
+
+TEST_F(KeyItemWorld, AStrongBodyGiftAndCatGrowWithTheScore) {
+    auto* strong = Carry(KeyItemID::strong_body);
+    ASSERT_NE(strong, nullptr);
+    Transform* spine = BoneAt(character->body->spine_bones, 2);
+    ASSERT_NE(spine, nullptr);
+    Step();
+    float small = spine->localScale.x;
+    strong->SetCurrentProgress(1);
+    Step();
+    EXPECT_GT(spine->localScale.x, small * 1.5f);
+    for (KeyItemID id : {KeyItemID::gift, KeyItemID::cat}) {
+        SCOPED_TRACE(EnumName(id));
+        KeyItemWidget* item = Carry(id);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->visual_holder);
+        EXPECT_NEAR(item->visual_holder->localScale.x,
+                    item->min_ref_point->localScale.x +
+                        0.1f * (item->max_ref_point->localScale.x - item->min_ref_point->localScale.x),
+                    1e-3f);
+        item->SetCurrentProgress(1);
+        Advance(0.3f);
+        EXPECT_NEAR(item->visual_holder->localScale.x, item->max_ref_point->localScale.x, 1e-4f);
+    }
+}
+
+TEST_F(KeyItemWorld, ABarrierWithoutAHiddenGateCostsHerItemFifteenPoints) {
+    KeyItemWidget* cat = Carry(KeyItemID::cat);
+    ASSERT_NE(cat, nullptr);
+    cat->SetCurrentProgress(0.5f);
+    GameObject* go = world().content().InstantiateTemplate("key_saw_blade");
+    ASSERT_NE(go, nullptr);
+    auto* blade = go->GetComponent<EnemyWidget>();
+    ASSERT_NE(blade, nullptr);
+    EXPECT_FALSE(blade->internal_gate_widget);
+    go->transform().SetPosition(Vec3(0, 0, 50));  // out of her reach: only the touches below count
+    Step();
+    blade->RunnerEntered("Player", Vec3(0));
+    EXPECT_FLOAT_EQ(cat->total_score, 50 - keyitem::kHazardPoints);
+    blade->RunnerEntered("Player", Vec3(0));  // a blade stays and cuts again
+    EXPECT_FLOAT_EQ(cat->total_score, 50 - 2 * keyitem::kHazardPoints);
+    blade->RunnerEntered("Bot", Vec3(0));
+    EXPECT_FLOAT_EQ(cat->total_score, 50 - 2 * keyitem::kHazardPoints);
 }
 
 TEST_F(KeyItemWorld, TheMoneyRollIsRiddenAndGrowsInHeightAndDepthOnly) {
