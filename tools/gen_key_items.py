@@ -182,14 +182,14 @@ def wings():
     feather = material("wing_feather", "#fff2fa", rim=0.7)
     bone = material("wing_bone", "#ffb8dc", rim=0.4)
     roots = []
-    count = 10
+    count = 14
     for side, sign in (("Right", 1), ("Left", -1)):
         feathers = []
         for k in range(count):
             a = math.radians(12 + 68 * k / (count - 1))  # from nearly level to nearly upright
-            length = 0.3 + 0.035 * k
+            length = 0.3 + 0.025 * k
             d = (math.cos(a) * sign, math.sin(a), 0)
-            base = (d[0] * 0.05 * k, d[1] * 0.03 * k, -0.01 * k)
+            base = (d[0] * 0.036 * k, d[1] * 0.022 * k, -0.007 * k)
             centre = [round(base[i] + d[i] * length / 2, 4) for i in range(3)]
             turn = -sign * (90 - math.degrees(a))
             feathers.append({"name": f"Feather{k}", "position": centre, "rotation": [0, 0, round(turn, 3)],

@@ -184,12 +184,12 @@ TEST_F(KeyItemWorld, ABigHeadGrowsOnItsScalerAndShrinksBackWhenTheItemGoes) {
 TEST_F(KeyItemWorld, WingsCountTheirFeathersWhichComeRightAndLeftInTurn) {
     auto* wings = dynamic_cast<SunFlowerKeyItemWidget*>(Carry(KeyItemID::feather));
     ASSERT_NE(wings, nullptr);
-    ASSERT_EQ(wings->petals.size(), 20u);
-    EXPECT_FLOAT_EQ(wings->max_score, 20);
+    ASSERT_EQ(wings->petals.size(), 28u);
+    EXPECT_FLOAT_EQ(wings->max_score, 28);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(wings->petals[i]->gameObject()->parent(),
                   (i % 2 == 0 ? wings->right_wing_root : wings->left_wing_root)->gameObject());
-    EXPECT_EQ(wings->shownPetals(), 2);  // a tenth of twenty
+    EXPECT_EQ(wings->shownPetals(), 2);  // a tenth of 28
     wings->Increment(5);                 // a good collectable
     EXPECT_EQ(wings->shownPetals(), 7);
     EXPECT_TRUE(wings->petals[6]->gameObject()->activeSelf());
