@@ -240,8 +240,8 @@ def cat():
     visual += head + legs
     return {"name": "Cat", "components": [widget("KeyItemWidget", "cat", visual_holder="Visual", min_ref_point="MinRef",
                                                  max_ref_point="MaxRef", display_renderer="Visual/Body")],
-            "children": ref_points((-0.55, 0, 0.35), (0.5, 0.5, 0.5), (-1.0, 0, 0.35), (1.7, 1.7, 1.7))
-            + [{"name": "Visual", "position": [-0.55, 0, 0.35], "scale": [0.5, 0.5, 0.5], "children": visual}]}
+            "children": ref_points((-0.5, 0, 0.35), (0.5, 0.5, 0.5), (-0.85, 0, 0.4), (1.6, 1.6, 1.6))
+            + [{"name": "Visual", "position": [-0.5, 0, 0.35], "scale": [0.5, 0.5, 0.5], "children": visual}]}
 
 
 # The items built into the heroine, in the order of her list: (template name, object name).
