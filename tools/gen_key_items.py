@@ -182,14 +182,14 @@ def wings():
     feather = material("wing_feather", "#fff2fa", rim=0.7)
     bone = material("wing_bone", "#ffb8dc", rim=0.4)
     roots = []
-    count = 10
+    count = 14
     for side, sign in (("Right", 1), ("Left", -1)):
         feathers = []
         for k in range(count):
             a = math.radians(12 + 68 * k / (count - 1))  # from nearly level to nearly upright
-            length = 0.3 + 0.035 * k
+            length = 0.3 + 0.025 * k
             d = (math.cos(a) * sign, math.sin(a), 0)
-            base = (d[0] * 0.05 * k, d[1] * 0.03 * k, -0.01 * k)
+            base = (d[0] * 0.036 * k, d[1] * 0.022 * k, -0.007 * k)
             centre = [round(base[i] + d[i] * length / 2, 4) for i in range(3)]
             turn = -sign * (90 - math.degrees(a))
             feathers.append({"name": f"Feather{k}", "position": centre, "rotation": [0, 0, round(turn, 3)],
@@ -240,8 +240,8 @@ def cat():
     visual += head + legs
     return {"name": "Cat", "components": [widget("KeyItemWidget", "cat", visual_holder="Visual", min_ref_point="MinRef",
                                                  max_ref_point="MaxRef", display_renderer="Visual/Body")],
-            "children": ref_points((-0.55, 0, 0.35), (0.5, 0.5, 0.5), (-1.0, 0, 0.35), (1.7, 1.7, 1.7))
-            + [{"name": "Visual", "position": [-0.55, 0, 0.35], "scale": [0.5, 0.5, 0.5], "children": visual}]}
+            "children": ref_points((-0.5, 0, 0.35), (0.5, 0.5, 0.5), (-0.85, 0, 0.4), (1.6, 1.6, 1.6))
+            + [{"name": "Visual", "position": [-0.5, 0, 0.35], "scale": [0.5, 0.5, 0.5], "children": visual}]}
 
 
 # The items built into the heroine, in the order of her list: (template name, object name).

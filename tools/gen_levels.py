@@ -60,7 +60,7 @@ INSTANCE_LEVELS = [
     ("lvl_barrier_bridge", 0, True, 2.8, 6, []),
     ("lvl_rainbow_ride", 0, False, 2.7, 3, ["unicorn"]),
     # More growth items: big ears, an elephant's ears, a strong body, a big head, a gift, wings and a cat;
-    # from the strong body on, barriers and saw blades cost the item points.
+    # from the strong body on, barriers and saw blades cost the item points (not on the wings' track).
     ("lvl_big_ears", 1, False, 2.6, -1, []),
     ("lvl_elephant_ears", 1, False, 2.6, -1, []),
     ("lvl_strong_street", 1, False, 2.7, -1, []),

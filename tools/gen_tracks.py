@@ -1044,12 +1044,13 @@ def unicorn_ride(root_path, add):
 
 
 # Barriers and saw blades on key-item tracks, by level index: lap -> [(template, sideways place)]. Each
-# one met costs her item 15 points.
+# one met costs her item 15 points. None on the wings' track: their score counts feathers, and 15 of 28
+# would be more than half of them.
 KEY_HAZARDS = {
-    38: {1: [("barrier", 0.6)], 3: [("saw_blade", -0.6)], 5: [("barrier", -0.6)], 6: [("saw_blade", 0.6)]},
-    39: {2: [("saw_blade", 0.6)], 4: [("barrier", -0.6)], 6: [("barrier", 0.6)]},
-    41: {1: [("saw_blade", -0.6)], 2: [("barrier", 0.6)], 5: [("saw_blade", 0.6)], 7: [("barrier", -0.6)]},
-    42: {1: [("barrier", -0.6)], 3: [("barrier", 0.6)], 4: [("saw_blade", -0.6)], 6: [("saw_blade", 0.6)]},
+    37: {1: [("barrier", 0.6)], 3: [("saw_blade", -0.6)], 5: [("barrier", -0.6)], 6: [("saw_blade", 0.6)]},
+    38: {2: [("saw_blade", 0.6)], 4: [("barrier", -0.6)], 6: [("barrier", 0.6)]},
+    39: {1: [("saw_blade", -0.6)], 2: [("barrier", 0.6)], 5: [("saw_blade", 0.6)], 7: [("barrier", -0.6)]},
+    41: {1: [("barrier", -0.6)], 3: [("barrier", 0.6)], 4: [("saw_blade", -0.6)], 6: [("saw_blade", 0.6)]},
 }
 
 # Key-item gate rows, in turn: (good side, bad side) as (process, amount). Every process appears.

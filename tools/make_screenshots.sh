@@ -45,6 +45,8 @@ keyshot() {
 keyshot keyitem-run 5 --seconds 20 --touch-script docs/screenshots/keep_right.jsonl
 keyshot keyitem-burst 5 --seconds 37.5 --touch-script docs/screenshots/keep_right.jsonl
 keyshot keyitem-podium 23 --seconds 38 --touch-script docs/screenshots/keep_left.jsonl
+# Wings on her back with their first feathers, the Grow gates ahead showing a wing over their points.
+keyshot keyitem-wings 40 --seconds 10.5 --touch-script docs/screenshots/keep_right.jsonl
 # The make-up station half-way: the run stopped, the close-up of her face, her lips half painted, the colours.
 keyshot makeup 29 --seconds 15.5 --touch-script docs/screenshots/makeup.jsonl
 # Mounts and helpers: she rides her alpaca through a dress-your-pet level; the rainbow road of the unicorn

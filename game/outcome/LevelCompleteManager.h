@@ -137,6 +137,10 @@ public:
 
     static constexpr const char* LOVE_BUTTON_TEXT = "<size=120><sprite=3></size>";
 
+    // Puts the gift in the boyfriend's hands: the snowball's own model, or a copy of the look of her
+    // key item of that kind. False when there is none to carry.
+    bool CarryGift(KeyItemID gift, Transform& carry, CharacterStructureWidget* heroine);
+
 private:
     void ShowStars();
     Routine ShowAfterSeconds(Ref<GameObject> thing);
@@ -151,9 +155,6 @@ private:
     float PaidBase() const;
     // Places the boyfriend and the heroine for the level-end conversation about to open.
     void StageConversation();
-    // Puts the gift in the boyfriend's hands: the snowball's own model, or a copy of the look of her
-    // key item of that kind. False when there is none to carry.
-    bool CarryGift(KeyItemID gift, Transform& carry, CharacterStructureWidget* heroine);
 
     LevelIndexData NOTED_NEXT_LEVEL_INDEX_DATA;
     Asset<RewardItem_SO> active_reward_meta;

@@ -161,10 +161,13 @@ void GateSign::Refresh() {
         if (auto* t = title.get(); t && t->text != c.title) t->SetText(c.title);
         const bool pictured = !c.picture.empty() && picture.get();
         if (auto* b = big.get()) {
-            // A colour disc or a picture takes the middle; the name then sits small under it.
+            // A colour disc or a picture takes the middle; the name then sits small under it. A growth
+            // gate's points are what the player chooses by, so they stay large under the item's picture.
             const bool caption = c.colorDisc || pictured;
-            const std::string text =
-                caption && !c.big.empty() ? (pictured ? "<size=42%>" : "<size=60%>") + c.big : c.big;
+            const char* size = !pictured                          ? "<size=60%>"
+                               : facts.type == GateType::key_item ? "<size=72%>"
+                                                                  : "<size=42%>";
+            const std::string text = caption && !c.big.empty() ? size + c.big : c.big;
             if (b->text != text) b->SetText(text);
             b->alignment = caption ? TextAlignment::bottom : TextAlignment::center;
         }

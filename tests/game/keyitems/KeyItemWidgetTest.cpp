@@ -9,6 +9,7 @@
 #include "game/keyitems/KeyItemVariants.h"
 #include "game/keyitems/KeyItemWidget.h"
 #include "game/mounts/MountWidget.h"
+#include "game/outcome/LevelCompleteManager.h"
 #include "game/outcome/OutcomeRules.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
@@ -184,12 +185,12 @@ TEST_F(KeyItemWorld, ABigHeadGrowsOnItsScalerAndShrinksBackWhenTheItemGoes) {
 TEST_F(KeyItemWorld, WingsCountTheirFeathersWhichComeRightAndLeftInTurn) {
     auto* wings = dynamic_cast<SunFlowerKeyItemWidget*>(Carry(KeyItemID::feather));
     ASSERT_NE(wings, nullptr);
-    ASSERT_EQ(wings->petals.size(), 20u);
-    EXPECT_FLOAT_EQ(wings->max_score, 20);
+    ASSERT_EQ(wings->petals.size(), 28u);
+    EXPECT_FLOAT_EQ(wings->max_score, 28);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(wings->petals[i]->gameObject()->parent(),
                   (i % 2 == 0 ? wings->right_wing_root : wings->left_wing_root)->gameObject());
-    EXPECT_EQ(wings->shownPetals(), 2);  // a tenth of twenty
+    EXPECT_EQ(wings->shownPetals(), 2);  // a tenth of 28
     wings->Increment(5);                 // a good collectable
     EXPECT_EQ(wings->shownPetals(), 7);
     EXPECT_TRUE(wings->petals[6]->gameObject()->activeSelf());
@@ -238,6 +239,29 @@ TEST_F(KeyItemWorld, ABarrierWithoutAHiddenGateCostsHerItemFifteenPoints) {
     EXPECT_FLOAT_EQ(cat->total_score, 50 - 2 * keyitem::kHazardPoints);
     blade->RunnerEntered("Bot", Vec3(0));
     EXPECT_FLOAT_EQ(cat->total_score, 50 - 2 * keyitem::kHazardPoints);
+}
+
+TEST_F(KeyItemWorld, TheBoyfriendCarriesALookAlikeOfHerItemAsTheGift) {
+    auto* complete = Make("LevelComplete")->AddComponent<LevelCompleteManager>();
+    GameObject* carry = Make("CarryPoint");
+    ASSERT_TRUE(complete->CarryGift(KeyItemID::gift, carry->transform(), character));
+    ASSERT_EQ(carry->children().size(), 1u);
+    GameObject* copy = carry->children()[0];
+    auto* widget = copy->GetComponent<KeyItemWidget>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->enabled());  // only its look: it neither grows nor becomes her item
+    EXPECT_TRUE(copy->activeInHierarchy());
+    ASSERT_TRUE(widget->visual_holder);
+    EXPECT_EQ(widget->visual_holder->position(), carry->transform().position());  // in his hands
+    Step(3);
+    EXPECT_EQ(runner->ActiveKeyItem(), nullptr);
+    auto* own = dynamic_cast<KeyItemWidget*>(character->GetKeyItemReference(KeyItemID::gift));
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->gameObject()->activeSelf());
+    // Items that only grow her own body have no look to carry: he comes empty-handed.
+    for (KeyItemID id : {KeyItemID::neck, KeyItemID::ears, KeyItemID::dragon_egg})
+        EXPECT_FALSE(complete->CarryGift(id, carry->transform(), character)) << EnumName(id);
+    EXPECT_EQ(carry->children().size(), 1u);
 }
 
 TEST_F(KeyItemWorld, TheMoneyRollIsRiddenAndGrowsInHeightAndDepthOnly) {
