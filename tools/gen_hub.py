@@ -298,16 +298,25 @@ def controllers():
                    {"name": "new_level_settle", "duration": 0.45, "next": "idle"}]})
 
 
+# The target panel's size against the 1080-unit-wide screen: small enough that the first row of gates,
+# seen from the start screen, stands clear of it (at 0.76 it ends left of the left gate's sign).
+PANEL_K = 0.76
+
+
 def requirements_panel():
     """The target build on the start screen: the instruction, and the requirements model's picture, turning.
     Top left under the top bar, so it clears the heroine in portrait and in landscape alike; in the run it
     fades away or shrinks into that corner. The verdict lines ("PERFECT!", "A++") lie outside the panel
     proper, low on the screen over the contest's floor, where they show once the panel has gone; so does
     the theme reminder a theme level keeps in the corner through the run, in the theme's colour."""
-    # The verdict's place, from the panel's centre (250, 465 from the top left of the 1080 x 1920 screen).
-    verdict_x, verdict_y = 540 - 250, 465 - 1580
+    def k(*v):
+        return tuple(round(x * PANEL_K) for x in v)
+    width, height = k(440, 600)
+    # The verdict's place, from the panel's centre, at (540, 1580) from the top left of the 1080 x 1920
+    # screen.
+    verdict_x, verdict_y = 540 - (30 + width / 2), (165 + height / 2) - 1580
     return {"name": "RequirementsPanel",
-            "components": [rect((30, -165), (440, 600), amin=(0, 1), pivot=(0, 1)),
+            "components": [rect((30, -165), (width, height), amin=(0, 1), pivot=(0, 1)),
                            {"type": "BuildRequirementsUI", "holder": "Holder", "my_canvasGroup": "",
                             "holder_group": "Holder", "dress_up_mode_indicator": "Holder/Indicator",
                             "dress_up_mode_indicator_small_accent_images": ["Holder/Indicator/AccentL",
@@ -320,26 +329,27 @@ def requirements_panel():
                            {"type": "CanvasGroup", "blocksRaycasts": False}],
             "children": [
                 {"name": "Holder",
-                 "components": [rect((0, 0), (440, 600), amin=(0, 1), pivot=(0, 1)),
+                 "components": [rect((0, 0), (width, height), amin=(0, 1), pivot=(0, 1)),
                                 {"type": "Image", "color": "#fff6fbe6", "sprite": "rounded_panel",
                                  "raycastTarget": False},
                                 {"type": "CanvasGroup", "blocksRaycasts": False}],
                  "children": [
-                     image("Backdrop", "#ffe3f1", (0, -35), (400, 500), sprite="rounded_panel",
+                     image("Backdrop", "#ffe3f1", k(0, -35), k(400, 500), sprite="rounded_panel",
                            extra={"raycastTarget": False}),
-                     image("Picture", WHITE, (0, -35), (400, 500), extra={"raycastTarget": False}),
+                     image("Picture", WHITE, k(0, -35), k(400, 500), extra={"raycastTarget": False}),
                      # Behind the free and theme levels' words; a theme colours it and lends it its picture.
-                     image("Indicator", "#c06aa0", (0, -60), (400, 400), sprite="rounded_panel", active=False,
+                     image("Indicator", "#c06aa0", k(0, -60), k(400, 400), sprite="rounded_panel", active=False,
                            extra={"raycastTarget": False},
-                           children=[image(n, WHITE, (x, -165), (70, 70), active=False,
+                           children=[image(n, WHITE, k(x, -165), k(70, 70), active=False,
                                            extra={"raycastTarget": False}) for n, x in (("AccentL", -140),
                                                                                          ("AccentR", 140))]),
-                     label("Instructions", "", (0, 252), (420, 80), font=40, color=DEEP),
-                     label("Further", "", (0, -20), (400, 420), font=42, color=DEEP, active=False)]},
-                image("ThemePanel", "#ffffff80", (0, 0), (440, 140), sprite="rounded_panel", active=False,
+                     # The words keep a readable size; their box is the panel's whole width.
+                     label("Instructions", "", k(0, 252), (width - 10, 64), font=36, color=DEEP),
+                     label("Further", "", k(0, -20), k(400, 420), font=36, color=DEEP, active=False)]},
+                image("ThemePanel", "#ffffff80", (0, 0), k(440, 140), sprite="rounded_panel", active=False,
                       extra={"raycastTarget": False}, amin=(0.5, 1), pivot=(0.5, 1),
-                      children=[image("Picture", WHITE, (-160, 0), (90, 90), extra={"raycastTarget": False}),
-                                label("Theme", "", (45, 0), (320, 110), font=50, color=WHITE)]),
+                      children=[image("Picture", WHITE, k(-160, 0), k(90, 90), extra={"raycastTarget": False}),
+                                label("Theme", "", k(45, 0), k(320, 110), font=42, color=WHITE)]),
                 label("Line1", "", (verdict_x, verdict_y + 70), (900, 150), font=120, color="#e0287a"),
                 label("Line2", "", (verdict_x, verdict_y - 80), (600, 140), font=100, color="#9a3cc8")]}
 

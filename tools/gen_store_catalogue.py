@@ -56,6 +56,11 @@ CATEGORIES = [
 ]
 
 
+# The store preview's model for each item that has one besides the boyfriends and dances: (item id, template).
+PLACEABLES = [(107, "items/eagle"), (108, "items/bear_balloon"), (300, "mounts/alpaca"), (400, "items/magic_mirror"),
+              (401, "items/lava_lamp")]
+
+
 # Tab and item pictures by category, from the UI's icon sheet.
 PICTURES = {"him": "heart", "dance": "star", "character": "gift", "color": "circle", "mount": "crown",
             "meta_item": "gem"}
@@ -83,6 +88,9 @@ def main():
                          "show_in_the_store": True})
     write(f"{base}/main_store_catalogue.json", {"type": "StoreItemsDataSet_SO", "categorizedItems": sections})
     write("content/templates/store/store.json", store())
+    # The models the preview turns for items that are neither a boyfriend nor a dance.
+    write(f"{base}/placeables.json", {"type": "PlaceableWidgetsDataSet_SO", "placeableWidgets": [
+        {"itemID": item_id, "placeable": template} for item_id, template in PLACEABLES]})
     # The picker's catalogue: one make-up section, which the station fills with its colours.
     write(f"{base}/makeup_picker_catalogue.json", {"type": "StoreItemsDataSet_SO", "categorizedItems": [
         {"itemCategoryMetaData_SO": "store/categories/color", "items": [], "show_in_the_store": True}]})
@@ -186,7 +194,8 @@ def preview():
     return {"name": "Preview", "active": False, "position": [0, -120, 0], "components": [
         {"type": "Item3DDisplayWidget", "item_holder": "Preview/Turntable",
          "character_animator": "Preview/Turntable/Dancer", "boyfriendCharacterStructureWidget": "Preview/Turntable/Boyfriend",
-         "preview_camera": "Preview/Camera", "preview_image": "Canvas/Screen/Preview", "picture_size": [512, 512], "rotation": [0, 60, 0]}],
+         "preview_camera": "Preview/Camera", "preview_image": "Canvas/Screen/Preview", "picture_size": [512, 512], "rotation": [0, 60, 0],
+         "placeableWidgetsDataSet_SO": "store/placeables"}],
         "children": [
             {"name": "Turntable", "children": [
                 {"template": "boyfriend", "name": "Boyfriend", "active": False},

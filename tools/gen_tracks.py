@@ -78,7 +78,7 @@ EXTRAS = {
          6: [("money_row3", 0.0)]},
     28: {1: [("turntable", 0.0)], 2: [("coin_block", 0.0)], 3: [("button_coins", -0.6)], 4: [("cannon", 0.0)],
          5: [("jump_hurdle", 0.0)], 6: [("coin_sway", 0.0)], 0: [("slide_bar", 0.0)]},
-    29: {1: [("makeup_station", 0.0)], 5: [("coin_ring", 0.0)]},
+    29: {1: [("makeup_station", 0.0)], 3: [("eyeshadow_station", 0.0)], 5: [("coin_ring", 0.0)]},
     32: {1: [("jump_ramp", 0.0)], 2: [("coin_ring", 0.0)], 3: [("jump_hurdle", 0.0)], 5: [("coin_sway", 0.0)],
          6: [("slide_bar", 0.0)]},
 }
@@ -763,18 +763,38 @@ MAKEUP_DEFAULT = "#ff4f7d"  # the colour every player starts with (the default m
 
 
 def makeup_station_template(white):
-    """The make-up station: a vanity beside the road; the run stops at its line, the camera closes in on
-    her face and the finger paints her lips with a lipstick (its look is posed by its placement record)."""
+    """The make-up stations: a vanity beside the road; the run stops at its line, the camera closes in on
+    her face and the finger paints her lips with a lipstick, or her eyelids with a brush (the tool's look
+    is posed by its placement record). Both take their colours from the store's make-up."""
+    makeup_station("makeup_station", "MakeUpStation", "lipstick", "Drag to paint her lips!", lipstick_model)
+    makeup_station("eyeshadow_station", "EyeshadowStation", "eyeshadow", "Drag to paint her eyelids!", brush_model)
+
+
+def lipstick_model(tip):
+    """The tip at the model's origin, the body behind it along y."""
+    gold = world_material("lipstick_gold", "#ffc629", rim=0.6)
+    return [shape("cylinder", tip, (0, 0.02, 0), (0.034, 0.04, 0.034), "Tip", segments=12),
+            shape("cylinder", gold, (0, 0.085, 0), (0.042, 0.09, 0.042), "Body", segments=12)]
+
+
+def brush_model(tip):
+    """A soft round brush: its coloured tuft at the model's origin, the long handle behind it along y."""
+    handle = world_material("brush_handle", "#b58cff", rim=0.5)
+    return [shape("sphere", tip, (0, 0.015, 0), (0.04, 0.05, 0.04), "Tip"),
+            shape("cylinder", handle, (0, 0.11, 0), (0.018, 0.16, 0.018), "Body", segments=10)]
+
+
+def makeup_station(file_name, name, kind, instructions, tool_model):
     wood = world_material("vanity_wood", "#f6c7dc", rim=0.4)
     mirror = world_material("vanity_mirror", "#cfeeff", rim=0.7)
     gold = world_material("lipstick_gold", "#ffc629", rim=0.6)
     tip = world_material("lipstick_tip", MAKEUP_DEFAULT, rim=0.3)
-    colours = [{"storeItemMetaData_SO": f"store/items/{name}", "main_color": colour}
-               for name, colour in MAKEUP_COLORS]
-    write(os.path.join(TEMPLATES, "makeup_station.json"), {
-        "name": "MakeUpStation",
+    colours = [{"storeItemMetaData_SO": f"store/items/{item}", "main_color": colour}
+               for item, colour in MAKEUP_COLORS]
+    write(os.path.join(TEMPLATES, f"{file_name}.json"), {
+        "name": name,
         "components": [
-            {"type": "MakeUpWidget", "instructions": "Drag to paint her lips!", "makeUpType": "lipstick",
+            {"type": "MakeUpWidget", "instructions": instructions, "makeUpType": kind,
              # The face's picture: u runs round from her right side (her front at 0.25), v from the chin up;
              # each area is the oval in its rectangle.
              "lipstick_mask": [[0.2, 0.335, 0.1, 0.065]], "detector_columns": 6, "detector_rows": 3,
@@ -801,9 +821,7 @@ def makeup_station_template(white):
                  "name": "Model",
                  "components": [{"type": "PlaceableWidget", "itemID": 200,
                                  "placeableData_SO": "store/placements/lipstick"}],
-                 # The tip at the model's origin, the body behind it along y.
-                 "children": [shape("cylinder", tip, (0, 0.02, 0), (0.034, 0.04, 0.034), "Tip", segments=12),
-                              shape("cylinder", gold, (0, 0.085, 0), (0.042, 0.09, 0.042), "Body", segments=12)]}]}]},
+                 "children": tool_model(tip)}]}]},
             burst("Sparkle", "#ff9ad5", 90, 2.0) | {"position": [0, 1.4, 0]}],
     })
 

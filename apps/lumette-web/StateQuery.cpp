@@ -18,10 +18,12 @@
 #include "game/home/IdleArcadeMetaManager.h"
 #include "game/hub/AssetsManager.h"
 #include "game/levels/LevelInstanceManager.h"
+#include "game/outcome/LevelCompleteManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/GamePlayManager.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/runners/RunCoins.h"
+#include "game/scenario/LevelCompleteScenario.h"
 #include "game/store/StoreManager.h"
 #include "game/ui/MoneyCountDisplayWidget.h"
 #include "game/ui/ScreenHolders.h"
@@ -158,6 +160,30 @@ nlohmann::json HomeState() {
     return h;
 }
 
+// The finish: the boyfriend waiting there (the one chosen in the store), and the won-level screen once it
+// is up: where its "GET xN" and "No, thanks" are, whether the reward is paid and how much.
+nlohmann::json FinishState() {
+    nlohmann::json f;
+    f["boyfriend"] = nullptr;
+    if (auto* finish = LevelCompleteScenario::instance.get())
+        if (auto* him = finish->boyfriendCharacterStructureWidget.get())
+            if (auto* look = him->ACTIVE_BOYFRIEND.get()) f["boyfriend"] = EnumName(look->itemID);
+    LevelCompleteManager* won = LevelCompleteManager::instance.get();
+    const bool shown = won && won->my_canvas && won->my_canvas->gameObject()->activeInHierarchy();
+    f["complete"] = shown;
+    f["get"] = nullptr;
+    f["noThanks"] = nullptr;
+    if (shown) {
+        auto& dial =
+            won->bonusMode() ? won->BONUS_dynamicCoinMultiplierWidget : won->dynamicCoinMultiplierWidget;
+        if (dial && dial->claim_multiply_rv_button)
+            f["get"] = Centre(dial->claim_multiply_rv_button->gameObject());
+        if (won->normal_reward_button) f["noThanks"] = Centre(won->normal_reward_button->gameObject());
+    }
+    f["paid"] = won && won->rewardGranted() ? nlohmann::json(won->coinsPaid()) : nlohmann::json(nullptr);
+    return f;
+}
+
 // The developer tools: the switch, whether the panel is open and where each of its buttons is (by its
 // text), and whether a play is being recorded or replayed.
 nlohmann::json DeveloperState(World& world) {
@@ -212,6 +238,7 @@ std::string StateJson(World& world, int frame) {
     state["settings"] = SettingsState(world);
     state["runStarted"] = GamePlayManager::instance && GamePlayManager::instance->run_started();
     state["home"] = HomeState();
+    state["finish"] = FinishState();
     state["developer"] = DeveloperState(world);
     return state.dump();
 }

@@ -162,10 +162,19 @@ void MakeUpWidget::ActuallyActivateSystem() {
     const int h = std::clamp(static_cast<int>(paint_mask_size.y), 8, 1024);
     paint_mask_ = std::make_shared<Texture2D>(w, h);
     paint_mask_->Fill(Color(0, 0, 0, 0));
-    face_picture_ = std::make_shared<Texture2D>(w, h);
-    face_picture_->Fill(Color::White());
-    if (!brush_) brush_ = RoundBrush();
     face_material_ = head->face_material_instance;
+    base_picture_ = std::make_shared<Texture2D>(w, h);
+    base_picture_->Fill(Color::White());
+    if (auto earlier =
+            std::dynamic_pointer_cast<Texture2D>(face_material_->GetTexture(Material::kMainTexture));
+        earlier && earlier->width() == w && earlier->height() == h)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) base_picture_->SetPixel(x, y, earlier->GetPixel(x, y));
+    face_picture_ = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) face_picture_->SetPixel(x, y, base_picture_->GetPixel(x, y));
+    face_picture_->Apply();
+    if (!brush_) brush_ = RoundBrush();
     untouched_face_ = face_material_->Instantiate();
     face_material_->SetTexture(Material::kMainTexture, face_picture_);
     head->SetFaceMask(paint_mask_);
@@ -397,7 +406,8 @@ void MakeUpWidget::Recompose(const Rect& pixels) {
             Vec2 uv((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
                     (static_cast<float>(y) + 0.5f) / static_cast<float>(h));
             float a = makeup::InRegions(mask, uv) ? paint_mask_->GetPixel(x, y).a : 0;
-            Color c = Color::Lerp(Color::White(), paint_color_, a);
+            const Color under = base_picture_ ? base_picture_->GetPixel(x, y) : Color::White();
+            Color c = Color::Lerp(under, paint_color_, a);
             c.a = 1;
             face_picture_->SetPixel(x, y, c);
         }
@@ -432,6 +442,7 @@ void MakeUpWidget::TaskComplete() {
     EnableDetection(false);
     Flood();
     ReachedLedger::Note("makeup_done");
+    if (makeUpType == MakeUpType::eyeshadow) ReachedLedger::Note("makeup_eyeshadow_done");
     if (task_complete_particle_system) {
         task_complete_particle_system->gameObject()->SetParent(nullptr, true);
         task_complete_particle_system->transform().SetPosition(head_ ? head_->transform().position()

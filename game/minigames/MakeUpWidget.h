@@ -203,6 +203,9 @@ private:
     std::shared_ptr<Material> untouched_face_;
     std::shared_ptr<Texture2D> paint_mask_;    // how much is painted, per pixel (red)
     std::shared_ptr<Texture2D> face_picture_;  // what the face shows: white, coloured where painted
+    // The face's picture as this station found it: white, or the paint of an earlier station (her lips
+    // stay painted while her eyelids are), under this station's paint.
+    std::shared_ptr<Texture2D> base_picture_;
     std::shared_ptr<Texture2D> brush_;
     Color paint_color_ = Color::White();
     Vec3 camera_local_position_{0};

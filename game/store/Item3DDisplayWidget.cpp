@@ -54,6 +54,11 @@ void Item3DDisplayWidget::SetUp(const StoreItemMetaData_SO& item) {
     BoyfriendCharacterStructureWidget* him = boyfriendCharacterStructureWidget.get();
     if (dancer) dancer->gameObject()->SetActive(false);
     if (him) him->gameObject()->SetActive(false);
+    if (GameObject* shown = placeable.get()) {
+        shown->SetActive(false);  // gone from the picture at once; destroyed at the frame's end
+        world().Destroy(shown);
+    }
+    placeable = nullptr;
     showing_ = ItemCategoryID::none;
     switch (item.itemCategoryID) {
         case ItemCategoryID::him:
@@ -72,6 +77,12 @@ void Item3DDisplayWidget::SetUp(const StoreItemMetaData_SO& item) {
             }
             break;
         default:
+            // Anything else with a model of its own (a pet, a friend, a piece for the home) turns on the
+            // stand in his place; an item without one leaves the stand empty.
+            if (GameObject* model = GetPlaceableAsset(item.itemID)) {
+                placeable = model;
+                showing_ = item.itemCategoryID;
+            }
             break;
     }
 }

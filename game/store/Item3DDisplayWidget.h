@@ -48,7 +48,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void SetUp(const StoreItemMetaData_SO& item) override;
-    // What the preview shows now: him, dance or none.
+    // What the preview shows now: him, dance, the category of a placeable model, or none.
     ItemCategoryID showing() const { return showing_; }
     // A new copy, under the turning holder, of the first placeable model listed for that item, posed for
     // the store; null when none is listed or it cannot be built.

@@ -154,20 +154,21 @@ async function main() {
     // The developer tools: two fingers held in the top corners open the panel; its Record starts a play
     // recorded from the save as it is, Stop recording keeps it, Download offers it as a file, and the
     // recording handed back to the page replays as it went, frame for frame.
+    const dev = async () => (await state()).developer;
+    const corners = [[0.05, 0.1, 1], [0.95, 0.1, 2]].map(([x, y, id]) => (
+      { x: VIEW.width * x, y: VIEW.height * y, id, radiusX: 4, radiusY: 4, force: 1 }));
+    // Two fingers held in the top corners open the panel (the first time, they turn the developer switch
+    // on too) or close it. The hold is three seconds of the game's clock; a recorded play steps 1/60 s a
+    // frame, however slowly a busy machine draws them, so the wait is long.
+    const gesture = async () => {
+      const was = (await dev()).open;
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: corners });
+      await page.waitForFunction((w) => window.lumette.state().developer.open !== w, was,
+                                 { timeout: WAIT_MS * 4 }).catch(() => {});
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await frames(3);
+    };
     const developerTools = async () => {
-      const dev = async () => (await state()).developer;
-      const corners = [[0.05, 0.1, 1], [0.95, 0.1, 2]].map(([x, y, id]) => (
-        { x: VIEW.width * x, y: VIEW.height * y, id, radiusX: 4, radiusY: 4, force: 1 }));
-      // The hold is three seconds of the game's clock; a recorded play steps 1/60 s a frame, however
-      // slowly a busy machine draws them, so the wait is long.
-      const gesture = async () => {
-        const was = (await dev()).open;
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: corners });
-        await page.waitForFunction((w) => window.lumette.state().developer.open !== w, was,
-                                   { timeout: WAIT_MS * 4 }).catch(() => {});
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-        await frames(3);
-      };
       await gesture();
       let d = await dev();
       check('two fingers held in the top corners open the developer panel', d.on && d.open && d.buttons.Record,
@@ -231,6 +232,40 @@ async function main() {
       check('text that is not a recording is refused with its reason',
             (await page.evaluate(() => window.lumette.replay('not a recording'))) !== '');
     };
+    // No boyfriend is cheap enough for the first coins: the developer panel's +1000 coins pays for one. He
+    // is bought in the store's HIM tab, and the store's closing sends him to wait at the finish, where the
+    // run below reads him from the page.
+    let boyfriend = null;
+    const buyBoyfriend = async () => {
+      await gesture();
+      let d = await dev();
+      const rich = (await state()).coins;
+      if (d.buttons['+1000 coins']) await tapAt(d.buttons['+1000 coins']);
+      await frames(5);
+      const coins = (await state()).coins;
+      check('the developer panel\'s +1000 coins adds a thousand coins', d.open && coins === rich + 1000,
+            `${rich} -> ${coins} coins, panel ${JSON.stringify(d.buttons)}`);
+      d = await dev();
+      if (d.buttons.Close) await tapAt(d.buttons.Close);
+      let shop = (await state()).store;
+      if (shop && shop.button) await tapAt(shop.button);
+      shop = (await state()).store;
+      const him = shop && shop.tabs.find((t) => t.category === 'him');
+      if (him && him.at) await tapAt(him.at);
+      shop = (await state()).store;
+      const offer = shop && shop.items.filter((i) => !i.owned && i.method === 'game_currency' && i.price > 0 &&
+                                           i.price <= coins && i.at).sort((a, b) => b.price - a.price)[0];
+      if (offer) await tapAt(offer.at);
+      const paid = await state();
+      const got = offer && paid.store.items.find((i) => i.id === offer.id);
+      check('the coins buy a boyfriend in the store', got && got.owned && got.selected &&
+            paid.store.active.him === offer.id && paid.coins === coins - offer.price,
+            offer ? `${offer.id}: ${coins} -> ${paid.coins} coins, active ${paid.store.active.him}`
+                  : `nothing for ${coins} coins: ${JSON.stringify(shop && shop.items)}`);
+      if (paid.store.close) await tapAt(paid.store.close);
+      await frames(5);
+      if (got && got.owned) boyfriend = offer.id;
+    };
     await page.waitForFunction(() => { const s = window.lumette.state().store; return s && s.button; }, null,
                                { timeout: WAIT_MS }).catch(() => {});
     let shop = (await state()).store;
@@ -275,6 +310,7 @@ async function main() {
               JSON.stringify(again) + ' active ' + (shop ? shop.active.dance : 'none'));
         if (shop && shop.close) await tapAt(shop.close);
       }
+      await buyBoyfriend();
     }
 
     // The settings button opens the settings; the tap never starts the run under it.
@@ -388,11 +424,61 @@ async function main() {
                                  { timeout: WAIT_MS }).catch(() => {});
       await frames(2);
       const pulsed = await state();
-      await touch('touchEnd');
       const vibrations = await page.evaluate(() => window.__vibrations);
-      check('a gate taken in the run pulses the phone', pulsed.haptics > runningOn.haptics &&
+      // A gate taken before the video counts too: she may run between the gates after it, down the middle.
+      check('a gate taken in the run pulses the phone', pulsed.haptics > before.haptics &&
             vibrations.length > 0 && vibrations.every((ms) => ms > 0),
-            `${runningOn.haptics} -> ${pulsed.haptics} pulses, vibrate called ${vibrations.length} times`);
+            `${before.haptics} -> ${pulsed.haptics} pulses, vibrate called ${vibrations.length} times`);
+      // Held on to the finish, steering for the middle of the road; a finger that stops running her (the
+      // controls handed back after a pause want a fresh touch) is lifted and put down again.
+      const finishBy = Date.now() + WAIT_MS * 4;
+      let last = -1, still = 0, end = await state();
+      while (Date.now() < finishBy && !end.finish.complete && end.heroine && end.heroine.percent < 0.995) {
+        await frames(15);
+        end = await state();
+        if (!end.heroine) break;
+        still = end.heroine.percent > last + 1e-4 ? 0 : still + 1;
+        last = end.heroine.percent;
+        if (still >= 3) {
+          await touch('touchEnd');
+          await frames(2);
+          await touch('touchStart', cx, cy);
+          still = 0;
+        }
+      }
+      await touch('touchEnd');
+      await page.waitForFunction(() => { const f = window.lumette.state().finish; return f.complete && f.get; }, null,
+                                 { timeout: WAIT_MS * 2 }).catch(() => {});
+      end = await state();
+      check('she runs to the finish and the level-complete screen shows', end.finish.complete && end.finish.get,
+            `scene ${end.scene}, ${end.heroine ? end.heroine.percent.toFixed(3) : 'no heroine'}, ` +
+            JSON.stringify(end.finish));
+      check('the boyfriend bought in the store waits at the finish', boyfriend && end.finish.boyfriend === boyfriend,
+            `bought ${boyfriend}, at the finish ${end.finish.boyfriend}`);
+      if (end.finish.get) {
+        // A double tap on "GET xN": the first tap plays the multiplier's video, whose Close comes up where
+        // GET was; the second tap must neither close it nor pay a second time. Paid once, multiplied.
+        await frames(30);  // the needle swings a while first
+        const [gx, gy] = css(end.finish.get);
+        const coins = (await state()).coins;
+        for (let i = 0; i < 2; ++i) {
+          await touch('touchStart', gx, gy);
+          await frames(1);
+          await touch('touchEnd');
+          await frames(2);
+        }
+        await page.waitForFunction(() => window.lumette.state().finish.paid !== null, null,
+                                   { timeout: WAIT_MS }).catch(() => {});
+        const paidState = await state();
+        const paid = paidState.finish.paid;
+        await page.waitForFunction((c) => window.lumette.state().coins >= c, coins + (paid || 0),
+                                   { timeout: WAIT_MS }).catch(() => {});
+        await frames(60);
+        const after = await state();
+        check('a double tap on GET xN pays once, through its video', paid > 0 &&
+              paidState.video.placement === 'End_Level_Winning' && after.coins === coins + paid,
+              `${coins} -> ${after.coins} coins, paid ${paid}, video ${JSON.stringify(paidState.video)}`);
+      }
       if (after.coins > before.coins) {
         // The coins were saved: a reload starts with them. She may take one more while she slows down,
         // so the count to keep is the one once she has stopped.
