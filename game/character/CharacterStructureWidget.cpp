@@ -336,7 +336,7 @@ void CharacterStructureWidget::SetLowerBody(BodyPartID id) {
         if (body)
             for (size_t i = 0; i < 2; ++i)
                 if (Transform* leg = BoneAt(body->legs_scaler_bone, i); leg && leg->localScale.x == 0)
-                    leg->localScale = UNIT_VECTOR * legs_multiplier;
+                    leg->localScale = UNIT_VECTOR * sizes.legs;
         active_lowerbody_widget.reset();
     }
     w.lowerbody_id = id;

@@ -13,6 +13,7 @@
 #include "game/character/BodyPartsDatabase_SO.h"
 #include "game/character/BodyStructureWidget.h"
 #include "game/character/CharacterSeams.h"
+#include "game/character/CharacterSizes.h"
 #include "game/character/StandardColorData_SO.h"
 #include "game/shared/CharacterStructureBuildData_SO.h"
 
@@ -117,12 +118,8 @@ public:
     int selected_dance_anim = Animator::StringToHash("selected_dance");
     int dance_anim_trigger = Animator::StringToHash("dance");
 
-    // Sizes.
-    float head_multiplier = 1, neck_multiplier = 1, hand_multiplier = 1, arm_multiplier = 1,
-          torso_multiplier = 1, legs_multiplier = 1, ears_multiplier = 1;
-    float default_neck_distance = 1, neck_distance = 1;
-    float default_leg_distance = 0, leg_distance = 0;
-    float default_shin_distance = 0, shin_distance = 0;
+    CharacterSizes sizes;
+    // Which bones of a leg chain the thigh and shin lengths stretch between.
     int leg_distance_index_min = 1, leg_distance_index_max = 2;
     int shin_distance_index_min = 2, shin_distance_index_max = 3;
     float leg_scaler_to_foot_base_distance = 0;

@@ -52,8 +52,8 @@ void RollingEggKeyItemWidget::LateUpdate() {
 void NeckKeyItemWidget::LateUpdate() {
     auto* c = my_characterStructureWidget.get();
     if (!c || !started()) return;
-    c->neck_distance =
-        keyitem::StretchedDistance(MAX_NECK_DISTANCE, total_score / max_score, c->default_neck_distance);
+    c->sizes.neck_distance = keyitem::StretchedDistance(MAX_NECK_DISTANCE, total_score / max_score,
+                                                        c->sizes.default_neck_distance);
     c->UpdateBonePlacement();
 }
 
@@ -61,8 +61,8 @@ void LongLegsKeyItemWidget::LateUpdate() {
     auto* c = my_characterStructureWidget.get();
     if (!c || !started()) return;
     float ratio = total_score / max_score;
-    c->leg_distance = keyitem::StretchedDistance(MAX_DISTANCE, ratio, c->default_leg_distance);
-    c->shin_distance = keyitem::StretchedDistance(MAX_DISTANCE, ratio, c->default_shin_distance);
+    c->sizes.leg_distance = keyitem::StretchedDistance(MAX_DISTANCE, ratio, c->sizes.default_leg_distance);
+    c->sizes.shin_distance = keyitem::StretchedDistance(MAX_DISTANCE, ratio, c->sizes.default_shin_distance);
     c->UpdateBonePlacement();
 }
 
@@ -83,7 +83,7 @@ void LargeHandsKeyItemWidget::ApplyScale(CharacterStructureWidget& c, float scal
 }
 
 float LargeHandsKeyItemWidget::RestScale(const CharacterStructureWidget& c) const {
-    return c.hand_multiplier;
+    return c.sizes.hands;
 }
 
 void LargeHeadKeyItemWidget::ApplyScale(CharacterStructureWidget& c, float scale) {
@@ -95,7 +95,7 @@ void LargeHeadKeyItemWidget::ApplyScale(CharacterStructureWidget& c, float scale
 }
 
 float LargeHeadKeyItemWidget::RestScale(const CharacterStructureWidget& c) const {
-    return c.head_multiplier;
+    return c.sizes.head;
 }
 
 // ---- ears

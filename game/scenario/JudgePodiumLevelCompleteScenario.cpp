@@ -273,7 +273,8 @@ PercentageMatchData JudgePodiumLevelCompleteScenario::GetModificationMatchPercen
                             character.active_lowerbody_widget->bodyPartID == BodyPartID::normal_female_legs);
         if (normal_legs) add(BoneAt(body->legs_scaler_bone, 0));
     }
-    return contest::ModificationMatch(bones, character.neck_distance, character.default_neck_distance);
+    return contest::ModificationMatch(bones, character.sizes.neck_distance,
+                                      character.sizes.default_neck_distance);
 }
 
 SuccessPercentageData JudgePodiumLevelCompleteScenario::GetSuccessPercentage(

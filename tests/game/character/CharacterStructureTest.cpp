@@ -191,23 +191,17 @@ TEST_F(CharacterWorld, SizeGatesStayInBoundsAndTheNeckCompounds) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        character->head_multiplier = character->neck_multiplier = character->hand_multiplier =
-            character->arm_multiplier = character->legs_multiplier = character->ears_multiplier = 1;
+        CharacterSizes& sizes = character->sizes;
+        sizes.head = sizes.neck = sizes.hands = sizes.arms = sizes.legs = sizes.ears = 1;
         Dress(Look(ID::elsa_outfit, ID::none, ID::none));
-        float rest = character->default_neck_distance;
+        float rest = character->sizes.default_neck_distance;
         for (auto& s : c.steps) {
             character->ApplyBodyModification(s.type, s.process, s.amount);
             Advance(0.3f);
         }
-        float got = c.read == GateType::hands  ? character->hand_multiplier
-                    : c.read == GateType::legs ? character->legs_multiplier
-                    : c.read == GateType::ears ? character->ears_multiplier
-                    : c.read == GateType::head ? character->head_multiplier
-                    : c.read == GateType::arms ? character->arm_multiplier
-                                               : character->neck_multiplier;
-        EXPECT_FLOAT_EQ(got, c.multiplier);
+        EXPECT_FLOAT_EQ(sizes.Multiplier(c.read), c.multiplier);
         if (c.read == GateType::neck) {
-            EXPECT_NEAR(character->neck_distance, 6 * rest, 1e-4f);
+            EXPECT_NEAR(character->sizes.neck_distance, 6 * rest, 1e-4f);
         }
         if (c.read == GateType::hands) {
             EXPECT_FLOAT_EQ(body->hands_scaler_bone[0]->localScale.x, c.multiplier);
@@ -217,23 +211,23 @@ TEST_F(CharacterWorld, SizeGatesStayInBoundsAndTheNeckCompounds) {
 
 TEST_F(CharacterWorld, SubtractNeverLengthensTheNeckAndTheBotIgnoresSizes) {
     Dress(Look(ID::elsa_outfit, ID::none, ID::none));
-    float rest = character->default_neck_distance;
+    float rest = character->sizes.default_neck_distance;
     ASSERT_GT(rest, 0);
     character->ApplyBodyModification(GateType::neck, GateProcess::add, 2);
     Advance(0.3f);
-    float grown = character->neck_distance;
+    float grown = character->sizes.neck_distance;
     EXPECT_NEAR(grown, 3 * rest, 1e-4f);
     character->ApplyBodyModification(GateType::neck, GateProcess::subtract, 1);
     Advance(0.3f);
-    EXPECT_LT(character->neck_distance, grown);
+    EXPECT_LT(character->sizes.neck_distance, grown);
     character->ApplyBodyModification(GateType::neck, GateProcess::set, 5);
     Advance(0.3f);
-    EXPECT_LT(character->neck_distance, grown);
+    EXPECT_LT(character->sizes.neck_distance, grown);
 
     character->IS_BOT = true;
     character->ApplyBodyModification(GateType::hands, GateProcess::add, 2);
     EXPECT_TRUE(log.Contains("ApplyBodyModification IGNORED BY BOT hands add 2"));
-    EXPECT_FLOAT_EQ(character->hand_multiplier, 1);
+    EXPECT_FLOAT_EQ(character->sizes.hands, 1);
     CollectedGate torso;
     torso.gateType = GateType::torso_select;
     character->GateCollected(torso);
@@ -258,7 +252,7 @@ TEST_F(CharacterWorld, TorsoGateByProcessAndALegGateLiftsTheBodyAFrameLater) {
     gate.amount = 1;
     float before = body->transform().localPosition.y;
     character->GateCollected(gate);
-    float lift = (character->default_leg_distance + character->default_shin_distance);
+    float lift = (character->sizes.default_leg_distance + character->sizes.default_shin_distance);
     Step();
     EXPECT_NEAR(character->body_position_offset.y, lift, 1e-4f);
     Step();

@@ -83,8 +83,8 @@ TEST_F(HeroineContent, TheHeroineDressesFromContent) {
     build.skirt_id = ID::santa_skirt;
     EXPECT_EQ(build.PercentageMatch(w).wrong_count, 0);
     EXPECT_EQ(build.PercentageMatch(w).correct_count, 12);
-    EXPECT_GT(heroine->default_neck_distance, 0);
-    EXPECT_GT(heroine->default_leg_distance, 0);
+    EXPECT_GT(heroine->sizes.default_neck_distance, 0);
+    EXPECT_GT(heroine->sizes.default_leg_distance, 0);
     EXPECT_TRUE(heroine->active_wings->gameObject()->activeInHierarchy());
     EXPECT_FALSE(heroine->natural_hair->activeSelf()) << "her own hair steps aside for the new one";
     heroine->SetHair(ID::none);

@@ -179,7 +179,7 @@ TEST_F(KeyItemWorld, ABigHeadGrowsOnItsScalerAndShrinksBackWhenTheItemGoes) {
     EXPECT_FLOAT_EQ(character->active_head_widget.get()->head_scaler->localScale.y, head->max_scale);
     character->SetKeyItem(KeyItemID::none);
     Step();
-    EXPECT_FLOAT_EQ(character->body->head_scaler_bone->localScale.x, character->head_multiplier);
+    EXPECT_FLOAT_EQ(character->body->head_scaler_bone->localScale.x, character->sizes.head);
 }
 
 TEST_F(KeyItemWorld, WingsCountTheirFeathersWhichComeRightAndLeftInTurn) {
