@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/home/HomeRooms.h"
 #include "game/home/HomeRules.h"
 #include "game/monetisation/RVButtonWidget.h"
 #include "game/monetisation/RewardableBaseClass.h"
@@ -95,7 +96,7 @@ public:
     void UnlockComplete();
     void VideoAdRewardedListener(const AdResponseData& response_data) override;
     void RefreshAdVisuals(bool ad_available) override;
-    bool inside() const { return inside_; }
+    bool inside() const { return presence_.inside; }
     Vec3 Centre() const;
 
 private:
@@ -105,8 +106,7 @@ private:
     void Stay();
     void ShowProgress();
     home_rules::DrainState drain_;
-    double clock_ = 0;
-    bool inside_ = false;
+    SpotPresence presence_;
     bool draining_ = false;
 };
 

@@ -76,6 +76,7 @@ void IdleArcadeMetaManager::OpenIdleArcadeSystem(RoomID room_id) {
         for (auto& room : rooms)
             if (room) room->SetUp(*LevelRecord());
     }
+    RefreshObstacles();
     RoomWidget* start = Room(room_id);
     if (!start && !rooms.empty()) start = rooms.front().get();
     if (auto* walker = characterMovementWidget.get(); walker && start && start->default_starting_point) {
@@ -230,11 +231,23 @@ Routine IdleArcadeMetaManager::ShowRequestedUnlockedObjects() {
             SaveNow();
             continue;
         }
+        if (found->revealed() && !found->HasNextVersion()) {
+            Log::Warning(
+                fmt("Home: the requested {0} is in the home already; nothing to show", EnumName(id)));
+            SaveNow();
+            continue;
+        }
         Ref<UnlockableObjectWidget> piece(found);
         co_await MoveFocusCamRoutine(found->transform().position(), kFocusTravelSeconds);
         if (piece) {
             piece->Reveal();
+            int before = piece->unlocked_version();
+            int paid = piece->CreditsPaidIn();
             piece->UnlockNextAvailableVersion();
+            // A finer version offered for a video waits for her answer before the next request.
+            while (upgradeMetaItemWidget && upgradeMetaItemWidget->shown()) co_await NextFrame();
+            // Coins she had already paid into it at its spot come back: the piece came another way.
+            if (piece && piece->unlocked_version() > before) RefundCoins(paid);
             SaveNow();
             ReachedLedger::Note("home_requested_unlock");
         }
@@ -302,6 +315,15 @@ void IdleArcadeMetaManager::GrantCoins(int amount) {
     }
     ReachedLedger::Note("home_video_coins");
     Log::Info(fmt("Home: {0} coins granted", amount));
+}
+
+void IdleArcadeMetaManager::RefundCoins(int coins) {
+    SaveData* save = Save();
+    if (!save || coins <= 0) return;
+    save->IncrementCoinCount(coins);
+    coins_spent_ -= coins;
+    UpdateMoneyCountDisplay();
+    Log::Info(fmt("Home: {0} coins paid into a piece given another way come back", coins));
 }
 
 Routine IdleArcadeMetaManager::HideGrantRoutine() {
@@ -387,7 +409,25 @@ void IdleArcadeMetaManager::ObjectRevealed(UnlockableObjectWidget&) {
 }
 
 void IdleArcadeMetaManager::ObjectUnlocked(UnlockableObjectWidget&) {
+    RefreshObstacles();
     SaveNow();
+}
+
+void IdleArcadeMetaManager::RefreshObstacles() {
+    CharacterMovementWidget* walker = characterMovementWidget.get();
+    if (!walker) return;
+    walker->obstacles.clear();
+    Transform* house = walker->transform().parent();
+    for (auto& room : rooms)
+        for (auto& piece : room ? room->ALL_UNLOCKABLES : std::vector<Ref<UnlockableObjectWidget>>{}) {
+            if (!piece || !piece->gameObject()->activeInHierarchy() || piece->unlocked_version() < 0)
+                continue;
+            if (piece->footprint.x <= 0 || piece->footprint.y <= 0) continue;
+            Vec3 at = piece->transform().position();
+            if (house) at = house->InverseTransformPoint(at);
+            Vec2 centre(at.x, at.z);
+            walker->obstacles.push_back({centre - piece->footprint, centre + piece->footprint});
+        }
 }
 
 void IdleArcadeMetaManager::SpotEntered(InteractionRegionWidget& spot) {
@@ -471,9 +511,13 @@ void IdleArcadeMetaManager::UpdateRoomLabel() {
         if (!nearest || d < best) nearest = room.get(), best = d;
     }
     std::string name = nearest ? nearest->room_name : std::string();
+    bool in_yard = false;
     if (PetFarmWidget* yard = petFarmWidget.get())
-        if (!nearest || glm::length(yard->transform().position() - heroine->position()) < best)
+        if (!nearest || glm::length(yard->transform().position() - heroine->position()) < best) {
             name = yard->area_name;
+            in_yard = true;
+        }
+    if (in_yard && label->text != name) ReachedLedger::Note("home_pet_yard_visited");
     label->text = name;
 }
 
