@@ -415,7 +415,8 @@ def video_spot(path, at):
 YARD_NAME = "Pet yard"
 PET_FARM = "Rooms/PetYard"  # the manager's link to the yard's pets
 YARD_GRID = (4, 2)  # spots across, rows
-YARD_STEP = (1.9, 2.4)
+YARD_STEP = (1.9, 3.4)  # the second row stands clear of the door's line
+PET_FOOTPRINT = [0.45, 0.75]  # half width and length of the floor a pet stands on (they face the camera)
 
 
 def pet_yard(index):
@@ -436,13 +437,13 @@ def pet_yard(index):
             name = f"Spot{i * cols + j}"
             points.append(f"{path}/{name}")
             children.append({"name": name, "position": [round((j - (cols - 1) / 2) * YARD_STEP[0], 3), 0,
-                                                        round(1.6 - i * YARD_STEP[1], 3)],
+                                                        round(1.8 - i * YARD_STEP[1], 3)],
                              "rotation": [0, 180, 0],
                              "children": [part("cylinder", spot_m, (0, 0.02, 0), (1.2, 0.03, 1.2), "Patch")]})
     children.append({"name": "CameraAxis", "position": [0, 0, 0.4]})
     return {"name": "PetYard", "position": [x0, 0, 0],
             "components": [{"type": "PetFarmWidget", "area_name": YARD_NAME, "placement_points": points,
-                            "camera_axis": f"{path}/CameraAxis"}],
+                            "camera_axis": f"{path}/CameraAxis", "pet_footprint": PET_FOOTPRINT}],
             "children": children}
 
 

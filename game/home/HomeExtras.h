@@ -139,6 +139,7 @@ public:
     std::string area_name;  // shown at the top while she is in the yard
     std::vector<Ref<Transform>> placement_points;
     Ref<Transform> camera_axis;
+    Vec2 pet_footprint{0, 0};  // half width and length of the floor a pet stands on; she walks round it
     static constexpr float kDragonLift = 0.56f;  // the small dragon floats above its spot
 
     template <class V>
@@ -146,6 +147,7 @@ public:
         v("area_name", area_name);
         v("placement_points", placement_points);
         v("camera_axis", camera_axis);
+        v("pet_footprint", pet_footprint);
     }
 
     // Places the saved pets once per opening of the scene; pos keeps the yard where it stands.

@@ -76,7 +76,6 @@ void IdleArcadeMetaManager::OpenIdleArcadeSystem(RoomID room_id) {
         for (auto& room : rooms)
             if (room) room->SetUp(*LevelRecord());
     }
-    RefreshObstacles();
     RoomWidget* start = Room(room_id);
     if (!start && !rooms.empty()) start = rooms.front().get();
     if (auto* walker = characterMovementWidget.get(); walker && start && start->default_starting_point) {
@@ -94,6 +93,7 @@ void IdleArcadeMetaManager::OpenIdleArcadeSystem(RoomID room_id) {
     if (auto* granted = coins_granted_text.get()) granted->gameObject()->SetActive(false);
     if (auto* game = GamePlayManager::instance.get()) game->start_blocked = true;
     if (auto* farm = petFarmWidget.get()) farm->SetUp(farm->transform().position());
+    RefreshObstacles();
     focus_on_ = false;
     FollowHeroine();
     ReachedLedger::Note("home_opened");
@@ -418,16 +418,21 @@ void IdleArcadeMetaManager::RefreshObstacles() {
     if (!walker) return;
     walker->obstacles.clear();
     Transform* house = walker->transform().parent();
+    auto stand = [&](Vec3 at, Vec2 half) {
+        if (half.x <= 0 || half.y <= 0) return;  // walked over
+        if (house) at = house->InverseTransformPoint(at);
+        Vec2 centre(at.x, at.z);
+        walker->obstacles.push_back({centre - half, centre + half});
+    };
     for (auto& room : rooms)
-        for (auto& piece : room ? room->ALL_UNLOCKABLES : std::vector<Ref<UnlockableObjectWidget>>{}) {
-            if (!piece || !piece->gameObject()->activeInHierarchy() || piece->unlocked_version() < 0)
-                continue;
-            if (piece->footprint.x <= 0 || piece->footprint.y <= 0) continue;
-            Vec3 at = piece->transform().position();
-            if (house) at = house->InverseTransformPoint(at);
-            Vec2 centre(at.x, at.z);
-            walker->obstacles.push_back({centre - piece->footprint, centre + piece->footprint});
-        }
+        for (auto& piece : room ? room->ALL_UNLOCKABLES : std::vector<Ref<UnlockableObjectWidget>>{})
+            if (piece && piece->gameObject()->activeInHierarchy() && piece->unlocked_version() >= 0)
+                stand(piece->transform().position(), piece->footprint);
+    // The pets in the yard stand on their spots (only the spots that hold one are shown).
+    if (PetFarmWidget* yard = petFarmWidget.get())
+        for (auto& point : yard->placement_points)
+            if (point && point->gameObject()->activeInHierarchy())
+                stand(point->position(), yard->pet_footprint);
 }
 
 void IdleArcadeMetaManager::SpotEntered(InteractionRegionWidget& spot) {
