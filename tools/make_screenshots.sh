@@ -70,5 +70,5 @@ homeshot home-yard home_yard --seconds 7.5 --touch-script docs/screenshots/home_
 # The cannon seen by its own camera while she waits in the barrel; the story stations: just through the dress-up arch at the gala (her look shining, the crown on), steered
 # round the gates that change her proportions; the little girl's thanks in the park, in the close-up.
 keyshot cannon 16 --seconds 34 --touch-script docs/screenshots/hold.jsonl
-keyshot dress-up 35 --seconds 38 --touch-script docs/screenshots/gala.jsonl
-keyshot little-girl 36 --seconds 40 --touch-script docs/screenshots/hold.jsonl
+keyshot dress-up 42 --seconds 38 --touch-script docs/screenshots/gala.jsonl
+keyshot little-girl 43 --seconds 40 --touch-script docs/screenshots/hold.jsonl
