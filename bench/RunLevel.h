@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "game/levels/LevelCatalogue.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/BotControllerWidget.h"
@@ -24,8 +25,9 @@ constexpr int kLongestLevelEntry = 11;
 
 class RunLevel {
 public:
-    // contentDir: the content folder to play from (the real one, or a scaled copy).
-    explicit RunLevel(const std::string& contentDir, const std::string& tag) {
+    // contentDir: the content folder to play from (the real one, or a scaled copy); level: the instance
+    // to play, by name (the longest track when empty).
+    explicit RunLevel(const std::string& contentDir, const std::string& tag, const std::string& level = "") {
         Log::SetEchoLevel(LogLevel::Error);
         dataDir_ = (std::filesystem::temp_directory_path() /
                     ("lumette-run-bench-" + tag + "-" + std::to_string(::getpid())))
@@ -35,6 +37,17 @@ public:
         world_->content().SetRoot(contentDir);
         saves_ = std::make_unique<SaveDataManager>(SaveCipherSettings::Load(world_->content()));
         saves_->save_data.fake_current_level_index = kLongestLevelEntry;
+        if (!level.empty()) {
+            auto set = world_->content().Load<LevelIndexDataSet_SO>("levels/dress_up_inserts");
+            int entry = -1;
+            for (size_t i = 0; set && i < set->levelIndexDatas.size(); ++i)
+                if (set->levelIndexDatas[i].level_name == level) entry = static_cast<int>(i);
+            if (entry < 0) {
+                error_ = "no catalogue entry plays " + level;
+                return;
+            }
+            saves_->save_data.fake_current_level_index = entry;
+        }
         if (!world_->scenes().LoadSceneNow("level_0")) {
             error_ = "no level scene";
             return;

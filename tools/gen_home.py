@@ -275,6 +275,44 @@ def picture_frame():
             part("plane", photo, (0, 1.65, -0.04), (1, 1, 1), "Photo", (-90, 0, 0), size=[0.9, 0, 0.9])]
 
 
+# ---- what she cannot walk through: the floor-standing parts of a piece's looks, seen from above
+
+BODY = 0.3  # her half width on the floor: she stops this far from furniture and walls
+
+
+def half_extents(p):
+    """A part's half size along x, y and z (unrotated), from its shape's defaults and its scale."""
+    shape, sc = p["components"][0]["shape"], p["scale"]
+    kind = shape["kind"]
+    if kind == "capsule":
+        r, h = shape.get("radius", 0.5), shape.get("height", 2)
+        half = [r * sc[0], h / 2 * sc[1], r * sc[2]]
+    elif kind in ("cylinder", "cone"):
+        half = [0.5 * sc[0], 1.0 * sc[1], 0.5 * sc[2]]
+    elif kind == "plane":
+        size = shape.get("size", [1, 0, 1])
+        half = [size[0] / 2 * sc[0], 0, size[2] / 2 * sc[2]]
+    else:  # box, sphere: a unit size
+        half = [0.5 * c for c in sc]
+    if p.get("rotation"):  # turned: the widest reach along either floor axis
+        r = max(half)
+        half = [r, r, r]
+    return half
+
+
+def footprint(looks):
+    """Half width and depth (x, z) of the floor a piece covers, from the parts of all its looks between her
+    ankles and her head; [0, 0] for flat pieces (a rug) and pieces high on a wall, walked over or under."""
+    fx = fz = 0.0
+    for look in looks:
+        for p in look():
+            hx, hy, hz = half_extents(p)
+            x, y, z = p["position"]
+            if y - hy < 1.2 and y + hy > 0.15:
+                fx, fz = max(fx, abs(x) + hx), max(fz, abs(z) + hz)
+    return [round(fx, 3), round(fz, 3)]
+
+
 # Pieces with a finer second version: id -> its look. The first version offers it for a video.
 DELUXE = {"bed": deluxe_bed, "sitting_area": deluxe_sofa, "wardrobe": deluxe_wardrobe}
 
@@ -288,24 +326,24 @@ ROOMS = [
         ("wardrobe", "Big wardrobe", 80, wardrobe, (2.7, 0, 3.1), (0, -1.3), ["stars_decal"]),
         ("clouds_decal", "Cloud stickers", 40, lambda: wall_decal("clouds"), (-1.9, 0, 3.9), (1.0, -3.3), []),
         ("potted_plant", "Flower pot", 50, plant, (-3.2, 0, -2.5), (1.1, 0), ["bed"]),  # back to the bed: a loop
-        ("clock", "Wall clock", 60, clock, (0.3, 0.6, 3.9), (-1.2, -3.0), ["picture_frame"]),
+        ("clock", "Wall clock", 60, clock, (0.3, 0.6, 3.9), (0, -2.7), ["picture_frame"]),
         ("stars_decal", "Star stickers", 60, lambda: wall_decal("stars"), (1.2, 0, 3.9), (0.4, -2.6), []),
         # The boyfriend's housewarming present; later also offered by the clock.
         ("picture_frame", "Photo frame", 50, picture_frame, (-3.2, 0, 3.9), (-0.3, -2.8), []),
     ]),
     ("room_1", "Lounge", "#e3f6ff", "#cfeeff", [
         ("sitting_area", "Candy sofa", 10, sofa, (0, 0, 2.6), (0, -1.6), ["tea_table", "radio"]),
-        ("tea_table", "Tea table", 40, tea_table, (0, 0, 0.4), (1.3, -0.6), ["fireplace", "lava_lamp"]),
-        ("radio", "Old radio", 30, radio, (-3.0, 0, 2.8), (0.6, -1.3), ["piano"]),
+        ("tea_table", "Tea table", 40, tea_table, (0, 0, -0.1), (1.3, -0.6), ["fireplace", "lava_lamp"]),
+        ("radio", "Old radio", 30, radio, (-3.0, 0, 2.8), (1.0, -0.6), ["piano"]),
         ("fireplace", "Warm fireplace", 80, fireplace, (2.6, 0, 3.3), (0, -1.4), ["magic_mirror", "wallpaper"]),
         ("lava_lamp", "Lava lamp", 50, lava_lamp, (-2.9, 0, -2.4), (1.1, 0), []),
-        ("piano", "Pink piano", 120, piano, (-2.4, 0, 0.6), (1.4, -0.9), []),
+        ("piano", "Pink piano", 120, piano, (-1.5, 0, 0.6), (0, -1.5), []),
         ("magic_mirror", "Magic mirror", 90, magic_mirror, (3.2, 0, -1.8), (-1.1, 0), []),
-        ("wallpaper", "Striped wallpaper", 60, wallpaper, (0, 0, 3.9), (-1.4, -2.6), []),
+        ("wallpaper", "Striped wallpaper", 60, wallpaper, (0, 0, 3.9), (0.8, -2.6), []),
     ]),
     ("room_2", "Play room", "#eafff1", "#d6f8e2", [
         ("computer_desk", "Computer desk", 10, computer_desk, (-1.8, 0, 3.0), (0, -1.6), ["desk_chair", "gumball"]),
-        ("desk_chair", "Spin chair", 30, desk_chair, (-1.8, 0, 1.6), (1.2, -0.4), ["guitar", "rubix_cube"]),
+        ("desk_chair", "Spin chair", 30, desk_chair, (-1.8, 0, 2.2), (1.2, -0.4), ["guitar", "rubix_cube"]),
         ("gumball", "Gumball machine", 40, gumball, (1.2, 0, 3.0), (0, -1.3), ["treadmill", "sunflowers_bush"]),
         ("guitar", "Guitar", 60, guitar, (-3.3, 0, -1.0), (1.1, 0), ["plushy_tower_1"]),
         ("rubix_cube", "Puzzle cube", 30, puzzle_cube, (0.4, 0, -0.4), (0, -1.1), []),
@@ -375,9 +413,10 @@ def video_spot(path, at):
 
 
 YARD_NAME = "Pet yard"
-PET_FARM = None  # the manager's link to the yard's pets; left out, the yard stays empty
+PET_FARM = "Rooms/PetYard"  # the manager's link to the yard's pets
 YARD_GRID = (4, 2)  # spots across, rows
-YARD_STEP = (1.9, 2.4)
+YARD_STEP = (1.9, 3.4)  # the second row stands clear of the door's line
+PET_FOOTPRINT = [0.45, 0.75]  # half width and length of the floor a pet stands on (they face the camera)
 
 
 def pet_yard(index):
@@ -398,14 +437,35 @@ def pet_yard(index):
             name = f"Spot{i * cols + j}"
             points.append(f"{path}/{name}")
             children.append({"name": name, "position": [round((j - (cols - 1) / 2) * YARD_STEP[0], 3), 0,
-                                                        round(1.6 - i * YARD_STEP[1], 3)],
+                                                        round(1.8 - i * YARD_STEP[1], 3)],
                              "rotation": [0, 180, 0],
                              "children": [part("cylinder", spot_m, (0, 0.02, 0), (1.2, 0.03, 1.2), "Patch")]})
     children.append({"name": "CameraAxis", "position": [0, 0, 0.4]})
     return {"name": "PetYard", "position": [x0, 0, 0],
             "components": [{"type": "PetFarmWidget", "area_name": YARD_NAME, "placement_points": points,
-                            "camera_axis": f"{path}/CameraAxis"}],
+                            "camera_axis": f"{path}/CameraAxis", "pet_footprint": PET_FOOTPRINT}],
             "children": children}
+
+
+def check_clear_floor(rid, pieces):
+    """Every place she must stand (each spot, the start, the video spot, the door) stays clear of every other
+    piece, however the room is furnished, so no bought piece ever shuts her out of one."""
+    places = [(pid, (pos[0] + off[0], pos[2] + off[1])) for pid, _, _, _, pos, off, _ in pieces]
+    places.append(("start", (0, -1.5)))
+    # The way through each door, and a step beyond it into the room.
+    places += [("door", (side * x, 0)) for side in (-1, 1) for x in (ROOM_W / 2 - 0.4, ROOM_W / 2 - 1.2)]
+    if rid == "room_0":
+        places.append(("video spot", VIDEO_SPOT_AT))
+    for pid, _, _, look, pos, _, _ in pieces:
+        looks = [look] + ([DELUXE[pid]] if pid in DELUXE else [])
+        fx, fz = footprint(looks)
+        if not fx:
+            continue
+        for what, (x, z) in places:
+            if what == pid:
+                continue
+            assert abs(x - pos[0]) > fx + BODY + 0.1 or abs(z - pos[2]) > fz + BODY + 0.1, \
+                f"{rid}: {pid} covers the place of {what}"
 
 
 def room(index, rid, name, floor_color, wall_color, pieces):
@@ -426,6 +486,7 @@ def room(index, rid, name, floor_color, wall_color, pieces):
             for j, (z0, z1) in enumerate([(-ROOM_D / 2, DOOR[0]), (DOOR[1], ROOM_D / 2)]):
                 children.append(box(wall, (wx, WALL_H / 2, (z0 + z1) / 2), (0.2, WALL_H, z1 - z0), f"Partition{j}"))
     ids = [p[0] for p in pieces]
+    check_clear_floor(rid, pieces)
     for pid, label, price, look, pos, offset, reveals in pieces:
         assert all(r in ids for r in reveals), (pid, reveals)
         ppath = f"{path}/{pid}"
@@ -435,7 +496,7 @@ def room(index, rid, name, floor_color, wall_color, pieces):
                      "offer_auto_upgrade_to_next_via_RV": i + 1 < len(looks)} for i in range(len(looks))]
         components = [{"type": "UnlockableObjectWidget", "unlockableID": pid, "unlockable_name": label,
                        "unlock_credits_price": price, "unlockableVersions": versions,
-                       "interactionRegionWidget": f"{ppath}/Spot"}]
+                       "interactionRegionWidget": f"{ppath}/Spot", "footprint": footprint(looks)}]
         if pid == "picture_frame":
             components.append({"type": "PictureFrameWidget", "pictureID": "photo_1",
                                "photo_renderer": f"{ppath}/V0/Photo"})

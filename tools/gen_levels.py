@@ -68,6 +68,9 @@ INSTANCE_LEVELS = [
     ("lvl_gift_garden", 1, False, 2.7, -1, []),
     ("lvl_wing_way", 1, False, 2.8, -1, []),
     ("lvl_cat_corner", 1, False, 2.8, -1, []),
+    # Stations of the story: the dress-up arch at a gala, and a little girl to help in a park with a pool.
+    ("lvl_glam_gala", 0, True, 2.7, 4, []),
+    ("lvl_puddle_park", 0, True, 2.6, 7, ["water_section"]),
 ]
 # Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
 KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
@@ -97,7 +100,8 @@ DATA_SETS = {
                          + ["lvl_snip_salon", "lvl_turntable_town", "lvl_lipstick_lounge"]
                          + ["lvl_fire_fields", "lvl_unicorn_parade", "lvl_cloud_hop", "lvl_barrier_bridge",
                             "lvl_rainbow_ride"]
-                         + LATE_KEY_ITEM_LEVELS),
+                         + LATE_KEY_ITEM_LEVELS
+                         + ["lvl_glam_gala", "lvl_puddle_park"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",
@@ -205,7 +209,8 @@ def main():
                   "multiplayer": multiplayer, "game_start_speed": speed,
                   "KEY_ITEM_OVERRIDE": KEY_ITEM_LEVELS[name][0] if mode == 1 else "none",
                   "STARTING_characterStructureBuildData_SO":
-                      "run_start_long_hair" if n in gen_tracks.LONG_HAIR_START else "run_start",
+                      "run_start_long_hair" if n in gen_tracks.LONG_HAIR_START
+                      else "run_start_unwashed" if n in gen_tracks.UNWASHED_START else "run_start",
                   "REQUIREMENTS_characterStructureBuildData_SO": gen_tracks.target_name(n)}
         pet = gen_tracks.PET_LEVELS.get(n) if mode == 2 else None
         if pet:

@@ -68,7 +68,19 @@ HAZARDS = {
          5: [("barrier", -0.6)], 6: [("saw_blade", 0.6)], 7: [("barrier", 0.6)]},
 }
 
-# The run's own track elements in later levels, by level index: lap -> [(template, sideways place)].
+def size_gate(kind, process, amount):
+    """The overrides of a one-sided gate that changes a proportion."""
+    return {"DualGatesWidget": {"gateType": kind, "amounts": [amount], "gate_processes": [process]}}
+
+
+def helper_gate(kind):
+    """The overrides of a one-sided gate that helps her whatever the target (a wash, a shave): shown green."""
+    return {"DualGatesWidget": {"gateType": kind, "amounts": [1], "gate_processes": ["none"],
+                                "AUTO_COLOR_GATE_BASED_ON_THE_REQUIREMENTS": False, "gateColors": ["green"]}}
+
+
+# The run's own track elements in later levels, by level index: lap -> [(template, sideways place)], or
+# (template, sideways place, overrides).
 EXTRAS = {
     17: {1: [("coin_ring", 0.0)], 2: [("jump_ramp", 0.0)], 4: [("coin_ring", 0.0)], 5: [("slide_bar", 0.0)],
          6: [("coin_ring", 0.0)]},
@@ -81,9 +93,27 @@ EXTRAS = {
     29: {1: [("makeup_station", 0.0)], 3: [("eyeshadow_station", 0.0)], 5: [("coin_ring", 0.0)]},
     32: {1: [("jump_ramp", 0.0)], 2: [("coin_ring", 0.0)], 3: [("jump_hurdle", 0.0)], 5: [("coin_sway", 0.0)],
          6: [("slide_bar", 0.0)]},
+    # The gala: gates that change her proportions beside the road, a row choosing her build, and at the
+    # end the dress-up arch that puts a shine on her outfit and a crown on her head.
+    42: {1: [("size_gate", 0.6, size_gate("head", "multiply", 1.5))], 2: [("torso_row", 0.0)],
+         3: [("size_gate", -0.6, size_gate("arms", "add", 0.5))], 5: [("size_gate", 0.6, size_gate("ears", "add", 1))],
+         6: [("dress_up_station", 0.0)]},
+    # The park: she starts smelly and hairy; the pool's gate washes her, a shaver gate smooths her, and a
+    # little girl by the road waits for her help.
+    43: {1: [("water_section", 0.0), ("size_gate", 0.6, helper_gate("WATER"))],
+         4: [("size_gate", -0.6, helper_gate("SHAVER"))], 6: [("little_girl", 0.0)]},
 }
+# Levels whose target crown is the dress-up arch's: no hat gates, the golden hat asked for.
+DRESS_UP_STATION = {42}
+# Levels whose pick-up rows are held out by robot arms.
+ROBOT_ARMS = {42}
+# Levels with a row of two complete looks, by level index: the lap it stands in.
+OUTFIT_ROWS = {43: 5}
+OUTFIT_PIECES = [("outfit", "outfit"), ("skirt", "skirt_id"), ("shoes", "shoes_id")]
 # Levels whose heroine starts with long hair (the scissors there are worth meeting).
 LONG_HAIR_START = {27}
+# Levels whose heroine starts smelly and hairy (the wash and shaver gates there are worth meeting).
+UNWASHED_START = {43}
 # Levels that bring a little dragon of their own: a video pick-up on the track instead of the start offer.
 DRAGON_PICKUP = {9}
 # Levels whose body-part gate rows offer three parts; and the size gate's process and amount by level.
@@ -214,6 +244,9 @@ def element_templates():
     jump_templates(white)
     cannon_template(white)
     makeup_station_template(white)
+    dress_up_station_template(white)
+    little_girl_template(white)
+    water_section_template()
     unicorn_ride_template(white)
     gold = world_material("coin_gold", "#ffb81f", rim=0.6)
     gold_face = world_material("coin_face", "#ffe36b", rim=0.5)
@@ -308,6 +341,59 @@ def element_templates():
                                          (0, 0, 0), (0.72, 0.72, 0.72), "Bubble")]},
                      shape("cylinder", white, (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad"),
                      sign("Label", (0, 1.45, 0), (104, 34), [text("Name", (0, 0), (1, 1), 24)])],
+    })
+    # Her build, two ways: strong (the gate that adds) or slim (the one that takes away).
+    write(os.path.join(TEMPLATES, "torso_row.json"), {
+        "name": "TorsoRow",
+        "components": [{"type": "DualGatesWidget", "gates": ["Left", "Right"], "gateType": "torso_select",
+                        "bodyPartIDs": ["strong_male_torso", "normal_female_torso"], "amounts": [1, 1],
+                        "gate_processes": ["add", "subtract"]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"template": "gate", "name": "Left", "position": [-0.6, 0, 0]},
+                     {"template": "gate", "name": "Right", "position": [0.6, 0, 0]}],
+    })
+    # Two complete looks (an outfit with its skirt and shoes): the gate passed puts on every piece of its look.
+    write(os.path.join(TEMPLATES, "outfit_row.json"), {
+        "name": "OutfitRow",
+        "components": [{"type": "DualGatesWidget", "gates": ["Left", "Right"], "gateType": "COMPLETE_OUTFIT",
+                        "show_images_only": False},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"template": "gate", "name": "Left", "position": [-0.6, 0, 0]},
+                     {"template": "gate", "name": "Right", "position": [0.6, 0, 0]}],
+    })
+    # Two pick-ups held out over the road by robot arms, one from each side; an arm swings up and away
+    # once its item is taken.
+    steel = world_material("robot_steel", "#b8c4dc", rim=0.8)
+    joint = world_material("robot_joint", "#ff7ac3", rim=0.5)
+
+    def robot_arm(side):
+        x = -1.75 if side < 0 else 1.75
+        reach = 1.15  # from the joint to the claw, over the item
+        name = "ArmL" if side < 0 else "ArmR"
+        return {"name": name, "position": [x, 0, 0],
+                "components": [{"type": "RoboArmWidget", "parts_item": "Left" if side < 0 else "Right",
+                                "my_animation": name, "joint": f"{name}/Joint",
+                                "retracted_degrees": [0, 0, 75 if side < 0 else -75]},
+                               {"type": "Animation", "clips": [{"name": "collected_legacy", "duration": 0.8}]}],
+                "children": [
+                    shape("cylinder", steel, (0, 0.05, 0), (0.5, 0.1, 0.5), "Base", segments=16),
+                    shape("cylinder", steel, (0, 0.9, 0), (0.16, 1.7, 0.16), "Post", segments=12),
+                    {"name": "Joint", "position": [0, 1.8, 0], "children": [
+                        shape("sphere", joint, (0, 0, 0), (0.26, 0.26, 0.26), "Knuckle"),
+                        shape("box", steel, (-side * reach / 2, 0, 0), (reach, 0.12, 0.14), "Beam"),
+                        shape("cylinder", joint, (-side * reach, -0.22, 0), (0.1, 0.44, 0.1), "Wrist", segments=10),
+                        dict(shape("box", steel, (-side * reach - 0.1, -0.5, 0), (0.05, 0.22, 0.1), "FingerA"),
+                             rotation=[0, 0, 15]),
+                        dict(shape("box", steel, (-side * reach + 0.1, -0.5, 0), (0.05, 0.22, 0.1), "FingerB"),
+                             rotation=[0, 0, -15])]}]}
+
+    write(os.path.join(TEMPLATES, "robot_arms.json"), {
+        "name": "RobotArms",
+        "components": [{"type": "DualBodyPartsItemChoiceWidget", "partsItemWidgets": ["Left", "Right"]},
+                       {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [{"template": "parts_item", "name": "Left", "position": [-0.6, 0, 0]},
+                     {"template": "parts_item", "name": "Right", "position": [0.6, 0, 0]},
+                     robot_arm(-1), robot_arm(1)],
     })
     # Three narrower gates across the whole road: one of them must be taken.
     write(os.path.join(TEMPLATES, "gate_row3.json"), {
@@ -730,6 +816,8 @@ def cannon_template(white):
         "name": "Cannon",
         "components": [
             {"type": "CannonWidget", "character_wait_point": "WaitPoint", "big_wheel_rotation_axis": "Wheel",
+             # Its camera stands low behind the barrel, so she sits in view under the whole wheel.
+             "cannon_camera": True, "cannon_view_position": [-1.3, 2.1, -5.0], "cannon_view_look_at": [0.4, 2.6, 4],
              "collisionSelectionCollectionWidget": "Wheel", "randomize_selection_collection": True,
              "physical_aim_icon": "Barrel/Aim", "fire_effect": "Muzzle"},
             {"type": "JumpItemWidget", "TRIGGER_ON_CONTACT": False, "go_to_point": "Landing",
@@ -824,6 +912,128 @@ def makeup_station(file_name, name, kind, instructions, tool_model):
                  "children": tool_model(tip)}]}]},
             burst("Sparkle", "#ff9ad5", 90, 2.0) | {"position": [0, 1.4, 0]}],
     })
+
+
+def dress_up_station_template(white):
+    """The dress-up station: an arch of lights across the road. Running through it, her outfit, skirt and
+    shoes take on a golden shine over their own colours, a crown appears when she wears no hat, and the
+    judges give her a bonus."""
+    shine = "materials/world/dress_up_shine"
+    write(os.path.join(DATA, shine + ".json"), {
+        "type": "Material", "shader": "toon",
+        "colors": {"_BaseColor": "#ffd24a", "_OverlayColor": "#ffd447"},
+        "floats": {"_Rim": 1.6, "_Outline": 0.012, "_OverlayAlpha": 0.5}})
+    post = world_material("glam_post", "#c99bff", rim=0.6)
+    gold = world_material("glam_gold", "#ffc629", rim=0.9)
+    bulb = world_material("glam_bulb", "#fff6c2", rim=1.2)
+    # Tall enough for the run camera, which stands higher than her, to pass under the top bar.
+    bulbs = [shape("sphere", bulb, (x, 3.75, -0.02), (0.16, 0.16, 0.16), f"Bulb{k}")
+             for k, x in enumerate((-1.2, -0.8, -0.4, 0.0, 0.4, 0.8, 1.2))]
+    bulbs += [shape("sphere", bulb, (side * 1.45, y, -0.12), (0.13, 0.13, 0.13), f"Side{'L' if side < 0 else 'R'}{k}")
+              for side in (-1, 1) for k, y in enumerate((0.7, 1.5, 2.3, 3.1))]
+    write(os.path.join(TEMPLATES, "dress_up_station.json"), {
+        "name": "DressUpStation",
+        "components": [
+            {"type": "DressUpWidget", "main_material_to_apply": shine, "sparkle_effect": "Sparkle"},
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 0.4], "center": [0, 1, 0]},
+            {"type": "LayoutDataWidget", "section_length": SECTION * 2}],
+        "children": [
+            shape("box", post, (-1.45, 1.87, 0), (0.24, 3.74, 0.24), "PostL"),
+            shape("box", post, (1.45, 1.87, 0), (0.24, 3.74, 0.24), "PostR"),
+            shape("box", gold, (0, 3.75, 0), (3.14, 0.26, 0.26), "Top"),
+            shape("sphere", gold, (-1.45, 3.98, 0), (0.3, 0.3, 0.3), "KnobL"),
+            shape("sphere", gold, (1.45, 3.98, 0), (0.3, 0.3, 0.3), "KnobR"),
+            sign("Sign", (0, 4.25, -0.05), (300, 70),
+                 [{"name": "Panel", "components": [rect((0, 0), (1, 1)),
+                                                   {"type": "Image", "sprite": "rounded_panel", "color": "#ffffffee"}]},
+                  text("Text", (0, 0), (1, 1), 46, "#b0488a", "<sprite=2> Glam Up! <sprite=2>")]),
+            {"name": "Sparkle", "active": False, "components": [{
+                "type": "ParticleSystem", "duration": 1.2, "emissionRate": 70, "startLifetime": [0.5, 0.9],
+                "startSpeed": [0.6, 1.4], "startSize": [0.05, 0.1], "startColor": "#fff0a0",
+                "endColor": "#ffc62900", "emitShape": "sphere", "shapeRadius": 0.45, "maxParticles": 90}]}]
+        + bulbs})
+
+
+def little_girl_template(white):
+    """The little girl's story beat: a muddy girl crying by the road with a sign asking for help. The run
+    stops when the heroine reaches her; the girl is cleaned up, cheers and thanks her. The rival's lane
+    has no copy of her."""
+    skin = world_material("girl_skin", "#ffd9c2", rim=0.3)
+    mud = world_material("girl_mud", "#8b6a4c", rim=0.3)
+    clean = world_material("girl_clean", "#ff9fd0", rim=0.5)
+    hair = world_material("girl_hair", "#e0a040", rim=0.4)
+    dark = world_material("girl_eye", "#2c2540", rim=0.1)
+    board = world_material("girl_sign", "#fff6e0", rim=0.2)
+
+    def tear(side, x):
+        return {"name": "Tears" + side, "position": [x, 0.96, 0.12], "components": [{
+            "type": "ParticleSystem", "looping": True, "playOnAwake": True, "duration": 1, "emissionRate": 10,
+            "startLifetime": [0.5, 0.7], "startSpeed": [0.2, 0.4], "startSize": [0.03, 0.05],
+            "startColor": [0.55, 0.8, 1.0, 0.95], "endColor": [0.55, 0.8, 1.0, 0.0], "gravity": 0.25,
+            "emitShape": "cone", "coneAngle": 20, "shapeRadius": 0.01, "simulationSpace": "world",
+            "maxParticles": 30}]}
+
+    body = [shape("capsule", skin, (-0.06, 0.18, 0), (1, 1, 1), "LegL", radius=0.04, height=0.36),
+            shape("capsule", skin, (0.06, 0.18, 0), (1, 1, 1), "LegR", radius=0.04, height=0.36),
+            shape("cone", mud, (0, 0.5, 0), (1, 1, 1), "Dress", radius=0.2, height=0.42),
+            shape("capsule", mud, (0, 0.72, 0), (1, 1, 1), "Top", radius=0.09, height=0.3),
+            shape("sphere", skin, (0, 0.95, 0), (0.26, 0.26, 0.26), "Head"),
+            shape("sphere", hair, (0, 1.0, -0.03), (0.28, 0.26, 0.27), "Hair"),
+            shape("sphere", hair, (-0.15, 0.94, -0.02), (0.1, 0.1, 0.1), "TailL"),
+            shape("sphere", hair, (0.15, 0.94, -0.02), (0.1, 0.1, 0.1), "TailR"),
+            shape("sphere", dark, (-0.05, 0.97, 0.12), (0.035, 0.04, 0.02), "EyeL"),
+            shape("sphere", dark, (0.05, 0.97, 0.12), (0.035, 0.04, 0.02), "EyeR"),
+            dict(shape("capsule", skin, (-0.14, 0.95, 0.04), (1, 1, 1), "ArmL", radius=0.03, height=0.32),
+                 rotation=[0, 0, -25]),
+            dict(shape("capsule", skin, (0.14, 0.95, 0.04), (1, 1, 1), "ArmR", radius=0.03, height=0.32),
+                 rotation=[0, 0, 25]),
+            {"name": "Sign", "position": [0, 1.32, 0.06], "children": [
+                shape("box", board, (0, 0, 0), (0.5, 0.26, 0.03), "Board"),
+                sign("Words", (0, 0, 0.02), (100, 50), [text("Text", (0, 0), (1, 1), 30, "#c0468f", "Help!")],
+                     scale=0.0048) | {"rotation": [0, 180, 0]}]},
+            tear("L", -0.05), tear("R", 0.05)]
+    write(os.path.join(TEMPLATES, "little_girl.json"), {
+        "name": "LittleGirl",
+        "components": [
+            {"type": "HelpLittleGirlWidget", "thing_to_rotate": "Girl/Visual", "tears": [
+                "Girl/Visual/TearsL", "Girl/Visual/TearsR"], "focus_on_point": "Girl/Visual/Head",
+             "main_renderer": ["Girl/Visual/Dress", "Girl/Visual/Top"], "clean_material": clean,
+             "lumette_stand_point": "StandPoint", "happy_paritcles": "Hearts",
+             "sign_being_held": "Girl/Visual/Sign", "little_girl_point": "Girl/Point",
+             "little_girl_visual": "Girl", "girl_close_up_position": [-1.3, 2.3, 4.3],
+             "girl_close_up_look_at": [0.45, 0.42, 0.5], "CONVO_SPRITE": "portrait_little_girl"},
+            {"type": "ChoiceMetaDataWidget", "MARK_AS_DO_NOT_COPY": True},
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 0.4], "center": [0, 1, 0]},
+            {"type": "LayoutDataWidget", "section_length": SECTION * 2}],
+        "children": [
+            {"name": "Girl", "position": [0.95, 0, 0.7], "children": [
+                {"name": "Visual", "rotation": [0, -90, 0], "children": body},
+                {"name": "Point", "position": [0, 1.0, 0]},
+                shape("cylinder", mud, (0.1, 0.01, 0.05), (0.9, 0.02, 0.6), "Puddle", segments=18)]},
+            {"name": "StandPoint", "position": [0.2, 0, 0.35]},
+            {"name": "Hearts", "position": [0.95, 1.1, 0.7], "active": False, "components": [{
+                "type": "ParticleSystem", "duration": 1.5, "emissionRate": 40, "startLifetime": [0.8, 1.2],
+                "startSpeed": [0.4, 0.9], "startSize": [0.06, 0.1], "startColor": "#ff6fae", "endColor": "#ffd1ea00",
+                "gravity": -0.2, "emitShape": "sphere", "shapeRadius": 0.3, "maxParticles": 60}]}]})
+
+
+WATER_LENGTH = 7  # the pool's length along the road; the elements laid over it stand in the water
+
+
+def water_section_template():
+    """A pool across the road: she splashes as she runs in. The elements after it in the track's list
+    stand over the water until its far edge."""
+    water = world_material("water", "#5fc4ff", rim=0.8, alpha=0.7)
+    foam = world_material("water_foam", "#e8f7ff", rim=0.5)
+    write(os.path.join(TEMPLATES, "water_section.json"), {
+        "name": "WaterSection",
+        "components": [
+            {"type": "EnvironmentSectionWidget", "environmentType": "water"},
+            {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 0.6], "center": [0, 1, 0.3]},
+            {"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [shape("box", water, (0, 0.03, WATER_LENGTH / 2), (2.9, 0.04, WATER_LENGTH), "Pool"),
+                     shape("box", foam, (0, 0.04, 0.05), (2.95, 0.05, 0.12), "EdgeNear"),
+                     shape("box", foam, (0, 0.04, WATER_LENGTH - 0.05), (2.95, 0.05, 0.12), "EdgeFar")]})
 
 
 # The unicorn ride: how far its rainbow road runs (station space), how high it rises, and how much the
@@ -962,8 +1172,12 @@ def course(index, root_path, ride=None):
     rng = random.Random(2026 + index * 7919)
     slots = list(SLOTS)
     rng.shuffle(slots)
+    if index in DRESS_UP_STATION:
+        slots.remove("hat")  # the crown comes from the dress-up arch
     asked = slots[:4]
     target = {SLOTS[s][0]: SLOTS[s][1][(index * 5 + k * 3) % len(SLOTS[s][1])] for k, s in enumerate(asked)}
+    if index in DRESS_UP_STATION:
+        target["hat_id"] = "golden_hat"
     # An outfit that brings its own skirt makes that skirt part of the look she is asked for.
     own = gen_body_parts.outfit_skirt(target.get("outfit"), gen_body_parts.skirt_names())
     if own:
@@ -1006,8 +1220,8 @@ def course(index, root_path, ride=None):
             add({"template": "gate_row", "overrides": {"DualGatesWidget": {
                 "gateType": "BODY_PART_SELECT", "bodyPartType": slot, "bodyPartIDs": pair}}})
         else:
-            add({"template": "parts_row", "overrides": {"DualBodyPartsItemChoiceWidget": {
-                "bodyPartType": slot, "bodyPartIDs": pair}}})
+            add({"template": "robot_arms" if index in ROBOT_ARMS else "parts_row", "overrides": {
+                "DualBodyPartsItemChoiceWidget": {"bodyPartType": slot, "bodyPartIDs": pair}}})
         side = rng.choice([-0.6, 0.0, 0.6])
         add({"template": "coin_row", "overrides": {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}})
         if lap == 3:
@@ -1029,8 +1243,10 @@ def course(index, root_path, ride=None):
             add({"template": "size_gate", "overrides": {
                 "DualGatesWidget": {"gateType": grow, "amounts": [amount], "gate_processes": [process]},
                 "LayoutDataWidget": {"position_offset": [0.6 if index % 2 == 0 else -0.6, 0, 0]}}})
-        for template, side in HAZARDS.get(index, {}).get(lap, []) + EXTRAS.get(index, {}).get(lap, []):
+        for template, side, *more in HAZARDS.get(index, {}).get(lap, []) + EXTRAS.get(index, {}).get(lap, []):
             overrides = {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}
+            for kind, fields in (more[0] if more else {}).items():
+                overrides.setdefault(kind, {}).update(fields)
             if template == "turntable":
                 # Three pick-ups of the slot the next lap asks for again: a miss here can be mended.
                 spin = asked[(lap + 1) % len(asked)]
@@ -1040,6 +1256,8 @@ def course(index, root_path, ride=None):
                 rng.shuffle(three)
                 overrides["DualBodyPartsItemChoiceWidget"] = {"bodyPartType": spin, "bodyPartIDs": three}
             add({"template": template, "overrides": overrides})
+        if OUTFIT_ROWS.get(index) == lap:
+            add(outfit_row(index, target, wrong, rng))
         if ride == "unicorn" and lap == 2:
             unicorn_ride(root_path, add)
         add({"name": f"Gap{lap}"})
@@ -1048,6 +1266,20 @@ def course(index, root_path, ride=None):
     add({"name": "Finish", "template": "finish_line"})
 
     return track_objects(index, root_path, elements)
+
+
+def outfit_row(index, target, wrong, rng):
+    """A row of two complete looks: the pieces of the target's look that it asks for (outfit, skirt,
+    shoes), and the same pieces chosen wrong. Each look is a build record of its own."""
+    right = {field: target[field] for slot, field in OUTFIT_PIECES if field in target}
+    other = {field: wrong(slot) for slot, field in OUTFIT_PIECES if field in target}
+    names = []
+    for k, look in enumerate((right, other)):
+        name = f"looks/run_{index + 1:02d}_look_{k}"
+        write(os.path.join(DATA, name + ".json"), dict({"type": "CharacterStructureBuildData_SO"}, **look))
+        names.append(name)
+    rng.shuffle(names)
+    return {"template": "outfit_row", "overrides": {"DualGatesWidget": {"characterStructureBuildData_SOs": names}}}
 
 
 def unicorn_ride(root_path, add):
@@ -1186,6 +1418,7 @@ def main():
     element_templates()
     write(os.path.join(DATA, "run_start.json"), build({}))
     write(os.path.join(DATA, "run_start_long_hair.json"), build({"hair_id": "mermaid_hair"}))
+    write(os.path.join(DATA, "run_start_unwashed.json"), build({"smell_id": "bad_smell", "bodyhair_id": "full_bodyhair"}))
     for i in range(LEVEL_COUNT):
         if i not in PET_LEVELS and i not in KEY_ITEM_TRACKS:
             course(i, "")

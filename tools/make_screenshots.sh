@@ -56,3 +56,19 @@ keyshot riding 17 --seconds 9 --touch-script docs/screenshots/hold.jsonl
 keyshot unicorn-road 8 --seconds 23 --touch-script docs/screenshots/hold.jsonl
 keyshot dragon 4 --seconds 9.3 --touch-script docs/screenshots/helper.jsonl
 keyshot pet-finish 31 --seconds 24 --touch-script docs/screenshots/keep_right.jsonl
+# The home, from saves of its own (docs/screenshots/home_*.json): a furnished bedroom opened from the
+# start screen, the same with the joystick held mid-walk, and the pet yard with three dressed pets.
+homeshot() {
+    local name="$1" record="$2"
+    shift 2
+    "$save_tool" pack --data-dir "$saves/$name" "docs/screenshots/$record.json" >/dev/null
+    "$sim" --data-dir "$saves/$name" --screenshot "docs/screenshot-$name.png" --size 360x640 "$@"
+}
+homeshot home-room home_furnished --seconds 6 --touch-script docs/screenshots/home_open.jsonl
+homeshot home-walk home_furnished --seconds 5.7 --touch-script docs/screenshots/home_walk.jsonl
+homeshot home-yard home_yard --seconds 7.5 --touch-script docs/screenshots/home_yard.jsonl
+# The cannon seen by its own camera while she waits in the barrel; the story stations: just through the dress-up arch at the gala (her look shining, the crown on), steered
+# round the gates that change her proportions; the little girl's thanks in the park, in the close-up.
+keyshot cannon 16 --seconds 34 --touch-script docs/screenshots/hold.jsonl
+keyshot dress-up 42 --seconds 38 --touch-script docs/screenshots/gala.jsonl
+keyshot little-girl 43 --seconds 40 --touch-script docs/screenshots/hold.jsonl

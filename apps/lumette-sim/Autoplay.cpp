@@ -25,6 +25,7 @@
 #include "game/keyitems/KeyItemCollectableWidget.h"
 #include "game/levels/LevelInstanceManager.h"
 #include "game/levels/LevelManager.h"
+#include "game/minigames/HelpLittleGirlWidget.h"
 #include "game/minigames/MakeUpWidget.h"
 #include "game/mounts/DragonHelperWidget.h"
 #include "game/mounts/MountPartsItemWidget.h"
@@ -467,6 +468,14 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
             continue;
         }
         makeUp.Leave(world);
+        // The little girl's beat holds the run for her thanks: the steering finger comes up to answer.
+        if (HelpLittleGirlWidget::active_station) {
+            if (down) input.EndTouch(kFinger, finger);
+            down = false;
+            screens.Conversation(deaths);
+            world.StepFrames(1);
+            continue;
+        }
         // Controls handed back after a pause (a rewarded video, a revive) forget the finger: lift it and
         // press again, as a player would.
         auto* router = TouchInteractionWidget::instance.get();

@@ -38,7 +38,59 @@ std::vector<InteractionRegionWidget*> OpenSpots(IdleArcadeMetaManager& home) {
     return spots;
 }
 
-// Drags a finger from the lower middle of the screen, steering toward a spot, until she stands on it.
+// A way over the house's floor (its x-z) around the furniture standing now and through the doors: the
+// cells of a grid, breadth first; empty when there is none.
+std::vector<Vec2> PlanWalk(const CharacterMovementWidget& walker, Vec2 from, Vec2 to) {
+    constexpr float kCell = 0.2f;
+    const float clear = CharacterMovementWidget::kBody + 0.05f;
+    Vec2 lo = walker.walk_min, hi = walker.walk_max;
+    int nx = static_cast<int>((hi.x - lo.x) / kCell) + 1, nz = static_cast<int>((hi.y - lo.y) / kCell) + 1;
+    auto centre = [&](int i, int j) { return Vec2(lo.x + i * kCell, lo.y + j * kCell); };
+    auto cell = [&](Vec2 p, int& i, int& j) {
+        i = std::clamp(static_cast<int>(std::lround((p.x - lo.x) / kCell)), 0, nx - 1);
+        j = std::clamp(static_cast<int>(std::lround((p.y - lo.y) / kCell)), 0, nz - 1);
+    };
+    auto blocked = [&](Vec2 p) {
+        for (const home_rules::FloorBox& box : walker.obstacles)
+            if (p.x > box.min.x - clear && p.x < box.max.x + clear && p.y > box.min.y - clear &&
+                p.y < box.max.y + clear)
+                return true;
+        for (float wall : walker.partitions_x)
+            if (std::fabs(p.x - wall) < clear &&
+                !(p.y > walker.door_z.x + clear && p.y < walker.door_z.y - clear))
+                return true;
+        return false;
+    };
+    int si, sj, gi, gj;
+    cell(from, si, sj);
+    cell(to, gi, gj);
+    std::vector<int> came(static_cast<size_t>(nx * nz), -1);
+    std::vector<int> queue{si * nz + sj};
+    came[queue[0]] = queue[0];
+    for (size_t head = 0; head < queue.size() && came[gi * nz + gj] < 0; ++head) {
+        int i = queue[head] / nz, j = queue[head] % nz;
+        for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj) {
+                int a = i + di, b = j + dj;
+                if ((di == 0 && dj == 0) || a < 0 || b < 0 || a >= nx || b >= nz) continue;
+                // A diagonal step is taken only where both straight steps beside it are free too.
+                if (came[a * nz + b] >= 0 || blocked(centre(a, b)) ||
+                    (di && dj && (blocked(centre(i, b)) || blocked(centre(a, j)))))
+                    continue;
+                came[a * nz + b] = i * nz + j;
+                queue.push_back(a * nz + b);
+            }
+    }
+    std::vector<Vec2> path;
+    if (came[gi * nz + gj] < 0) return path;
+    for (int at = gi * nz + gj; at != si * nz + sj; at = came[at]) path.push_back(centre(at / nz, at % nz));
+    std::reverse(path.begin(), path.end());
+    path.push_back(to);
+    return path;
+}
+
+// Drags a finger from the lower middle of the screen, steering along a planned way to the place, until
+// she stands there.
 bool WalkTo(World& world, IdleArcadeMetaManager& home, Vec3 centre, float radius,
             const std::function<bool()>& arrived) {
     InputSystem& input = world.System<InputSystem>();
@@ -46,31 +98,29 @@ bool WalkTo(World& world, IdleArcadeMetaManager& home, Vec3 centre, float radius
     TouchControllerJoystickWidget* stick = home.joystick.get();
     Camera* camera = home.main_camera.get();
     Transform* heroine = home.HeroineTransform();
-    if (!stick || !camera || !heroine) return false;
+    CharacterMovementWidget* walker = home.characterMovementWidget.get();
+    Transform* house = heroine ? heroine->parent() : nullptr;
+    if (!stick || !camera || !heroine || !walker || !house) return false;
+    auto floor = [](Vec3 p) { return Vec2(p.x, p.z); };
+    Vec2 goal = floor(house->InverseTransformPoint(centre));
     Vec2 finger(screen.x * 0.5f, screen.y * 0.35f);
     input.BeginTouch(3, finger);
     world.StepFrames(1);
     bool there = false;
-    CharacterMovementWidget* walker = home.characterMovementWidget.get();
-    Transform* house = heroine->parent();
+    std::vector<Vec2> path;
     for (int frame = 0; frame < 1200 && !there; ++frame) {
-        Vec3 to = centre - heroine->position();
-        to.y = 0;
-        if (glm::length(to) < radius * 0.5f) break;
-        // Another room: through the door of the first wall between them.
-        if (walker && house) {
-            Vec3 at = house->InverseTransformPoint(heroine->position());
-            Vec3 goal = house->InverseTransformPoint(centre);
-            float door = (walker->door_z.x + walker->door_z.y) / 2, side = goal.x > at.x ? 1.0f : -1.0f;
-            for (float wall : walker->partitions_x)
-                if ((at.x < wall) != (goal.x < wall)) {
-                    bool lined_up = std::fabs(at.z - door) < 0.35f;
-                    Vec3 via(wall + side * (lined_up ? 1.0f : -1.0f), at.y, door);
-                    to = house->TransformPoint(via) - heroine->position();
-                    to.y = 0;
-                    break;
-                }
+        Vec2 at = floor(heroine->localPosition);
+        if (glm::length(goal - at) < radius * 0.5f) break;
+        // Planned again now and then: a piece that pops up on the way changes the floor.
+        if (frame % 20 == 0) {
+            path = PlanWalk(*walker, at, goal);
+            if (path.empty()) break;
         }
+        // Toward the first point of the way not yet reached, a little ahead of her.
+        while (path.size() > 1 && glm::length(path.front() - at) < 0.35f) path.erase(path.begin());
+        Vec2 next = path.front();
+        Vec3 to = house->TransformPoint(Vec3(next.x, heroine->localPosition.y, next.y)) - heroine->position();
+        to.y = 0;
         // The camera looks along +z with +x to its right, so the stick reads the floor as it is.
         Vec3 fwd = camera->transform().forward(), right = camera->transform().right();
         fwd.y = right.y = 0;
@@ -78,7 +128,8 @@ bool WalkTo(World& world, IdleArcadeMetaManager& home, Vec3 centre, float radius
         float len = glm::length(dir);
         if (len > 1e-4f) dir /= len;
         // Slow down near the pad so she stops on it.
-        float reach = std::clamp(len, 0.3f, 1.0f) * stick->max_joystick_knob_range_radius;
+        float reach =
+            (path.size() > 1 ? 1.0f : std::clamp(len, 0.3f, 1.0f)) * stick->max_joystick_knob_range_radius;
         Canvas* canvas = stick->canvas.get();
         float scale = canvas ? canvas->ScaleFactor(screen) : 1.0f;
         finger = (stick->first_touch_pos + dir * reach * 1.5f) * scale;
@@ -192,6 +243,9 @@ HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
         }
     }
     visit.visited = true;
+    // Counted from here: a requested piece she had paid into gives its coins back while it is shown.
+    int coins_before = SavedCoins();
+    int spent_before = IdleArcadeMetaManager::CoinsSpent();
     world.StepFrames(5);
     static int visits = 0;
     if (!AnswerHome(world, *home, rng, visit)) {
@@ -199,8 +253,6 @@ HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
         home->CloseIdleArcadeSystem();
         return visit;
     }
-    int coins_before = SavedCoins();
-    int spent_before = IdleArcadeMetaManager::CoinsSpent();
     // Every third visit she earns coins at the video spot first.
     if (visits++ % 3 == 0) visit.granted = TakeVideoCoins(world, *home);
     for (int n = 0; n < kMostPieces && SavedCoins() > 0; ++n) {
@@ -223,6 +275,17 @@ HomeVisit VisitHome(World& world, Random& rng, std::FILE* err) {
             break;
         }
         if (piece && piece->unlocked_version() > version) ++visit.unlocked;
+    }
+    // With pets in the yard she walks over to see them before leaving.
+    if (PetFarmWidget* yard = home->petFarmWidget.get();
+        yard && yard->pets_shown() > 0 && yard->camera_axis) {
+        Vec3 middle = yard->camera_axis->position();
+        if (WalkTo(world, *home, middle, 1.5f, [&] { return home->HeroineWithin(middle, 1.0f); })) {
+            ++visit.yard_visits;
+            world.StepSeconds(1.0f);
+        } else {
+            std::fprintf(err, "autoplay: home: could not walk to the pet yard\n");
+        }
     }
     visit.spent = coins_before + visit.granted - SavedCoins();
     if (visit.spent != IdleArcadeMetaManager::CoinsSpent() - spent_before)

@@ -17,6 +17,7 @@ struct HomeVisit {
     int granted = 0;   // coins paid out by the video coin spot
     int upgrades = 0;  // finer versions taken for a video
     int conversations = 0;
+    int yard_visits = 0;  // walks to the pet yard to see the pets
     std::string problem;
 };
 

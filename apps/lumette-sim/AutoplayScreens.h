@@ -54,6 +54,9 @@ public:
     // The continue screen after a death on the track: a revive video, or no thanks (the level
     // restarts). True when it tapped something.
     bool Continue(FinishReport& r);
+    // Answers a conversation on screen (a story beat on the track, or one of the flow's); false when none
+    // waits for an answer yet.
+    bool Conversation(FinishReport& r);
     bool restartAsked() const { return retryTapped_; }
 
 private:
@@ -69,7 +72,6 @@ private:
     bool LevelComplete(FinishReport& r);
     bool Reveal(FinishReport& r);
     bool ChestRoom(FinishReport& r);
-    bool Conversation(FinishReport& r);
     bool BonusOffer(FinishReport& r);
     bool Failed(FinishReport& r, int attempt);
 

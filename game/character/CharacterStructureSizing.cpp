@@ -203,6 +203,7 @@ void CharacterStructureWidget::GateCollected(const CollectedGate& gate) {
             bool strong = gate.gateProcess == GateProcess::add && !IS_BOT;
             ScaleTorsoByProgress(strong ? 1.0f : 0.0f, 1, 1, true);
             Working().torso_id = strong ? BodyPartID::strong_male_torso : BodyPartID::normal_female_torso;
+            if (!IS_BOT) ReachedLedger::Note("gate_torso");
             break;
         }
         case GateType::skin:
@@ -217,6 +218,7 @@ void CharacterStructureWidget::GateCollected(const CollectedGate& gate) {
         case GateType::WATER:
         case GateType::SHAVER:
             ApplyCharacterEffector(gate.gateType);
+            if (!IS_BOT) ReachedLedger::Note(gate.gateType == GateType::WATER ? "gate_wash" : "gate_shave");
             break;
         default:
             break;

@@ -89,6 +89,7 @@ void CharacterStructureWidget::DressUp(const CharacterStructureBuildData_SO& bui
     SetGloves(build_data.gloves_id);
     SetShoes(build_data.shoes_id);
     SetSmell(build_data.smell_id);
+    SetBodyHair(build_data.bodyhair_id);
     for (auto& m : build_data.bodyModificationDatas)
         ApplyBodyModification(m.gateType, m.gateProcess, m.amount);
     SetEnabled(true);

@@ -145,7 +145,7 @@ void RVInteractionRegionWidget::OnEnable() {
 }
 
 void RVInteractionRegionWidget::OnDisable() {
-    inside_ = false;
+    presence_.inside = false;
     RewardableBaseClass::OnDisable();
 }
 
@@ -160,16 +160,12 @@ void RVInteractionRegionWidget::Initialise() {
 }
 
 void RVInteractionRegionWidget::FixedUpdate() {
-    clock_ += Time::fixedDeltaTime();
-    auto* manager = Manager();
-    bool now_inside = manager && manager->HeroineWithin(Centre(), radius);
-    if (now_inside && !inside_) Enter();
-    if (!now_inside && inside_) Leave();
-    if (inside_) Stay();
+    presence_.Step(
+        Centre(), radius, [this] { Enter(); }, [this] { Leave(); }, [this] { Stay(); });
 }
 
 void RVInteractionRegionWidget::Enter() {
-    inside_ = true;
+    presence_.inside = true;
     if (auto* manager = Manager())
         manager->ShowInfo(RV_IS_AVAILABLE ? fmt("Free coins! Stay for a video: +<sprite=0>{0}", kCoins)
                                           : std::string("No video to watch right now"));
@@ -179,12 +175,12 @@ void RVInteractionRegionWidget::Enter() {
     }
     if (!RV_IS_AVAILABLE || !ALLOW_INTERACTION) return;  // no video to watch: the spot ignores her
     draining_ = true;
-    home_rules::EnterSpot(drain_, clock_);
+    home_rules::EnterSpot(drain_, presence_.clock);
     if (auto* indicator = system_activated_indicator.get()) indicator->SetActive(true);
 }
 
 void RVInteractionRegionWidget::Leave() {
-    inside_ = false;
+    presence_.inside = false;
     if (auto* manager = Manager()) manager->ShowInfo("");
     Initialise();
 }
@@ -192,7 +188,7 @@ void RVInteractionRegionWidget::Leave() {
 void RVInteractionRegionWidget::Stay() {
     if (!draining_ || !ALLOW_INTERACTION) return;
     int unlimited = kCredits;  // no coins are taken here
-    home_rules::DrainStep(drain_, clock_, wait_time_before_interaction_progression_starts,
+    home_rules::DrainStep(drain_, presence_.clock, wait_time_before_interaction_progression_starts,
                           home_rules::TimePerCredit(kCredits), kCredits, accumulated_unlock_credits,
                           unlimited);
     ShowProgress();

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/home/HomeRooms.h"
 #include "game/home/HomeRules.h"
 #include "game/monetisation/RVButtonWidget.h"
 #include "game/monetisation/RewardableBaseClass.h"
@@ -95,7 +96,7 @@ public:
     void UnlockComplete();
     void VideoAdRewardedListener(const AdResponseData& response_data) override;
     void RefreshAdVisuals(bool ad_available) override;
-    bool inside() const { return inside_; }
+    bool inside() const { return presence_.inside; }
     Vec3 Centre() const;
 
 private:
@@ -105,8 +106,7 @@ private:
     void Stay();
     void ShowProgress();
     home_rules::DrainState drain_;
-    double clock_ = 0;
-    bool inside_ = false;
+    SpotPresence presence_;
     bool draining_ = false;
 };
 
@@ -139,6 +139,7 @@ public:
     std::string area_name;  // shown at the top while she is in the yard
     std::vector<Ref<Transform>> placement_points;
     Ref<Transform> camera_axis;
+    Vec2 pet_footprint{0, 0};  // half width and length of the floor a pet stands on; she walks round it
     static constexpr float kDragonLift = 0.56f;  // the small dragon floats above its spot
 
     template <class V>
@@ -146,6 +147,7 @@ public:
         v("area_name", area_name);
         v("placement_points", placement_points);
         v("camera_axis", camera_axis);
+        v("pet_footprint", pet_footprint);
     }
 
     // Places the saved pets once per opening of the scene; pos keeps the yard where it stands.

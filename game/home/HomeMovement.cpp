@@ -74,7 +74,7 @@ void CharacterMovementWidget::FixedUpdate() {
     Vec3 local = t.localPosition + velocity * dt;
     local.x = std::clamp(local.x, walk_min.x, walk_max.x);
     local.z = std::clamp(local.z, walk_min.y, walk_max.y);
-    const float body = 0.3f;  // her half width: she stops at a wall, not inside it
+    const float body = kBody;
     for (float wall : partitions_x) {
         bool crosses = (t.localPosition.x < wall) != (local.x < wall) || std::fabs(local.x - wall) < body;
         bool in_door = local.z > door_z.x + body && local.z < door_z.y - body;
@@ -82,6 +82,10 @@ void CharacterMovementWidget::FixedUpdate() {
             local.x =
                 t.localPosition.x < wall ? std::min(local.x, wall - body) : std::max(local.x, wall + body);
     }
+    Vec2 free = home_rules::BlockedStep(Vec2(t.localPosition.x, t.localPosition.z), Vec2(local.x, local.z),
+                                        body, obstacles);
+    local.x = free.x;
+    local.z = free.y;
     t.localPosition = local;
     if (Transform* axis = rotation_axis.get()) {
         float yaw = axis->localEulerAngles().y;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/character/CharacterStructureWidget.h"
+#include "game/home/HomeRules.h"
 #include "game/runners/TouchRouting.h"
 
 namespace lumette {
@@ -47,6 +48,9 @@ public:
     bool ALLOWED_TO_MOVE = false;
     bool controls_enabled = true;
     Vec3 velocity{0, 0, 0};  // of the last step
+    // The furniture standing in the house now, in the house's x-z (the home keeps it current).
+    std::vector<home_rules::FloorBox> obstacles;
+    static constexpr float kBody = 0.3f;  // her half width: she stops at a wall or a piece, not inside it
 
     void SetUp(Camera* camera);
     void DisableControls(bool disabled) { controls_enabled = !disabled; }

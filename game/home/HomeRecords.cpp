@@ -1,5 +1,7 @@
 #include "game/home/HomeRecords.h"
 
+#include <algorithm>
+
 namespace lumette::home_records {
 
 namespace {
@@ -39,6 +41,14 @@ UnlockableSaveData& RevealObject(MetaRoomSaveData& room, UnlockableID id) {
     UnlockableSaveData entry;
     entry.unlockableID = id;
     return room.unlocked_objects.emplace_back(entry);
+}
+
+bool RequestUnlock(SaveData& save, ItemID item) {
+    UnlockableID piece{};
+    if (!EnumFromName(EnumName(item), piece) || piece == UnlockableID::none) return false;
+    auto& requested = save.requested_objects_to_unlock;
+    if (std::find(requested.begin(), requested.end(), piece) == requested.end()) requested.push_back(piece);
+    return true;
 }
 
 }  // namespace lumette::home_records

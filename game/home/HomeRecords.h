@@ -18,4 +18,9 @@ MetaRoomSaveData& RoomRecord(MetaLevelSaveData& level, RoomID id);
 // pieces without an entry.
 UnlockableSaveData& RevealObject(MetaRoomSaveData& room, UnlockableID id);
 
+// Asks the home to show the piece a home item of the store stands for (the piece of the same name) the
+// next time it opens: appended to requested_objects_to_unlock once (asked again, it is not added twice).
+// False when no piece has that name.
+bool RequestUnlock(SaveData& save, ItemID item);
+
 }  // namespace lumette::home_records

@@ -37,6 +37,7 @@ std::vector<std::string> UnlockableObjectWidget::Problems() const {
     if (unlockableVersions.empty()) out.push_back("unlockableVersions: a piece needs at least one version");
     if (unlock_credits_price < 1 || unlock_credits_price > 100000)
         out.push_back(fmt("unlock_credits_price: {0} is not a price (1..100000)", unlock_credits_price));
+    if (footprint.x < 0 || footprint.y < 0) out.push_back("footprint: half sizes are never negative");
     return out;
 }
 
@@ -49,6 +50,15 @@ UnlockableSaveData* UnlockableObjectWidget::Entry() const {
 int UnlockableObjectWidget::unlocked_version() const {
     UnlockableSaveData* entry = Entry();
     return entry ? entry->unlocked_version : -1;
+}
+
+bool UnlockableObjectWidget::HasNextVersion() const {
+    return unlocked_version() + 1 < static_cast<int>(unlockableVersions.size());
+}
+
+int UnlockableObjectWidget::CreditsPaidIn() const {
+    UnlockableSaveData* entry = Entry();
+    return entry ? home_rules::CreditsPaid(entry->unlock_progress, std::max(unlock_credits_price, 1)) : 0;
 }
 
 void UnlockableObjectWidget::SetUp(RoomWidget& room) {
@@ -86,8 +96,8 @@ void UnlockableObjectWidget::SetVisualState(bool animate) {
     }
     InteractionRegionWidget* spot = interactionRegionWidget.get();
     if (!spot) return;
-    bool can_pay = entry && entry->unlocked_version < entry->allowed_to_unlock_up_to_version &&
-                   entry->unlocked_version + 1 < static_cast<int>(unlockableVersions.size());
+    bool can_pay =
+        entry && entry->unlocked_version < entry->allowed_to_unlock_up_to_version && HasNextVersion();
     spot->gameObject()->SetActive(can_pay);
     if (can_pay) spot->SetUp(*this);
 }
@@ -232,7 +242,7 @@ void InteractionRegionWidget::SetUp(UnlockableObjectWidget& piece) {
     UnlockableSaveData* entry = piece.Entry();
     accumulated_unlock_credits =
         entry ? home_rules::CreditsPaid(entry->unlock_progress, total_required_unlock_credits) : 0;
-    if (inside_) Leave();
+    if (presence_.inside) Leave();
     if (auto* indicator = system_activated_indicator.get()) indicator->SetActive(false);
     UpdateProgress();
 }
@@ -241,28 +251,33 @@ Vec3 InteractionRegionWidget::Centre() const {
     return transform().position();
 }
 
-void InteractionRegionWidget::FixedUpdate() {
-    clock_ += Time::fixedDeltaTime();
+double SpotPresence::StepSeconds() {
+    return Time::fixedDeltaTime();
+}
+
+bool SpotPresence::HeroineOn(Vec3 centre, float radius) {
     auto* manager = Manager();
-    bool now_inside = manager && manager->HeroineWithin(Centre(), radius);
-    if (now_inside && !inside_) Enter();
-    if (!now_inside && inside_) Leave();
-    if (inside_) Stay();
+    return manager && manager->HeroineWithin(centre, radius);
+}
+
+void InteractionRegionWidget::FixedUpdate() {
+    presence_.Step(
+        Centre(), radius, [this] { Enter(); }, [this] { Leave(); }, [this] { Stay(); });
 }
 
 void InteractionRegionWidget::OnDisable() {
-    if (inside_) Leave();
+    if (presence_.inside) Leave();
 }
 
 void InteractionRegionWidget::Enter() {
-    inside_ = true;
-    home_rules::EnterSpot(drain_, clock_);
+    presence_.inside = true;
+    home_rules::EnterSpot(drain_, presence_.clock);
     if (auto* indicator = system_activated_indicator.get()) indicator->SetActive(true);
     if (auto* manager = Manager()) manager->SpotEntered(*this);
 }
 
 void InteractionRegionWidget::Leave() {
-    inside_ = false;
+    presence_.inside = false;
     if (auto* indicator = system_activated_indicator.get()) indicator->SetActive(false);
     // The paid part stays, and goes to the file with the coins it took, in the same record.
     if (auto* manager = Manager()) manager->SpotLeft(*this);
@@ -277,7 +292,7 @@ void InteractionRegionWidget::Stay() {
     int coins = std::max(save->coin_count, 0);
     int before = accumulated_unlock_credits;
     int added =
-        home_rules::DrainStep(drain_, clock_, wait_time_before_interaction_progression_starts,
+        home_rules::DrainStep(drain_, presence_.clock, wait_time_before_interaction_progression_starts,
                               time_required_per_unlock_credit, price, accumulated_unlock_credits, coins);
     if (added == 0 && before == accumulated_unlock_credits) return;
     // The coins and the paid fraction change together, so any save holds both or neither.

@@ -38,6 +38,9 @@ public:
     int unlock_credits_price = 100;
     std::vector<UnlockableVersion> unlockableVersions;
     Ref<InteractionRegionWidget> interactionRegionWidget;
+    // Half width and depth of the floor the shown piece covers, about its position; zero for a piece she
+    // walks over or past (a rug, a wall sticker).
+    Vec2 footprint{0, 0};
 
     template <class V>
     void Fields(V& v) {
@@ -46,6 +49,7 @@ public:
         v("unlock_credits_price", unlock_credits_price);
         v("unlockableVersions", unlockableVersions);
         v("interactionRegionWidget", interactionRegionWidget);
+        v("footprint", footprint);
     }
     std::vector<std::string> Problems() const override;
 
@@ -62,6 +66,10 @@ public:
     UnlockableSaveData* Entry() const;
     bool revealed() const { return Entry() != nullptr; }
     int unlocked_version() const;
+    // True while a version after the shown one is left to unlock.
+    bool HasNextVersion() const;
+    // Coins paid so far toward the next version at the piece's spot.
+    int CreditsPaidIn() const;
     RoomWidget* room() const { return room_.get(); }
 
 private:
@@ -101,6 +109,28 @@ private:
     void GatherAllUnlockables();
 };
 
+// Whether the heroine stands on a spot, and the spot's clock; the purchase spots and the video coin spot
+// step it alike.
+struct SpotPresence {
+    double clock = 0;
+    bool inside = false;  // set by the spot's own enter and leave
+
+    // One physics step: advances the clock, calls enter or leave as she comes or goes, then stay while she
+    // is on the spot (the step she arrives included).
+    template <class Enter, class Leave, class Stay>
+    void Step(Vec3 centre, float radius, Enter&& enter, Leave&& leave, Stay&& stay) {
+        clock += StepSeconds();
+        bool on = HeroineOn(centre, radius);
+        if (on && !inside) enter();
+        if (!on && inside) leave();
+        if (inside) stay();
+    }
+
+private:
+    static double StepSeconds();
+    static bool HeroineOn(Vec3 centre, float radius);
+};
+
 // The purchase spot: a round patch on the floor in front of a piece; its ring fills as the price is paid.
 class InteractionRegionWidget : public Component {
     LUMETTE_COMPONENT(InteractionRegionWidget)
@@ -129,7 +159,7 @@ public:
     void SetUp(UnlockableObjectWidget& piece);
     void FixedUpdate() override;
     void OnDisable() override;
-    bool inside() const { return inside_; }
+    bool inside() const { return presence_.inside; }
     // Where the heroine should stand to pay.
     Vec3 Centre() const;
 
@@ -139,8 +169,7 @@ private:
     void Stay();
     void UpdateProgress();
     home_rules::DrainState drain_;
-    double clock_ = 0;
-    bool inside_ = false;
+    SpotPresence presence_;
 };
 
 }  // namespace lumette

@@ -129,4 +129,27 @@ WalkStep Walk(Vec3 camera_forward, Vec3 camera_right, Vec3 direction, float spee
     return step;
 }
 
+namespace {
+bool Inside(const FloorBox& box, Vec2 p, float body) {
+    return p.x > box.min.x - body && p.x < box.max.x + body && p.y > box.min.y - body &&
+           p.y < box.max.y + body;
+}
+}  // namespace
+
+Vec2 BlockedStep(Vec2 from, Vec2 to, float body, const std::vector<FloorBox>& boxes) {
+    Vec2 at = from;
+    for (int axis = 0; axis < 2; ++axis) {
+        Vec2 next = at;
+        next[axis] = to[axis];
+        for (const FloorBox& box : boxes) {
+            if (Inside(box, from, body) || !Inside(box, next, body)) continue;
+            // Stopped at the face on the side she comes from.
+            next[axis] = at[axis] < next[axis] ? std::min(next[axis], box.min[axis] - body)
+                                               : std::max(next[axis], box.max[axis] + body);
+        }
+        at = next;
+    }
+    return at;
+}
+
 }  // namespace lumette::home_rules

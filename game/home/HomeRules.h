@@ -82,4 +82,17 @@ struct WalkStep {
 // up is the camera's forward flattened onto the ground.
 WalkStep Walk(Vec3 camera_forward, Vec3 camera_right, Vec3 direction, float speed, float deflection);
 
+// ---- furniture in her way
+
+// A piece's floor seen from above, in the house's x-z.
+struct FloorBox {
+    Vec2 min;
+    Vec2 max;
+};
+
+// Where a step from `from` to `to` ends with her body (half width `body`) kept out of the boxes: each axis
+// is moved in turn, x then z, and stopped at a box's face, so she slides along furniture she walks into
+// at a slant. A box she already stands in (a piece that appeared around her) does not hold her.
+Vec2 BlockedStep(Vec2 from, Vec2 to, float body, const std::vector<FloorBox>& boxes);
+
 }  // namespace lumette::home_rules

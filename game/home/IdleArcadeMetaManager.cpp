@@ -93,6 +93,7 @@ void IdleArcadeMetaManager::OpenIdleArcadeSystem(RoomID room_id) {
     if (auto* granted = coins_granted_text.get()) granted->gameObject()->SetActive(false);
     if (auto* game = GamePlayManager::instance.get()) game->start_blocked = true;
     if (auto* farm = petFarmWidget.get()) farm->SetUp(farm->transform().position());
+    RefreshObstacles();
     focus_on_ = false;
     FollowHeroine();
     ReachedLedger::Note("home_opened");
@@ -230,11 +231,23 @@ Routine IdleArcadeMetaManager::ShowRequestedUnlockedObjects() {
             SaveNow();
             continue;
         }
+        if (found->revealed() && !found->HasNextVersion()) {
+            Log::Warning(
+                fmt("Home: the requested {0} is in the home already; nothing to show", EnumName(id)));
+            SaveNow();
+            continue;
+        }
         Ref<UnlockableObjectWidget> piece(found);
         co_await MoveFocusCamRoutine(found->transform().position(), kFocusTravelSeconds);
         if (piece) {
             piece->Reveal();
+            int before = piece->unlocked_version();
+            int paid = piece->CreditsPaidIn();
             piece->UnlockNextAvailableVersion();
+            // A finer version offered for a video waits for her answer before the next request.
+            while (upgradeMetaItemWidget && upgradeMetaItemWidget->shown()) co_await NextFrame();
+            // Coins she had already paid into it at its spot come back: the piece came another way.
+            if (piece && piece->unlocked_version() > before) RefundCoins(paid);
             SaveNow();
             ReachedLedger::Note("home_requested_unlock");
         }
@@ -302,6 +315,15 @@ void IdleArcadeMetaManager::GrantCoins(int amount) {
     }
     ReachedLedger::Note("home_video_coins");
     Log::Info(fmt("Home: {0} coins granted", amount));
+}
+
+void IdleArcadeMetaManager::RefundCoins(int coins) {
+    SaveData* save = Save();
+    if (!save || coins <= 0) return;
+    save->IncrementCoinCount(coins);
+    coins_spent_ -= coins;
+    UpdateMoneyCountDisplay();
+    Log::Info(fmt("Home: {0} coins paid into a piece given another way come back", coins));
 }
 
 Routine IdleArcadeMetaManager::HideGrantRoutine() {
@@ -387,7 +409,30 @@ void IdleArcadeMetaManager::ObjectRevealed(UnlockableObjectWidget&) {
 }
 
 void IdleArcadeMetaManager::ObjectUnlocked(UnlockableObjectWidget&) {
+    RefreshObstacles();
     SaveNow();
+}
+
+void IdleArcadeMetaManager::RefreshObstacles() {
+    CharacterMovementWidget* walker = characterMovementWidget.get();
+    if (!walker) return;
+    walker->obstacles.clear();
+    Transform* house = walker->transform().parent();
+    auto stand = [&](Vec3 at, Vec2 half) {
+        if (half.x <= 0 || half.y <= 0) return;  // walked over
+        if (house) at = house->InverseTransformPoint(at);
+        Vec2 centre(at.x, at.z);
+        walker->obstacles.push_back({centre - half, centre + half});
+    };
+    for (auto& room : rooms)
+        for (auto& piece : room ? room->ALL_UNLOCKABLES : std::vector<Ref<UnlockableObjectWidget>>{})
+            if (piece && piece->gameObject()->activeInHierarchy() && piece->unlocked_version() >= 0)
+                stand(piece->transform().position(), piece->footprint);
+    // The pets in the yard stand on their spots (only the spots that hold one are shown).
+    if (PetFarmWidget* yard = petFarmWidget.get())
+        for (auto& point : yard->placement_points)
+            if (point && point->gameObject()->activeInHierarchy())
+                stand(point->position(), yard->pet_footprint);
 }
 
 void IdleArcadeMetaManager::SpotEntered(InteractionRegionWidget& spot) {
@@ -471,9 +516,13 @@ void IdleArcadeMetaManager::UpdateRoomLabel() {
         if (!nearest || d < best) nearest = room.get(), best = d;
     }
     std::string name = nearest ? nearest->room_name : std::string();
+    bool in_yard = false;
     if (PetFarmWidget* yard = petFarmWidget.get())
-        if (!nearest || glm::length(yard->transform().position() - heroine->position()) < best)
+        if (!nearest || glm::length(yard->transform().position() - heroine->position()) < best) {
             name = yard->area_name;
+            in_yard = true;
+        }
+    if (in_yard && label->text != name) ReachedLedger::Note("home_pet_yard_visited");
     label->text = name;
 }
 

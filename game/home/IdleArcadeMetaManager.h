@@ -114,8 +114,13 @@ public:
     // Opens the video upgrade offer between two versions; false when there is none to show.
     bool OfferUpgrade(UnlockableObjectWidget& piece, int normal, int upgraded);
     void UpdateMoneyCountDisplay();
+    // Tells the walker which pieces stand in the house now: each shown piece's floor.
+    void RefreshObstacles();
     Transform* HeroineTransform() const;
-    // Coins paid into furniture since start-up (the automatic player's ledger reads it).
+    // Gives back coins paid into a piece that came to her another way (less spent into furniture).
+    void RefundCoins(int coins);
+    // Coins paid into furniture since start-up, less those given back (the automatic player's ledger
+    // reads it).
     static int CoinsSpent() { return coins_spent_; }
     // Coins paid out inside the home since start-up.
     static int CoinsGranted() { return coins_granted_; }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/runners/BotControllerWidget.h"
+#include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/ReachedLedger.h"
@@ -79,6 +80,12 @@ void CannonWidget::Trigger(CharacterControllerWidget& runner, bool is_player) {
         Fire();
         return;
     }
+    if (auto* rig = CameraController::instance.get(); rig && cannon_camera) {
+        rig->StartView(transform().TransformPoint(cannon_view_position),
+                       transform().TransformPoint(cannon_view_look_at), cannon_view_blend_seconds);
+        view_on_ = true;
+        ReachedLedger::Note("cannon_camera");
+    }
     character_bridge::Trigger(runner.characterStructureWidget.get(), "in_barrel");
     if (my_animator) my_animator->SetTrigger("start");
     barrel_ = StartRoutine(StickToBarrelRoutine());
@@ -125,12 +132,26 @@ void CannonWidget::Fire() {
         OnDisable();
     }
     if (fire_effect) fire_effect->Play();
+    // The cannon's camera lets go a moment after the shot, so the flight is seen from behind her.
+    if (view_on_) StartRoutine(EndViewRoutine());
     RunFeedback::Effect("sharp_explosion_effect", transform().position());
     token_ = 0;
     CloseSystem();
 }
 
+Routine CannonWidget::EndViewRoutine() {
+    co_await WaitSeconds(kViewEndDelaySeconds);
+    EndView(cannon_view_blend_seconds);
+}
+
+void CannonWidget::EndView(float seconds) {
+    if (!view_on_) return;
+    view_on_ = false;
+    if (auto* rig = CameraController::instance.get()) rig->EndView(seconds);
+}
+
 void CannonWidget::OnDisable() {
+    EndView(0);
     // Gone while she sits inside: she is put back on the track where she is, not left without a movement.
     if (runner_ && runner_->HoldsMovement(token_)) {
         holding_ = false;

@@ -27,6 +27,7 @@ public:
     static constexpr float kWheelGrownScale = 1.495f;
     static constexpr float kWheelGrowSeconds = 0.3f;
     static constexpr float kBarrelTiltDegrees = -37.59f;
+    static constexpr float kViewEndDelaySeconds = 0.1f;
 
     Ref<JumpItemWidget> jumpItemWidget;
     Ref<Transform> rotating_axis;
@@ -39,6 +40,12 @@ public:
     Ref<CollisionSelectionCollectionWidget> collisionSelectionCollectionWidget;
     bool randomize_selection_collection = false;
     std::string fire_text = "Fire!";
+    // The cannon's camera while she waits in the barrel: where it stands and what it looks at, in the
+    // cannon's space; off when content leaves cannon_camera unset.
+    bool cannon_camera = false;
+    Vec3 cannon_view_position{-1.4f, 2.2f, -4.2f};
+    Vec3 cannon_view_look_at{0, 2.4f, 4.5f};
+    float cannon_view_blend_seconds = 0.4f;
 
     template <class V>
     void Fields(V& v) {
@@ -56,6 +63,10 @@ public:
         v("collisionSelectionCollectionWidget", collisionSelectionCollectionWidget);
         v("randomize_selection_collection", randomize_selection_collection);
         v("fire_text", fire_text);
+        v("cannon_camera", cannon_camera);
+        v("cannon_view_position", cannon_view_position);
+        v("cannon_view_look_at", cannon_view_look_at);
+        v("cannon_view_blend_seconds", cannon_view_blend_seconds);
     }
 
     void Start() override;
@@ -68,10 +79,14 @@ public:
     void Fire();
     bool holding() const { return holding_; }
     bool wheelTurning() const { return turning_; }
+    bool viewOn() const { return view_on_; }
 
 private:
     Routine StickToBarrelRoutine();
     Routine GrowBigWheelRoutine();
+    Routine EndViewRoutine();
+    void EndView(float seconds);
+    bool view_on_ = false;
     bool triggered_ = false;
     bool holding_ = false;
     bool turning_ = true;

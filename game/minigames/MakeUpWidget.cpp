@@ -196,17 +196,11 @@ void MakeUpWidget::ActuallyActivateSystem() {
 
     // The close-up: the run camera moves in front of her face, looking back at it.
     if (auto* rig = CameraController::instance.get(); rig && rig->my_camera) {
-        camera_local_position_ = rig->my_camera->localPosition;
-        camera_local_rotation_ = rig->my_camera->localRotation;
         camera_moved_ = true;
         Transform& face = head->face_renderer->transform();
         Transform& her = runner->transform();
-        Vec3 at = face.position() + her.rotation() * lips_focus_offset;
-        Vec3 aim = face.position() - Vec3(0, focus_look_below, 0);
-        Quat look = math::LookRotation(glm::normalize(aim - at));
-        Transform& parent = rig->my_camera->parent() ? *rig->my_camera->parent() : rig->transform();
-        rig->MoveLocalCamera(parent.InverseTransformPoint(at), glm::inverse(parent.rotation()) * look,
-                             focus_blend_seconds);
+        rig->StartView(face.position() + her.rotation() * lips_focus_offset,
+                       face.position() - Vec3(0, focus_look_below, 0), focus_blend_seconds);
     }
     StartRoutine(StartRoutine_());
 }
@@ -450,10 +444,8 @@ void MakeUpWidget::TaskComplete() {
         task_complete_particle_system->gameObject()->SetActive(true);
         task_complete_particle_system->Play();
     }
-    if (auto* rig = CameraController::instance.get(); rig && camera_moved_) {
-        rig->MoveLocalCamera(camera_local_position_, camera_local_rotation_, focus_blend_seconds);
-        camera_moved_ = false;
-    }
+    if (auto* rig = CameraController::instance.get(); rig && camera_moved_) rig->EndView(focus_blend_seconds);
+    camera_moved_ = false;
     if (lipstick_tool) lipstick_tool->gameObject()->SetActive(false);
     if (lipstick_tool && lipstick_tool->visual) lipstick_tool->visual->gameObject()->SetActive(false);
     CloseSystem();
@@ -467,12 +459,7 @@ void MakeUpWidget::CloseSystem() {
     if (auto* panel = MakeUpMiniGameUIWidget::instance.get()) panel->CloseSystem();
     if (auto* dragon = DragonHelperWidget::ACTIVE_INSTANCE.get()) dragon->SetVisualVisibility(true);
     if (detectors_) detectors_->gameObject()->SetActive(false);
-    if (runner_ && runner_->HoldsMovement(token_)) {
-        auto* heroine = dynamic_cast<LumetteCharacterControllerWidget*>(runner_.get());
-        character_bridge::SetMoveBlend(runner_->characterStructureWidget.get(), 1);
-        runner_->HandBackMovement(token_, heroine ? heroine->splineComputer.get() : nullptr,
-                                  heroine ? heroine->pos_percentage : 0, heroine ? heroine->calc_local_x : 0);
-    }
+    HandBackInPlace(runner_.get(), token_);
     token_ = 0;
     if (active_station.get() == this) active_station = nullptr;
     if (system_visual_holder) StartRoutine(LowerVisualRoutine());
@@ -490,15 +477,9 @@ Routine MakeUpWidget::LowerVisualRoutine() {
 void MakeUpWidget::OnDisable() {
     // Gone mid-way: she gets her run back, the controls too, and the camera its place.
     if (detection_enabled_) EnableDetection(false);
-    if (auto* rig = CameraController::instance.get(); rig && camera_moved_) {
-        rig->MoveLocalCamera(camera_local_position_, camera_local_rotation_, 0);
-        camera_moved_ = false;
-    }
-    if (runner_ && runner_->HoldsMovement(token_)) {
-        auto* heroine = dynamic_cast<LumetteCharacterControllerWidget*>(runner_.get());
-        runner_->HandBackMovement(token_, heroine ? heroine->splineComputer.get() : nullptr,
-                                  heroine ? heroine->pos_percentage : 0, heroine ? heroine->calc_local_x : 0);
-    }
+    if (auto* rig = CameraController::instance.get(); rig && camera_moved_) rig->EndView(0);
+    camera_moved_ = false;
+    HandBackInPlace(runner_.get(), token_);
     token_ = 0;
     if (active_station.get() == this) active_station = nullptr;
 }

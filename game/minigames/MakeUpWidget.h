@@ -208,8 +208,6 @@ private:
     std::shared_ptr<Texture2D> base_picture_;
     std::shared_ptr<Texture2D> brush_;
     Color paint_color_ = Color::White();
-    Vec3 camera_local_position_{0};
-    Quat camera_local_rotation_{1, 0, 0, 0};
     bool camera_moved_ = false;
 };
 

@@ -2,8 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "game/runners/BotControllerWidget.h"
+#include "game/runners/CharacterBridge.h"
+#include "game/runners/LumetteCharacterControllerWidget.h"
 
 namespace lumette {
+
+void HandBackInPlace(CharacterControllerWidget* runner, uint64_t token) {
+    if (!runner || !runner->HoldsMovement(token)) return;
+    auto* heroine = dynamic_cast<LumetteCharacterControllerWidget*>(runner);
+    character_bridge::SetMoveBlend(runner->characterStructureWidget.get(), 1);
+    runner->HandBackMovement(token, heroine ? heroine->splineComputer.get() : nullptr,
+                             heroine ? heroine->pos_percentage : 0, heroine ? heroine->calc_local_x : 0);
+}
 
 void MiniGameWidget::Init() {
     if (is_intialized) return;

@@ -10,6 +10,12 @@
 
 namespace lumette {
 
+class CharacterControllerWidget;
+
+// A station that stopped a runner gives her run back where she stands (the heroine on her spline, at her
+// place across it), with her running pose, when the take-over is still hers; a stale token does nothing.
+void HandBackInPlace(CharacterControllerWidget* runner, uint64_t token);
+
 class MiniGameWidget : public Component, public IChoice {
 public:
     Ref<ChoiceMetaDataWidget> choiceMetaDataWidget;

@@ -13,6 +13,7 @@
 #include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/core/GlobalSystemsManager.h"
+#include "game/home/HomeRecords.h"
 #include "game/hub/AssetsManager.h"
 #include "game/keyitems/KeyItemWidget.h"
 #include "game/levels/LevelManager.h"
@@ -411,11 +412,7 @@ void LevelCompleteManager::RevealCallback(const Asset<RewardItem_SO>& reward, Re
             break;
         case ItemCategoryID::meta_item: {
             // The home shows the piece of the same name the next time it opens; carried by the next save.
-            UnlockableID piece{};
-            auto& requested = save->requested_objects_to_unlock;
-            if (EnumFromName(EnumName(item->itemID), piece) &&
-                std::find(requested.begin(), requested.end(), piece) == requested.end())
-                requested.push_back(piece);
+            home_records::RequestUnlock(*save, item->itemID);
             if (save->house_intro_made) {
                 save->request_open_idle_arcade_room_on_start = true;
                 save->requested_room_id = kRoom0;

@@ -54,7 +54,9 @@ void CameraController::LateUpdate() {
     // steering does not sway the camera. Measured across the track, which need not run along z.
     Vec3 t = TARGET->position();
     Vec3 side = X_TARGET->right();
-    transform().SetPosition(t - side * glm::dot(t - X_TARGET->position(), side));
+    Vec3 at = t - side * glm::dot(t - X_TARGET->position(), side);
+    if (held_height_) at.y = *held_height_;
+    transform().SetPosition(at);
     if (auto* runner = LumetteCharacterControllerWidget::instance.get())
         if (runner->pure_point)
             transform().SetRotation(glm::slerp(transform().rotation(), runner->pure_point->rotation(),
@@ -89,6 +91,48 @@ float CameraController::ScreenDistance(const Vec3& a, const Vec3& b) const {
 void CameraController::MoveLocalCamera(const Vec3& local_pos, const Quat& local_rotation, float duration) {
     StopRoutine(moveRoutine_);
     moveRoutine_ = StartRoutine(MoveLocalCameraRoutine(local_pos, local_rotation, duration));
+}
+
+namespace {
+
+// A station's view is a place in the world: the rig may still move under it (she is put into a seat, a
+// barrel), so the camera's place under the rig is worked out anew each frame until the view ends.
+Routine ViewRoutine(CameraController& rig, Vec3 at, Quat look, float duration) {
+    Ref<Transform> camera = rig.my_camera;
+    if (!camera) co_return;
+    Vec3 fromPos = camera->localPosition;
+    Quat fromRot = camera->localRotation;
+    double start = rig.world().time().time;
+    while (camera && rig.inView()) {
+        float t = duration > 0
+                      ? math::Clamp01(static_cast<float>((rig.world().time().time - start) / duration))
+                      : 1.f;
+        Transform& parent = camera->parent() ? *camera->parent() : rig.transform();
+        camera->localPosition = fromPos + (parent.InverseTransformPoint(at) - fromPos) * t;
+        camera->localRotation = glm::slerp(fromRot, glm::inverse(parent.rotation()) * look, t);
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
+
+void CameraController::StartView(const Vec3& at, const Vec3& look_at, float seconds) {
+    if (!my_camera) return;
+    if (!view_) {
+        view_from_position_ = my_camera->localPosition;
+        view_from_rotation_ = my_camera->localRotation;
+        view_ = true;
+    }
+    Vec3 d = look_at - at;
+    Quat look = glm::length(d) > 1e-5f ? math::LookRotation(glm::normalize(d)) : my_camera->rotation();
+    StopRoutine(moveRoutine_);
+    moveRoutine_ = StartRoutine(ViewRoutine(*this, at, look, seconds));
+}
+
+void CameraController::EndView(float seconds) {
+    if (!view_) return;
+    view_ = false;
+    MoveLocalCamera(view_from_position_, view_from_rotation_, seconds);
 }
 
 Routine CameraController::MoveLocalCameraRoutine(Vec3 local_pos, Quat local_rotation, float duration) {

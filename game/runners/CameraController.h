@@ -45,6 +45,16 @@ public:
     Vec3 WorldToScreen(const Vec3& world) const;
     float ScreenDistance(const Vec3& a, const Vec3& b) const;
     void MoveLocalCamera(const Vec3& local_pos, const Quat& local_rotation, float duration);
+    // A station's own view: the camera eases over `seconds` to stand at a world point looking at another
+    // (a close-up, the cannon's view), and EndView eases it back to where it stood before the first view.
+    void StartView(const Vec3& at, const Vec3& look_at, float seconds);
+    void EndView(float seconds);
+    bool inView() const { return view_; }
+    // While a loop carries her round, the camera follows her along the road at the height she went in
+    // at, so the loop is seen whole instead of the view riding up and over with her.
+    void HoldFollowHeight(float y) { held_height_ = y; }
+    void ReleaseFollowHeight() { held_height_.reset(); }
+    bool holdsFollowHeight() const { return held_height_.has_value(); }
     // A growth item asks, every frame, for the camera to stand this far (0 … 1) towards the pull-back
     // view; the camera eases there. Without asking it stays where it is.
     void PullBack(float progress);
@@ -56,6 +66,10 @@ private:
     void EasePullBack(float dt);
     std::optional<float> pullback_target_;
     float pullback_ = 0, pullback_speed_ = 0;
+    bool view_ = false;
+    std::optional<float> held_height_;
+    Vec3 view_from_position_{0};
+    Quat view_from_rotation_{1, 0, 0, 0};
 };
 
 }  // namespace lumette

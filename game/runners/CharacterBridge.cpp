@@ -8,6 +8,7 @@
 #include "game/character/BodyStructureWidget.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/shared/CharacterStructureBuildData_SO.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/GateWidget.h"
 #include "game/track/PartsItemWidget.h"
 
@@ -43,6 +44,12 @@ void ApplyGate(CharacterStructureWidget* c, GateWidget& gate) {
     g.mountID = gate.mountID;
     g.mountPartID = static_cast<int>(gate.mountPartID);
     c->GateCollected(g);
+    // A complete look puts on every piece it names, outfit first (its own skirt, then the look's).
+    if (gate.gateType == GateType::COMPLETE_OUTFIT && gate.characterStructureBuildData_SO) {
+        for (const BodyPartCheckData& piece : OutfitPieces(*gate.characterStructureBuildData_SO))
+            c->BodyPartSelect(piece.bodyPartType, piece.bodyPartID);
+        if (!c->IS_BOT) ReachedLedger::Note("gate_complete_outfit");
+    }
 }
 
 void ApplyPartsItem(CharacterStructureWidget* c, PartsItemWidget& item) {

@@ -5,6 +5,7 @@
 namespace lumette {
 
 class StoreItemButtonWidget;
+class StoreItemMetaData_SO;
 class StoreSaveData;
 
 class IStoreConnection {
@@ -16,6 +17,9 @@ public:
     // The store's save record; null when there is no save record.
     virtual StoreSaveData* GetStoreData() = 0;
     virtual void SaveStoreData() = 0;
+    // A new item has just been bought; called before the purchase is saved, so anything the owner adds to
+    // the record goes to the file with it.
+    virtual void ItemPurchased(const StoreItemMetaData_SO& item) = 0;
     virtual void ItemSelected(StoreItemButtonWidget& button) = 0;
     virtual void StoreCloseRequested() = 0;
     virtual void IndicateNotEnoughMoney() = 0;

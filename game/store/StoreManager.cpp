@@ -4,8 +4,10 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/EventList.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
+#include "game/home/HomeRecords.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/GamePlayManager.h"
 
@@ -100,6 +102,15 @@ StoreSaveData* StoreManager::GetStoreData() {
 
 void StoreManager::SaveStoreData() {
     if (SaveDataManager::saveDataManager) SaveDataManager::saveDataManager->saveGame();
+}
+
+void StoreManager::ItemPurchased(const StoreItemMetaData_SO& item) {
+    SaveData* save = Save();
+    if (!save || item.itemCategoryID != ItemCategoryID::meta_item) return;
+    if (home_records::RequestUnlock(*save, item.itemID))
+        Log::Info(fmt("Store: {0} waits for her in the home", EnumName(item.itemID)));
+    else
+        Log::Warning(fmt("Store: the home holds no piece for {0}; bought, not shown", EnumName(item.itemID)));
 }
 
 void StoreManager::ItemSelected(StoreItemButtonWidget& button) {

@@ -60,6 +60,8 @@ public:
     void IncrementGameCurrencyCount(float amt) override;
     StoreSaveData* GetStoreData() override;
     void SaveStoreData() override;
+    // A home item asks the home for its piece: the next visit shows it being unlocked.
+    void ItemPurchased(const StoreItemMetaData_SO& item) override;
     void ItemSelected(StoreItemButtonWidget& button) override;
     void StoreCloseRequested() override;
     void IndicateNotEnoughMoney() override;

@@ -251,6 +251,7 @@ void StoreUIWidget::PurchaseItem(StoreItemButtonWidget& button) {
     // An item already owned is only selected: a second answer or tap never sells it twice.
     if (!item->purchased) {
         if (StoreSaveData* save = SaveRef()) save->PurchaseItem(*item, true);
+        store_connection->ItemPurchased(*item);
         store_connection->SaveStoreData();
         item->purchased = true;
         NotePurchase(item->itemCategoryID);

@@ -38,6 +38,8 @@ void DualGatesWidget::SetUp() {
             g->bodyPartType = bodyPartType;
             g->bodyPartID = RowPickShifted(bodyPartIDs, i, gates.size()).value_or(BodyPartID::none);
             g->mountPartID = RowPick(mountPartIDs, i).value_or(MountPartID::none);
+            if (i < characterStructureBuildData_SOs.size() && characterStructureBuildData_SOs[i])
+                g->characterStructureBuildData_SO = characterStructureBuildData_SOs[i];
             g->extra_info_standardColor = RowPick(gate_main_sprite_colors, i).value_or(StandardColor::none);
             g->amount = RowPick(amounts, i).value_or(0.f);
             g->gateProcess = RowPick(gate_processes, i).value_or(GateProcess::none);

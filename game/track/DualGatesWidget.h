@@ -19,6 +19,8 @@ public:
     BodyPartType bodyPartType = BodyPartType::head;
     std::vector<BodyPartID> bodyPartIDs;
     std::vector<MountPartID> mountPartIDs;  // MOUNT_PART_SELECT rows: one part per gate
+    // COMPLETE_OUTFIT rows: one look per gate (a gate past the list's end keeps its own).
+    std::vector<Asset<CharacterStructureBuildData_SO>> characterStructureBuildData_SOs;
     std::vector<StandardColor> gate_main_sprite_colors;
     std::vector<float> amounts;
     std::vector<GateProcess> gate_processes;
@@ -36,6 +38,7 @@ public:
         v("bodyPartType", bodyPartType);
         v("bodyPartIDs", bodyPartIDs);
         v("mountPartIDs", mountPartIDs);
+        v("characterStructureBuildData_SOs", characterStructureBuildData_SOs);
         v("gate_main_sprite_colors", gate_main_sprite_colors);
         v("amounts", amounts);
         v("gate_processes", gate_processes);

@@ -16,6 +16,7 @@ std::optional<GateColor> AutoGateColor(GateType type, GateProcess process, bool 
         case GateType::torso_select:
         case GateType::skin:
         case GateType::BODY_PART_SELECT:
+        case GateType::COMPLETE_OUTFIT:
             return buildHasIt ? GateColor::green : GateColor::red;
         case GateType::key_item:
         case GateType::MONEY:
@@ -28,6 +29,22 @@ std::optional<GateColor> AutoGateColor(GateType type, GateProcess process, bool 
         default:
             return GateColor::red;
     }
+}
+
+std::vector<BodyPartCheckData> OutfitPieces(const CharacterStructureBuildData_SO& look) {
+    std::vector<BodyPartCheckData> pieces;
+    for (BodyPartType slot :
+         {BodyPartType::outfit, BodyPartType::skirt, BodyPartType::shoes, BodyPartType::hat,
+          BodyPartType::cape, BodyPartType::gloves, BodyPartType::glasses})
+        if (BodyPartID id = look.GetSlot(slot); id != BodyPartID::none) pieces.emplace_back(slot, id);
+    return pieces;
+}
+
+bool OutfitMatches(const CharacterStructureBuildData_SO& look, const CharacterStructureBuildData_SO& target) {
+    auto pieces = OutfitPieces(look);
+    return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const BodyPartCheckData& p) {
+        return target.IsCorrect(p.bodyPartType, p.bodyPartID);
+    });
 }
 
 Color GateFrameColor(GateColor color) {

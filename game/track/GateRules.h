@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 #include "game/shared/GateTypes.h"
 
 namespace lumette {
+
+class CharacterStructureBuildData_SO;
 
 bool IsGoodGateColor(GateColor color);
 
@@ -19,6 +22,13 @@ std::optional<GateColor> AutoGateColor(GateType type, GateProcess process, bool 
 inline GateColor PetGateColor(bool petLookHasIt) {
     return petLookHasIt ? GateColor::green : GateColor::red;
 }
+
+// The clothes a look names (outfit first, then skirt, shoes, hat, cape, gloves, glasses), as a
+// complete-outfit gate puts them on.
+std::vector<BodyPartCheckData> OutfitPieces(const CharacterStructureBuildData_SO& look);
+// A complete-outfit gate helps when its look names some clothes and every one of them is what the target
+// asks for.
+bool OutfitMatches(const CharacterStructureBuildData_SO& look, const CharacterStructureBuildData_SO& target);
 
 // The frame tint, full opacity.
 Color GateFrameColor(GateColor color);

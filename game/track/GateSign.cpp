@@ -96,6 +96,25 @@ GateSignContent DescribeGateSign(const GateSignFacts& f) {
             // The item it grows, pictured over the points where the atlas has it.
             if (f.partPicture && f.visibility.picture) c.picture = KeyItemPictureName(f.keyItem);
             break;
+        // Gates whose amount means nothing to the player: the words say what they do.
+        case GateType::torso_select:
+            c.title = DisplayName(f.type);
+            c.big = f.process == GateProcess::add ? "Strong" : "Slim";
+            break;
+        case GateType::WATER:
+            c.title = DisplayName(f.type);
+            c.big = "Clean!";
+            break;
+        case GateType::SHAVER:
+            c.title = DisplayName(f.type);
+            c.big = "Smooth!";
+            break;
+        case GateType::COMPLETE_OUTFIT:
+            // The look is named (and pictured) by its outfit, or its first piece.
+            c.title = DisplayName(f.type);
+            c.big = f.partID == BodyPartID::none ? std::string("?") : ShortDisplayName(f.partID, f.partType);
+            if (f.partPicture && f.visibility.picture) c.picture = PartPictureName(f.partID);
+            break;
         default:
             c.title = DisplayName(f.type);
             c.big = f.body_text;
@@ -137,6 +156,11 @@ void GateSign::Refresh() {
     facts.amount = g->amount;
     facts.partType = g->bodyPartType;
     facts.partID = g->bodyPartID;
+    if (g->gateType == GateType::COMPLETE_OUTFIT && g->characterStructureBuildData_SO) {
+        auto pieces = OutfitPieces(*g->characterStructureBuildData_SO);
+        facts.partType = pieces.empty() ? BodyPartType::outfit : pieces.front().bodyPartType;
+        facts.partID = pieces.empty() ? BodyPartID::none : pieces.front().bodyPartID;
+    }
     facts.skin = g->extra_info_standardColor;
     facts.mount = g->mountID;
     facts.title_text = g->title_text;
@@ -145,12 +169,13 @@ void GateSign::Refresh() {
     facts.mountPartID = g->mountPartID;
     // A growth gate grows the level's item unless it names its own.
     facts.keyItem = g->keyItemID != KeyItemID::none ? g->keyItemID : TrackLevel::Get().key_item_override;
-    facts.partPicture = (g->gateType == GateType::BODY_PART_SELECT &&
-                         world().content().PictureExists(PartPictureName(g->bodyPartID))) ||
-                        (g->gateType == GateType::MOUNT_PART_SELECT &&
-                         world().content().PictureExists(MountPartPictureName(g->mountPartID))) ||
-                        (g->gateType == GateType::key_item &&
-                         world().content().PictureExists(KeyItemPictureName(facts.keyItem)));
+    facts.partPicture =
+        ((g->gateType == GateType::BODY_PART_SELECT || g->gateType == GateType::COMPLETE_OUTFIT) &&
+         world().content().PictureExists(PartPictureName(facts.partID))) ||
+        (g->gateType == GateType::MOUNT_PART_SELECT &&
+         world().content().PictureExists(MountPartPictureName(g->mountPartID))) ||
+        (g->gateType == GateType::key_item &&
+         world().content().PictureExists(KeyItemPictureName(facts.keyItem)));
     if (TrackLevel::CanIndicateCollectionStatus() && g->gateType != GateType::MONEY &&
         (g->gateColor == GateColor::green || g->gateColor == GateColor::red))
         facts.verdict = g->gateColor == GateColor::green ? Verdict::good : Verdict::bad;

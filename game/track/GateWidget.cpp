@@ -53,6 +53,10 @@ void GateWidget::UpdateGateVisual(const CharacterStructureBuildData_SO* build) {
             case GateType::BODY_PART_SELECT:
                 has = build->IsCorrect(bodyPartType, bodyPartID);
                 break;
+            case GateType::COMPLETE_OUTFIT:
+                has =
+                    characterStructureBuildData_SO && OutfitMatches(*characterStructureBuildData_SO, *build);
+                break;
             default:
                 break;
         }

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/character/StandardColorData_SO.h"
 #include "game/shared/BodyPartTypes.h"
+#include "game/shared/CharacterStructureBuildData_SO.h"
 #include "game/shared/KeyItemTypes.h"
 #include "game/shared/MountTypes.h"
 #include "game/track/ChoiceMetaDataWidget.h"
@@ -90,6 +91,8 @@ public:
     MountID mountID = MountID::none;
     MountPartID mountPartID = MountPartID::none;
     StandardColor extra_info_standardColor = StandardColor::none;
+    // The look a complete-outfit gate dresses her in (its clothes); no other gate uses it.
+    Asset<CharacterStructureBuildData_SO> characterStructureBuildData_SO;
     float amount = 1;
     bool USE_HIDDEN_AMOUNT = false;
     float HIDDEN_AMOUNT = -1;
@@ -125,6 +128,7 @@ public:
         v("bodyPartID", bodyPartID);
         v("keyItemID", keyItemID);
         v("mountID", mountID);
+        v("characterStructureBuildData_SO", characterStructureBuildData_SO);
         v("mountPartID", mountPartID);
         v("extra_info_standardColor", extra_info_standardColor);
         v("amount", amount);

@@ -10,6 +10,7 @@
 #include "engine/spline/Spline.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/BotControllerWidget.h"
+#include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
 #include "game/runners/LumetteCharacterControllerWidget.h"
 #include "game/shared/ReachedLedger.h"
@@ -262,6 +263,17 @@ Routine JumpItemWidget::SpiralRunRoutine(Ref<CharacterControllerWidget> runner) 
     float speed = runner->RunSpeed();
     co_await EnterSpiralRoutine(*runner, speed);
     if (!runner || !runner->HoldsMovement(token)) co_return;
+    // The loop's camera keeps the height she went in at until the loop ends, however it ends.
+    struct LoopCamera {
+        Ref<CameraController> rig;
+        ~LoopCamera() {
+            if (rig) rig->ReleaseFollowHeight();
+        }
+    } loopCamera{CameraController::instance};
+    if (loopCamera.rig) {
+        loopCamera.rig->HoldFollowHeight(loopCamera.rig->transform().position().y);
+        ReachedLedger::Note("jump_loop_camera");
+    }
     // The loop is worked out in the item's own space, so it stands along the road however the road turns.
     Transform& item = transform();
     Quat frame = item.rotation();

@@ -24,7 +24,10 @@ SLOT_FIELDS = {"hat": "hat_id", "hair": "hair_id", "head": "head_id", "torso": "
                "cape": "cape_id", "gloves": "gloves_id", "shoes": "shoes_id", "glasses": "glasses",
                "helmet": "helmet_id", "tail": "tail_id", "smell": "smell_id", "coverup": "coverup_id",
                "body_hair": "bodyhair_id"}
-SIZE_GATES = {"neck", "legs", "hands", "height", "weight", "chest", "head_size", "hips", "arms", "feet"}
+SIZE_GATES = {"neck", "legs", "hands", "height", "weight", "chest", "head_size", "hips", "arms", "feet", "head",
+              "ears"}
+# Gates that take something off her, whatever the target: a wash (smell and cover-up) and a shave.
+CLEANING_GATES = {"WATER": ("smell_id", "coverup_id"), "SHAVER": ("bodyhair_id",)}
 NATURAL_SKINS = {"none", "light_brown"}
 RUNNER_LIMIT = 1.2      # how far she can steer from the road's middle
 RUNNER_HALF_WIDTH = 0.25
@@ -109,6 +112,15 @@ def rows_of(track, templates):
                     effect = ("pet_skin", colours[i]) if i < len(colours) else ("nothing", None)
                 elif kind in SIZE_GATES:
                     effect = ("size", kind)
+                elif kind == "torso_select":
+                    processes = gates.get("gate_processes", [])
+                    strong = i < len(processes) and processes[i] == "add"
+                    effect = ("part", ("torso", "strong_male_torso" if strong else "normal_female_torso"))
+                elif kind in CLEANING_GATES:
+                    effect = ("clean", CLEANING_GATES[kind])
+                elif kind == "COMPLETE_OUTFIT":
+                    looks = gates.get("characterStructureBuildData_SOs", [])
+                    effect = ("look", outfit_pieces(templates, looks[i])) if i < len(looks) else ("nothing", None)
                 else:
                     effect = ("nothing", None)  # money and other gates leave the look alone
                 options.append(effect)
@@ -133,10 +145,24 @@ def rows_of(track, templates):
         if component(template, "ScissorsWidget"):
             options.append(("part", ("hair", "none")))
             spans.append((offset, OPTION_HALF_WIDTH["item"]))
+        # The dress-up arch spans the road: she is crowned there unless she wears a hat already.
+        if component(template, "DressUpWidget"):
+            rows.append((name, [("dress_up", None)], False))
+            continue
         if not options or all(o[0] == "nothing" for o in options):
             continue
         rows.append((name, options, has_free_lane(spans)))
     return rows
+
+
+OUTFIT_SLOTS = ["outfit", "skirt", "shoes", "hat", "cape", "gloves", "glasses"]
+
+
+def outfit_pieces(templates, look_name):
+    """The clothes a complete-outfit gate's look puts on, outfit first."""
+    look = load(templates.content, "data", look_name + ".json")
+    return [(slot, look[SLOT_FIELDS[slot]]) for slot in OUTFIT_SLOTS
+            if look.get(SLOT_FIELDS[slot], "none") != "none"]
 
 
 def pet_part(templates, part):
@@ -206,6 +232,14 @@ def apply(build, effect, templates):
         build["pet:" + point] = part
     elif kind == "pet_skin":
         build["pet_skin"] = value
+    elif kind == "look":
+        for piece in value:
+            build = apply(build, ("part", piece), templates)
+    elif kind == "clean":
+        for field in value:
+            build[field] = "none"
+    elif kind == "dress_up" and build.get("hat_id", "none") == "none":
+        build["hat_id"] = "golden_hat"
     return build
 
 

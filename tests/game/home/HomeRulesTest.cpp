@@ -166,5 +166,33 @@ TEST(HomeJoystick, WalkIsRelativeToTheCameraAndProportionalToTheDeflection) {
     EXPECT_FALSE(Walk(fwd, right, SteeringDirection({0, 1}), 6, 0).moving);
 }
 
+// A bed covering x 0..2, z 0..1 and a lamp beside it at x 3..4; her half width 0.25.
+TEST(HomeFurniture, SheStopsAtAPieceSlidesAlongItAndLeavesOneThatAppearedAroundHer) {
+    const std::vector<FloorBox> room = {{{0, 0}, {2, 1}}, {{3, 0}, {4, 1}}};
+    struct Case {
+        const char* name;
+        Vec2 from, to, end;
+    };
+    const Case cases[] = {
+        {"clear of everything", {-1, -1}, {-0.9f, -0.9f}, {-0.9f, -0.9f}},
+        {"straight into the bed's front: stops at it", {1, -0.3f}, {1, -0.2f}, {1, -0.25f}},
+        {"into its side", {-0.3f, 0.5f}, {-0.2f, 0.5f}, {-0.25f, 0.5f}},
+        {"at a slant into its front: slides along", {1, -0.3f}, {1.1f, -0.2f}, {1.1f, -0.25f}},
+        {"at a slant into its corner: slides past the corner",
+         {-0.3f, -0.3f},
+         {-0.2f, -0.2f},
+         {-0.2f, -0.25f}},
+        {"between bed and lamp, both held", {2.5f, 0.5f}, {2.6f, 0.6f}, {2.6f, 0.6f}},
+        {"into the lamp from the gap", {2.7f, 0.5f}, {2.8f, 0.5f}, {2.75f, 0.5f}},
+        {"standing in the bed (it appeared there): walks out", {1, 0.5f}, {1, 0.4f}, {1, 0.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vec2 end = BlockedStep(c.from, c.to, 0.25f, room);
+        EXPECT_NEAR(end.x, c.end.x, 1e-5);
+        EXPECT_NEAR(end.y, c.end.y, 1e-5);
+    }
+}
+
 }  // namespace
 }  // namespace lumette

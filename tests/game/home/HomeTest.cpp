@@ -5,6 +5,7 @@
 #include "game/home/HomeRecords.h"
 #include "game/home/IdleArcadeMetaManager.h"
 #include "game/monetisation/AdsManager.h"
+#include "game/mounts/MountWidget.h"
 #include "game/persistence/SaveDataManager.h"
 #include "support/TestWorld.h"
 
@@ -219,6 +220,25 @@ TEST_F(HomeWorld, TheJoystickWalksHerOneFingerAtATimeAndStopsWhenSwitchedOff) {
     EXPECT_NEAR(walker->transform().position().z, z, 1e-4);
 }
 
+// The bed covers z 4..6 once bought; before that only its spot is there and she walks over its place.
+TEST_F(HomeWorld, ABoughtPieceStopsHerWalkAndAnUnboughtOneDoesNot) {
+    bed->footprint = Vec2(1, 1);
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    auto walk_up = [&](float seconds) {
+        walker->transform().SetPosition(Vec3(0, 0, 2.5f));
+        TouchDown(300, 300, 0);
+        TouchMove(300, 400, 0);
+        Advance(seconds);
+        TouchUp(0);
+        return walker->transform().position().z;
+    };
+    EXPECT_GT(walk_up(0.6f), 5.0f);
+    StandOn(bed);
+    Advance(3.7f);
+    ASSERT_EQ(bed->unlocked_version(), 0);
+    EXPECT_NEAR(walk_up(0.6f), 4.0f - CharacterMovementWidget::kBody, 1e-3);
+}
+
 TEST_F(HomeWorld, ClosingShowsTheLevelAgainAndLetsTheRunStart) {
     GameObject* level_thing = Make("Track");
     home->things_to_hide_when_opened = {level_thing};
@@ -286,12 +306,74 @@ TEST_F(HomeWorld, TheIntroductionPlaysFirstThenTheRequestedUnlocksOneAfterTheOth
     EXPECT_FALSE(home->busy());
 }
 
+// A piece bought elsewhere while she was paying for it at its spot gives back what she had paid; one she
+// already has in the home is not shown again.
+TEST_F(HomeWorld, ARequestedPieceGivesBackItsPaidCoinsAndAnOwnedOneIsSkipped) {
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    StandOn(bed);
+    Advance(3.7f);
+    ASSERT_EQ(bed->unlocked_version(), 0);
+    StandOn(lamp);
+    Advance(0.5f + 1.5f);
+    WalkAway();
+    Step(2);
+    int paid = lamp->CreditsPaidIn();
+    ASSERT_GT(paid, 20);
+    EXPECT_EQ(Save().coin_count, 490 - paid);
+    int spent = IdleArcadeMetaManager::CoinsSpent();
+    home->CloseIdleArcadeSystem();
+    Save().requested_objects_to_unlock = {UnlockableID::bed, UnlockableID::lamp_side_table};
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_TRUE(log.ContainsPart("the requested bed is in the home already"));
+    Advance(1.1f);  // straight to the lamp: no travel to the bed
+    EXPECT_EQ(lamp->unlocked_version(), 0);
+    EXPECT_EQ(Save().coin_count, 490);
+    EXPECT_EQ(IdleArcadeMetaManager::CoinsSpent(), spent - paid);
+    Advance(2.5f);
+    EXPECT_FALSE(home->busy());
+    EXPECT_EQ(Save().coin_count, 490);
+}
+
 TEST_F(HomeWorld, AScenarioThatCannotBePlayedIsDroppedAndSheKeepsTheControls) {
     Save().requested_meta_scenarios = {MetaScenario::intro_pet};
     home->OpenIdleArcadeSystem(RoomID::room_0);
     EXPECT_FALSE(home->busy());
     EXPECT_TRUE(Save().requested_meta_scenarios.empty());
     EXPECT_TRUE(walker->controls_enabled);
+}
+
+// The yard builds each saved look from the mount's own template, one look a spot: two alpacas in their own
+// colours and hat, a giraffe, and a fourth look that finds no spot left. Once per scene: opening again
+// adds no pet.
+TEST_F(HomeWorld, ThePetYardShowsEverySavedLookOnItsOwnSpot) {
+    GameObject* yard_object = Make("Yard", house);
+    auto* yard = yard_object->AddComponent<PetFarmWidget>();
+    for (int i = 0; i < 3; ++i) yard->placement_points.emplace_back(&Make("Spot", yard_object)->transform());
+    home->petFarmWidget = yard;
+    Save().AddMountData(MountData(MountID::alpaca, {MountPartID::alpaca_cowboi_hat}, StandardColor::green),
+                        true);
+    Save().AddMountData(MountData(MountID::alpaca, {}, StandardColor::yellow), false);
+    Save().AddMountData(MountData(MountID::giraffe, {}, StandardColor::none), false);
+    Save().AddMountData(MountData(MountID::giraffe, {}, StandardColor::green), false);
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    home->CloseIdleArcadeSystem();
+    home->OpenIdleArcadeSystem(RoomID::room_0);
+    EXPECT_EQ(yard->pets_shown(), 3);
+    std::vector<MountData> shown;
+    for (auto& point : yard->placement_points) {
+        ASSERT_EQ(point->gameObject()->children().size(), 1u);
+        auto* pet = point->gameObject()->children()[0]->GetComponent<MountWidget>();
+        ASSERT_NE(pet, nullptr);
+        EXPECT_TRUE(pet->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(pet->rider_point && pet->rider_point->gameObject()->activeSelf()) << "no seat for her";
+        EXPECT_EQ(pet->transform().localPosition, Vec3(0));
+        shown.push_back(pet->applied_mount_data);
+    }
+    EXPECT_EQ(shown[0].standardColor, StandardColor::green);
+    EXPECT_EQ(shown[0].mountPartIDs, std::vector<MountPartID>{MountPartID::alpaca_cowboi_hat});
+    EXPECT_EQ(shown[1].standardColor, StandardColor::yellow);
+    EXPECT_EQ(shown[2].mountID, MountID::giraffe);
+    EXPECT_TRUE(log.ContainsPart("every spot holds a pet"));
 }
 
 class HomeUpgrade : public HomeWorld {

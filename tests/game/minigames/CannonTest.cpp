@@ -4,6 +4,7 @@
 
 #include "engine/spline/Spline.h"
 #include "game/minigames/CannonWidget.h"
+#include "game/runners/CameraController.h"
 #include "game/track/FireUIWidget.h"
 #include "game/track/TrackFixture.h"
 
@@ -106,6 +107,43 @@ TEST_F(CannonTest, FiringThroughTheWheelAppliesOneGateAndHandsHerBackOnLanding) 
     EXPECT_NEAR(runner->distanceTravelled(), kStart + 12, 0.4f);
     cannon->RunnerEntered("Player");  // used: no second take-over
     EXPECT_FALSE(runner->movementTakenOver());
+}
+
+TEST_F(CannonTest, TheCannonsCameraWatchesTheWheelWhileSheWaitsAndLetsGoJustAfterTheShot) {
+    GameObject* rigGo = Make("Rig");
+    auto* rig = rigGo->AddComponent<CameraController>();
+    rig->my_camera = &Make("Camera", rigGo)->transform();
+    rig->my_camera->localPosition = Vec3(0, 3.2f, -5.5f);
+    CannonWidget* cannon = Course(false);
+    cannon->cannon_camera = true;
+    const Vec3 behind = rig->my_camera->localPosition;
+    cannon->RunnerEntered("Player");
+    EXPECT_TRUE(cannon->viewOn() && rig->inView());
+    Advance(0.6f);
+    EXPECT_NEAR(glm::length(rig->my_camera->position() -
+                            cannon->transform().TransformPoint(cannon->cannon_view_position)),
+                0, 1e-3)
+        << "the camera stands where the cannon's view is";
+    panel->FireClicked();
+    EXPECT_TRUE(rig->inView()) << "the shot is seen from the cannon";
+    Advance(0.15f);
+    EXPECT_FALSE(rig->inView());
+    Advance(0.6f);
+    EXPECT_NEAR(glm::length(rig->my_camera->localPosition - behind), 0, 1e-4) << "back behind her";
+}
+
+TEST_F(CannonTest, ACannonGoneWhileSheWaitsGivesBackTheCameraAndHerRun) {
+    GameObject* rigGo = Make("Rig");
+    auto* rig = rigGo->AddComponent<CameraController>();
+    rig->my_camera = &Make("Camera", rigGo)->transform();
+    CannonWidget* cannon = Course(false);
+    cannon->cannon_camera = true;
+    cannon->RunnerEntered("Player");
+    ASSERT_TRUE(rig->inView());
+    cannon->gameObject()->SetActive(false);
+    EXPECT_FALSE(rig->inView());
+    EXPECT_FALSE(runner->movementTakenOver());
+    EXPECT_TRUE(runner->HasMovementRoutine());
 }
 
 TEST_F(CannonTest, TheBotWaitsAtItsCopyUntilHerCannonHasFired) {

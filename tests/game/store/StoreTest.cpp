@@ -156,6 +156,23 @@ TEST_F(StoreTest, AnItemIsSoldOnceAndASecondOneJoinsItsCategory) {
     EXPECT_EQ(Stored().storeSaveData.GetActiveItemID(ItemCategoryID::him), ItemID::prince_charming_boyfriend);
 }
 
+// A home item asks the home for its piece in the same save as the purchase; nothing else does, and a
+// refused purchase asks for nothing.
+TEST_F(StoreTest, AHomeItemBoughtAsksTheHomeForItsPieceInTheSameSave) {
+    saves->save_data.coin_count = 500;
+    screen().ItemButtonClicked(Button(ItemID::lava_lamp));  // 600: too dear
+    EXPECT_TRUE(saves->save_data.requested_objects_to_unlock.empty());
+    saves->save_data.coin_count = 1200;
+    screen().ItemButtonClicked(Button(ItemID::prince_charming_boyfriend));
+    screen().ItemButtonClicked(Button(ItemID::lava_lamp));
+    screen().ItemButtonClicked(Button(ItemID::magic_mirror));
+    screen().ItemButtonClicked(Button(ItemID::magic_mirror));  // owned: only selected
+    SaveData stored = Stored();
+    EXPECT_EQ(stored.coin_count, 100);
+    EXPECT_EQ(stored.requested_objects_to_unlock,
+              (std::vector<UnlockableID>{UnlockableID::lava_lamp, UnlockableID::magic_mirror}));
+}
+
 TEST_F(StoreTest, ButtonsDrawOwnershipPriceAndVideoAvailability) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/spline/Spline.h"
+#include "game/runners/CameraController.h"
 #include "game/shared/ReachedLedger.h"
 #include "game/track/JumpItemWidget.h"
 #include "game/track/TrackFixture.h"
@@ -110,6 +111,33 @@ TEST_F(JumpTest, AnInterruptedFlightGivesTheMovementBackExactlyOnce) {
         EXPECT_EQ(runner->HasMovementRoutine(), c.expect_routine);
         EXPECT_EQ(runner->ACTIVE_MOVEMENT_ROUTINE.id, routine);
         EXPECT_NEAR(runner->characterStructureWidget->upright_rotation.x, 0, 1e-6);  // the slide is undone
+    }
+}
+
+TEST_F(JumpTest, TheLoopHoldsTheCameraAtItsEntryHeightUntilItEndsHoweverItEnds) {
+    for (bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted ? "the finish stops her in the loop" : "the loop runs to its end");
+        TearDown();
+        SetUp();
+        GameObject* rigGo = Make("Rig");
+        auto* rig = rigGo->AddComponent<CameraController>();
+        rig->my_camera = &Make("Camera", rigGo)->transform();
+        JumpItemWidget* loop = Course(JumpType::spiral_run, 6);
+        loop->target_ref_point = &Make("Ref", loop->gameObject())->transform();
+        loop->target_ref_point->localPosition = Vec3(0, 2, 0);  // she is carried up round the loop
+        loop->RunnerEntered("Player");
+        for (int i = 0; i < 60 * 5 && !rig->holdsFollowHeight(); ++i) Step();  // she runs to the loop first
+        ASSERT_TRUE(rig->holdsFollowHeight());
+        Advance(0.3f);
+        EXPECT_GT(runner->transform().position().y, 1.5f);
+        EXPECT_LT(rig->transform().position().y, 0.5f) << "the camera stays down at the road";
+        if (interrupted)
+            runner->StopActiveMovementRoutine();
+        else
+            Advance(3);
+        Advance(0.1f);
+        EXPECT_FALSE(rig->holdsFollowHeight());
+        EXPECT_EQ(runner->HasMovementRoutine(), !interrupted);
     }
 }
 

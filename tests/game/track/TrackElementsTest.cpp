@@ -308,6 +308,46 @@ TEST_F(GateTest, RowsWithShortListsOrSpareColoursStayInRange) {
 
 using PickUpTest = TrackTest;
 
+TEST_F(GateTest, ACompleteOutfitGatePutsOnItsWholeLookAndIsGreenOnlyWhenTheTargetWearsAllOfIt) {
+    target->outfit = BodyPartID::elsa_outfit;
+    target->skirt_id = BodyPartID::elsa_skirt;
+    target->shoes_id = BodyPartID::jessie_shoe;
+    auto look = [](BodyPartID outfit, BodyPartID skirt, BodyPartID shoes) {
+        auto b = std::make_shared<CharacterStructureBuildData_SO>();
+        b->outfit = outfit;
+        b->skirt_id = skirt;
+        b->shoes_id = shoes;
+        return b;
+    };
+    auto right = look(BodyPartID::elsa_outfit, BodyPartID::elsa_skirt, BodyPartID::jessie_shoe);
+    auto halfRight = look(BodyPartID::elsa_outfit, BodyPartID::angel_skirt, BodyPartID::jessie_shoe);
+    Heroine();
+    Managers();
+    MakeLayout();
+    GameObject* row = Plain("Looks");
+    auto* dual = row->AddComponent<DualGatesWidget>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* g = Make("Gate" + std::to_string(i), row);
+        g->transform().localPosition = Vec3(-0.8f + 0.8f * i, 0, 0);
+        dual->gates.emplace_back(g->AddComponent<GateWidget>());
+    }
+    dual->gateType = GateType::COMPLETE_OUTFIT;
+    dual->characterStructureBuildData_SOs = {right, halfRight};  // the third gate has no look
+    dual->SetUp();
+    Begin();
+    EXPECT_EQ(dual->gates[0]->gateColor, GateColor::green);
+    EXPECT_EQ(dual->gates[1]->gateColor, GateColor::red) << "one wrong piece spoils the look";
+    EXPECT_EQ(dual->gates[2]->gateColor, GateColor::red) << "a look of nothing helps nobody";
+    dual->gates[2]->RunnerEntered("Player");
+    auto worn = character_bridge::WorkingBuild(runner->characterStructureWidget.get());
+    EXPECT_EQ(worn->outfit, BodyPartID::none) << "no look, nothing put on";
+    dual->gates[0]->RunnerEntered("Player");
+    EXPECT_EQ(worn->outfit, BodyPartID::elsa_outfit);
+    EXPECT_EQ(worn->skirt_id, BodyPartID::elsa_skirt);
+    EXPECT_EQ(worn->shoes_id, BodyPartID::jessie_shoe);
+    EXPECT_EQ(worn->hair_id, starting->hair_id) << "what the look does not name stays";
+}
+
 TEST_F(PickUpTest, CoinPaysOnceAndPartsItemIsTakenOnce) {
     facts.multiplayer = false;
     Heroine();
