@@ -187,12 +187,15 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aExtra;
+layout(location = 4) in vec4 aClip;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vExtra;
+flat out vec4 vClip;
 void main() {
     vUv = aUv;
+    vClip = aClip;
     vColor = aColor;
     vExtra = aExtra;
     vec2 ndc = vec2(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0);
@@ -200,20 +203,26 @@ void main() {
 }
 )";
 
-// aExtra: x = mode (0 sprite sheet, 1 text, 2 flat, 3 picture, 4 picture with its alpha), y = text softness,
-// z = text outline width, w = depth (normalized device z; -1 for the screen's UI).
+// aExtra: x = mode (0 sprite sheet, 1 text, 2 flat, 3 picture, 4 picture with its alpha, 5 icon atlas),
+// y = text softness, z = text outline width, w = depth (normalized device z; -1 for the screen's UI).
+// aClip: the window pixels kept (x0, y0, x1, y1 from the lower left); a pixel outside is cut.
 const char* const kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vExtra;
+flat in vec4 vClip;
 uniform sampler2D uSprites;
 uniform sampler2D uFont;
 uniform sampler2D uPicture;
+uniform sampler2D uIcons;
 uniform vec3 uOutlineColor;
 out vec4 outColor;
 void main() {
-    if (vExtra.x > 3.5) {
+    if (any(lessThan(gl_FragCoord.xy, vClip.xy)) || any(greaterThan(gl_FragCoord.xy, vClip.zw))) discard;
+    if (vExtra.x > 4.5) {
+        outColor = texture(uIcons, vUv) * vColor;
+    } else if (vExtra.x > 3.5) {
         outColor = texture(uPicture, vUv) * vColor;
     } else if (vExtra.x > 2.5) {
         outColor = vec4(texture(uPicture, vUv).rgb, 1.0) * vColor;

@@ -33,6 +33,8 @@ bool UiBatch::Init(const FontAtlas& font) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, extra)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
     glBindVertexArray(0);
     return CheckGl("UiBatch::Init");
 }
@@ -57,11 +59,14 @@ void UiBatch::Begin(int framebufferWidth, int framebufferHeight) {
     program_.Set("uSprites", 0);
     program_.Set("uFont", 1);
     program_.Set("uPicture", 2);
+    program_.Set("uIcons", 3);
     program_.Set("uOutlineColor", Vec3(0.22f, 0.12f, 0.32f));
     sprites_.Bind(0);
     fontTexture_.Bind(1);
     sprites_.Bind(2);
+    (icons_ ? *icons_ : sprites_).Bind(3);
     picture_ = nullptr;
+    ApplyClip();
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -75,7 +80,6 @@ void UiBatch::End() {
 }
 
 void UiBatch::PushClip(const UiRect& rect) {
-    Flush();
     UiRect r = rect;
     if (!clips_.empty()) {
         const UiRect& o = clips_.back();
@@ -88,21 +92,27 @@ void UiBatch::PushClip(const UiRect& rect) {
 }
 
 void UiBatch::PopClip() {
-    Flush();
     if (!clips_.empty()) clips_.pop_back();
     ApplyClip();
 }
 
 void UiBatch::ApplyClip() {
     if (clips_.empty()) {
-        glDisable(GL_SCISSOR_TEST);
+        clip_ = Vec4(-1e9f, -1e9f, 1e9f, 1e9f);
         return;
     }
+    // The whole pixels a scissor box of this rectangle would keep, counted from the bottom as GL does;
+    // a pixel is kept when its centre lies inside.
     const UiRect& r = clips_.back();
-    glEnable(GL_SCISSOR_TEST);
-    // GL's scissor counts rows from the bottom.
-    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(static_cast<float>(height_) - r.y - r.h),
-              static_cast<GLsizei>(r.w + 0.5f), static_cast<GLsizei>(r.h + 0.5f));
+    const float x0 = static_cast<float>(static_cast<int>(r.x));
+    const float y0 = static_cast<float>(static_cast<int>(static_cast<float>(height_) - r.y - r.h));
+    const float w = static_cast<float>(static_cast<int>(r.w + 0.5f)),
+                h = static_cast<float>(static_cast<int>(r.h + 0.5f));
+    clip_ = Vec4(x0, y0, x0 + w, y0 + h);
+}
+
+UiBatch::Vertex UiBatch::At(Vec2 position, Vec2 uv, const Vec4& color, const Vec4& extra) const {
+    return Vertex{position, uv, color, Vec4(extra.x, extra.y, extra.z, DepthAt(position)), clip_};
 }
 
 float UiBatch::DepthAt(Vec2 p) const {
@@ -112,12 +122,11 @@ float UiBatch::DepthAt(Vec2 p) const {
 void UiBatch::Quad(const UiRect& r, Vec2 uv0, Vec2 uv1, const Color& c, const Vec4& extra) {
     if (c.a <= 0.0f || r.w <= 0 || r.h <= 0) return;
     Vec4 color(c.r, c.g, c.b, c.a);
-    auto at = [&](Vec2 p) { return Vec4(extra.x, extra.y, extra.z, DepthAt(p)); };
     const Vec2 p0(r.x, r.y), p1(r.x + r.w, r.y), p2(r.x + r.w, r.y + r.h), p3(r.x, r.y + r.h);
-    Vertex a{p0, uv0, color, at(p0)};
-    Vertex b{p1, {uv1.x, uv0.y}, color, at(p1)};
-    Vertex cc{p2, uv1, color, at(p2)};
-    Vertex d{p3, {uv0.x, uv1.y}, color, at(p3)};
+    Vertex a = At(p0, uv0, color, extra);
+    Vertex b = At(p1, {uv1.x, uv0.y}, color, extra);
+    Vertex cc = At(p2, uv1, color, extra);
+    Vertex d = At(p3, {uv0.x, uv1.y}, color, extra);
     vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
 }
 
@@ -145,6 +154,11 @@ void UiBatch::Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Ve
                       bool keepAlpha) {
     UseTexture(&texture);
     Quad(rect, uv0, uv1, tint, Vec4(keepAlpha ? 4 : 3, 0, 0, 0));
+}
+
+void UiBatch::Icon(const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint) {
+    if (!icons_) return;
+    Quad(rect, uv0, uv1, tint, Vec4(5, 0, 0, 0));
 }
 
 void UiBatch::SpriteRadial(int index, const UiRect& rect, const Color& tint, float fill, float startTurns,
@@ -182,10 +196,9 @@ void UiBatch::SpriteRadial(int index, const UiRect& rect, const Color& tint, flo
     Vec2 prev = rim(startTurns);
     for (int i = 1; i <= steps; ++i) {
         Vec2 next = rim(startTurns + sweep * static_cast<float>(i) / static_cast<float>(steps));
-        auto e = [&](Vec2 p) { return Vec4(0, 0, 0, DepthAt(p)); };
-        vertices_.insert(vertices_.end(), {Vertex{centre, uvAt(centre), color, e(centre)},
-                                           Vertex{prev, uvAt(prev), color, e(prev)},
-                                           Vertex{next, uvAt(next), color, e(next)}});
+        vertices_.insert(vertices_.end(),
+                         {At(centre, uvAt(centre), color, Vec4(0)), At(prev, uvAt(prev), color, Vec4(0)),
+                          At(next, uvAt(next), color, Vec4(0))});
         prev = next;
     }
 }

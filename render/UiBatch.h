@@ -1,6 +1,8 @@
 #pragma once
-// Batches the UI's quads (images, nine-sliced panels, text) into as few draws as the clip rectangles
-// allow. Coordinates are framebuffer pixels, y down.
+// Batches the UI's quads (images, nine-sliced panels, text) into as few draws as the pictures allow: the
+// sprite sheet, the font and the icon atlas are bound together, and clip rectangles travel with each
+// vertex (the fragment shader cuts them), so only a change of picture (a camera's picture, a photo) ends
+// a draw. Coordinates are framebuffer pixels, y down.
 #include <vector>
 
 #include "render/FontAtlas.h"
@@ -42,6 +44,10 @@ public:
     // given by sweepTurns), starting at startTurns (0 bottom, 0.25 right...) and running clockwise or not.
     void SpriteRadial(int index, const UiRect& rect, const Color& tint, float fill, float startTurns,
                       float sweepTurns, bool clockwise);
+    // The icon atlas (pictures rendered from the models), bound beside the sprite sheet; null for none.
+    void SetIconAtlas(const GlTexture* atlas) { icons_ = atlas; }
+    // A part of the icon atlas with its alpha, by texture coordinates.
+    void Icon(const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint);
     // A picture the renderer holds (a render target, a photo); uv0/uv1 pick the part shown (v down).
     // Pictures are opaque unless keepAlpha (icons cut out of their background).
     void Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint,
@@ -69,7 +75,9 @@ private:
         Vec2 uv;
         Vec4 color;
         Vec4 extra;
+        Vec4 clip;  // the pixels kept, as GL window coordinates (from the lower left): x0, y0, x1, y1
     };
+    Vertex At(Vec2 position, Vec2 uv, const Vec4& color, const Vec4& extra) const;
     void Quad(const UiRect& r, Vec2 uv0, Vec2 uv1, const Color& c, const Vec4& extra);
     void UseTexture(const GlTexture* picture);
     void Flush();
@@ -79,9 +87,11 @@ private:
     GlProgram program_;
     GlTexture sprites_, fontTexture_;
     const GlTexture* picture_ = nullptr;  // the picture the pending vertices sample, if any
+    const GlTexture* icons_ = nullptr;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<UiRect> clips_;
+    Vec4 clip_;  // the innermost clip as a vertex carries it
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
     Vec3 depth_{0, 0, kOnTop};

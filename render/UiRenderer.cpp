@@ -175,6 +175,7 @@ void UiRenderer::Draw(World& world, int width, int height, GpuCache& gpu) {
     height_ = static_cast<float>(height);
     UIEventSystem& ui = UIEventSystem::Of(world);
 
+    batch_.SetIconAtlas(icons_.id() ? &icons_ : nullptr);
     batch_.Begin(width, height);
     // Panels in the scene first, farthest first, over the 3D view and under the screen's UI.
     items_.clear();
@@ -318,7 +319,7 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, const Color& 
         const float side = std::min(box.w, box.h);
         box = {box.x + (box.w - side) * 0.5f, box.y + (box.h - side) * 0.5f, side, side};
         if (straight) CutStraight(image, box, cell0, cell1);
-        batch_.Picture(icons_, box, cell0, cell1, color, true);
+        batch_.Icon(box, cell0, cell1, color);
         return;
     }
     if (icon < 0 || icon == static_cast<int>(SpriteIcon::roundedPanel)) {

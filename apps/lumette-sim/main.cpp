@@ -2,7 +2,8 @@
 //   lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]
 //   lumette-sim --check-content [--content DIR]
 //   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] [--no-misses] [--data-set
-//   A|B] lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a
+//   A|B] [--draw-stats FILE [--size WxH]]   (draws every frame offscreen and writes its draw calls per level)
+//   lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a
 //   PNG)
 //       with --every S, a numbered picture every S seconds of game time (frames for a demo)
 //   lumette-sim --scenario FILE [--record REPLAY [--remake COMMAND]]   (a play written as data; Scenario.h)
@@ -17,6 +18,7 @@
 
 #include "apps/common/CommandLine.h"
 #include "apps/lumette-sim/Autoplay.h"
+#include "apps/lumette-sim/DrawCount.h"
 #include "apps/lumette-sim/IconAtlas.h"
 #include "apps/lumette-sim/Scenario.h"
 #include "apps/lumette-sim/Screenshot.h"
@@ -37,6 +39,7 @@ void Usage() {
         "       lumette-sim --check-content [--content DIR]\n"
         "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] "
         "[--no-misses] [--data-set A|B]\n"
+        "                  [--draw-stats FILE [--size WxH]]   (the renderer's draw calls per level)\n"
         "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH] [--every S]\n"
         "                  [--developer]   (the developer panel open)\n"
         "                  [--clock game|unscaled]   (what T, S and the script's times count)\n"
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     std::string dataDirGiven;
     sim::ScenarioOptions scenario;
     std::string replay;
+    std::string drawStats;
     for (CommandLine args(argc, argv, Usage); args.Next();) {
         const std::string& a = args.flag();
         if (a == "--content")
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
             if (set == "B") GlobalSystemsManager::tested_ab_group = 0;
         } else if (a == "--no-misses")
             noMisses = true;
+        else if (a == "--draw-stats")
+            drawStats = args.Value();
         else if (a == "--screenshot")
             shot.path = args.Value();
         else if (a == "--seconds")
@@ -175,7 +181,16 @@ int main(int argc, char** argv) {
         options.levels = levels < 1 ? 1 : levels;
         options.seed = seed;
         if (noMisses) options.missChance = options.carelessChance = options.carelessMissChance = 0;
-        return RunAutoplay(world, options, stdout, stderr);
+        if (drawStats.empty()) return RunAutoplay(world, options, stdout, stderr);
+        sim::DrawCounter counter;
+        if (!counter.Start(world, shot.width, shot.height)) return 1;
+        const int result = RunAutoplay(world, options, stdout, stderr);
+        if (!counter.Write(drawStats)) {
+            std::fprintf(stderr, "lumette-sim: the draw counts could not be written to %s\n",
+                         drawStats.c_str());
+            return 1;
+        }
+        return result;
     }
     if (!startUpRun) {
         HeadlessLoop::Run(world, frames);

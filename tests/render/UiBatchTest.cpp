@@ -56,6 +56,7 @@ TEST_F(UiBatchTest, IconsPanelsAndFillsDrawWhereTheyArePlacedAndClipsCutThem) {
     EXPECT_EQ(ShareDiffering(image, 0, 180, kWidth, 199, background_), 0.0f) << "clipped above";
     EXPECT_GT(ShareDiffering(image, 0, 201, kWidth, 239, background_), 0.99f);
     EXPECT_EQ(ShareDiffering(image, 0, 241, kWidth, 280, background_), 0.0f) << "clipped below";
+    EXPECT_EQ(ui_.drawCalls(), 1) << "a clip travels with the quads and ends no draw";
 }
 
 }  // namespace
