@@ -92,11 +92,62 @@ void ScenePass::AddMesh(const GlMesh* mesh, const GlTexture* texture, const Mesh
 }
 
 void ScenePass::AddTransparentMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
-                                   int indexStart, int indexCount, int order) {
+                                   int indexStart, int indexCount, int order, const Vec3* boxMin,
+                                   const Vec3* boxMax) {
     if (!mesh || mesh->indexCount() == 0 || instance.color.w <= 0.001f) return;
     Vec3 center = Vec3(instance.model[3]);
-    transparent_.push_back({mesh, texture ? texture : &white_, instance,
-                            glm::distance(center, camera_.position), indexStart, indexCount, order});
+    Item item{mesh,       texture ? texture : &white_,
+              instance,   glm::distance(center, camera_.position),
+              indexStart, indexCount,
+              order};
+    if (boxMin && boxMax) item.screen = ScreenBox(*boxMin, *boxMax);
+    transparent_.push_back(item);
+}
+
+Vec4 ScenePass::ScreenBox(const Vec3& lo, const Vec3& hi) const {
+    const Mat4 viewProj = camera_.projection * camera_.view;
+    Vec2 a(1e9f), b(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const Vec4 clip = viewProj * Vec4(corner, 1.0f);
+        // A corner at or behind the eye: the box may cover any part of the screen.
+        if (clip.w <= 1e-4f) return Vec4(-1, -1, 1, 1);
+        const Vec2 ndc = Vec2(clip) / clip.w;
+        a = glm::min(a, ndc);
+        b = glm::max(b, ndc);
+    }
+    return Vec4(a, b);
+}
+
+void ScenePass::GroupTransparent() {
+    auto overlap = [](const Vec4& p, const Vec4& q) {
+        return p.x <= q.z && q.x <= p.z && p.y <= q.w && q.y <= p.w;
+    };
+    // Groups in draw order, each a list of items of one batch in back-to-front order.
+    std::vector<std::vector<size_t>> groups;
+    for (size_t i = 0; i < transparent_.size(); ++i) {
+        const Item& item = transparent_[i];
+        // Walk back through the groups drawn before it; it may join one of its batch unless a surface
+        // of a group in between (drawn after that one) covers a pixel of it.
+        size_t join = groups.size();
+        for (size_t g = groups.size(); g-- > 0;) {
+            if (transparent_[groups[g].front()].SameBatch(item)) {
+                join = g;
+                break;
+            }
+            bool covered = false;
+            for (size_t j : groups[g]) covered = covered || overlap(transparent_[j].screen, item.screen);
+            if (covered) break;
+        }
+        if (join == groups.size()) groups.emplace_back();
+        groups[join].push_back(i);
+    }
+    if (groups.size() == transparent_.size()) return;
+    std::vector<Item> ordered;
+    ordered.reserve(transparent_.size());
+    for (const auto& g : groups)
+        for (size_t i : g) ordered.push_back(transparent_[i]);
+    transparent_.swap(ordered);
 }
 
 void ScenePass::AddBlobShadow(const Vec3& groundPoint, float radius, float strength) {
@@ -211,6 +262,7 @@ void ScenePass::End() {
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;
     });
+    GroupTransparent();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -47,9 +47,12 @@ public:
     // texture may be null (plain colour). Instances with an outline width in params.y get an outline.
     void AddMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
                  int indexStart = 0, int indexCount = 0);
-    // Surfaces that blend; drawn after the opaque ones, farthest first, then by order.
+    // Surfaces that blend; drawn after the opaque ones, farthest first, then by order. Given the world box
+    // the surface lies in, it may share a draw with an earlier one of the same mesh when nothing drawn
+    // between them covers any of its pixels (blending order matters only where surfaces overlap).
     void AddTransparentMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
-                            int indexStart = 0, int indexCount = 0, int order = 0);
+                            int indexStart = 0, int indexCount = 0, int order = 0,
+                            const Vec3* boxMin = nullptr, const Vec3* boxMax = nullptr);
     // What the sky pass does: the gradient sky, a flat colour, or nothing (keep what is there).
     enum class Clear { sky, color, depthOnly, nothing };
     void SetClear(Clear clear, const Color& color = Color::Black()) {
@@ -70,6 +73,7 @@ private:
         MeshInstance instance;
         float depth;
         int indexStart, indexCount, order;
+        Vec4 screen{-1, -1, 1, 1};  // the box it covers on screen, in device coordinates (x0, y0, x1, y1)
         bool SameBatch(const Item& o) const {
             return mesh == o.mesh && texture == o.texture && indexStart == o.indexStart &&
                    indexCount == o.indexCount;
@@ -85,6 +89,10 @@ private:
     };
     void SetSceneUniforms(GlProgram& program);
     void DrawItems(std::vector<Item>& items, GlProgram& program, bool outlinePass);
+    // Reorders the back-to-front list so that surfaces of one batch come together wherever no surface
+    // between them overlaps them on screen.
+    void GroupTransparent();
+    Vec4 ScreenBox(const Vec3& lo, const Vec3& hi) const;
     void DrawSky();
     void DrawBlobs();
     void DrawParticles();

@@ -162,7 +162,7 @@ void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, 
             if (look.transparent) {
                 inst.color.w = std::min(inst.color.w, 0.998f);
                 scene_.AddTransparentMesh(gl, texture, inst, range.indexStart, range.indexCount,
-                                          r->sortingOrder);
+                                          r->sortingOrder, &bounds.min, &bounds.max);
             } else {
                 scene_.AddMesh(gl, texture, inst, range.indexStart, range.indexCount);
             }

@@ -81,5 +81,42 @@ TEST_F(ScenePassTest, ManyCopiesOfOneMeshAreOneDrawAndShadowsDarkenTheGround) {
     EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b - 0.3f);
 }
 
+TEST_F(ScenePassTest, SeeThroughSurfacesShareADrawUnlessOneBetweenThemCoversThem) {
+    GlMesh quad;
+    MeshData facing;
+    facing.vertices = {{{-0.5f, -0.5f, 0}, {0, 0, -1}, {0, 0}},
+                       {{0.5f, -0.5f, 0}, {0, 0, -1}, {1, 0}},
+                       {{0.5f, 0.5f, 0}, {0, 0, -1}, {1, 1}},
+                       {{-0.5f, 0.5f, 0}, {0, 0, -1}, {0, 1}}};
+    facing.indices = {0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3};
+    quad.Upload(facing);
+    const Vec4 red(1, 0, 0, 0.5f), blue(0, 0, 1, 0.5f);
+    // Cubes and quads alternate from far to near; side by side they share two draws, stacked on one
+    // spot each must be drawn over the one behind it.
+    auto draw = [&](bool stacked) {
+        pass_.Begin(camera_, lighting_);
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 at(stacked ? 0.0f : -3.3f + static_cast<float>(i) * 2.2f, 0.5f,
+                          3.0f - static_cast<float>(i) * (stacked ? 1.2f : 0.3f));
+            const Vec3 lo = at - Vec3(0.5f), hi = at + Vec3(0.5f);
+            MeshInstance s;
+            s.model = glm::translate(Mat4(1), at);
+            s.color = i % 2 ? blue : red;
+            pass_.AddTransparentMesh(i % 2 ? &quad : &cube_, nullptr, s, 0, 0, 0, &lo, &hi);
+        }
+        pass_.End();
+        return Read();
+    };
+    draw(false);
+    EXPECT_EQ(pass_.drawCalls(), 3) << "sky, the cubes, the quads";
+    RgbaImage stacked = draw(true);
+    EXPECT_EQ(pass_.drawCalls(), 5) << "sky and each surface over the one behind it";
+    Vec4 clip = camera_.projection * camera_.view * Vec4(0, 0.5f, 0, 1);
+    int cx = int((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
+    int cy = int((0.5f - clip.y / clip.w * 0.5f) * kHeight);
+    Color middle = Average(stacked, cx - 2, cy - 2, cx + 2, cy + 2);
+    EXPECT_GT(middle.b, middle.r) << "the nearest surface, a blue quad, lies on top";
+}
+
 }  // namespace
 }  // namespace lumette::render
