@@ -209,4 +209,46 @@ std::shared_ptr<Mesh> BuildRoadMesh(const std::vector<TrackPose>& poses, const R
     return mesh;
 }
 
+PaintedRoad PaintRoad(const Mesh& parts, const std::array<Color, kRoadPartCount>& colors) {
+    PaintedRoad out;
+    out.palette = std::make_shared<Texture2D>(kRoadPartCount, 1);
+    for (int p = 0; p < kRoadPartCount; ++p) out.palette->SetPixel(p, 0, colors[static_cast<size_t>(p)]);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = parts.name;
+    mesh->vertices = parts.vertices;
+    // Which part each vertex was painted for; a vertex two parts share is copied for the second.
+    std::vector<int> owner(mesh->vertices.size(), -1);
+    std::vector<uint32_t> groups[2];
+    for (int p = 0; p < kRoadPartCount && p < parts.subMeshCount(); ++p) {
+        const auto part = static_cast<RoadPart>(p);
+        const bool curb = part == RoadPart::curb || part == RoadPart::curbAlternate;
+        auto& list = groups[static_cast<size_t>(curb ? RoadPaintGroup::curbs : RoadPaintGroup::flat)];
+        const Vec2 uv((static_cast<float>(p) + 0.5f) / static_cast<float>(kRoadPartCount), 0.5f);
+        const SubMesh range = parts.GetSubMesh(p);
+        for (int k = range.indexStart; k < range.indexStart + range.indexCount; ++k) {
+            uint32_t v = parts.indices[static_cast<size_t>(k)];
+            if (v >= owner.size()) continue;
+            if (owner[v] != -1 && owner[v] != p) {
+                mesh->vertices.push_back(parts.vertices[v]);
+                owner.push_back(p);
+                v = static_cast<uint32_t>(mesh->vertices.size() - 1);
+            }
+            owner[v] = p;
+            mesh->vertices[v].uv = uv;
+            list.push_back(v);
+        }
+    }
+    // The flat parts keep their order (the marks after the surface they lie on).
+    for (const auto& list : groups) {
+        SubMesh sub;
+        sub.indexStart = static_cast<int>(mesh->indices.size());
+        sub.indexCount = static_cast<int>(list.size());
+        mesh->subMeshes.push_back(sub);
+        mesh->indices.insert(mesh->indices.end(), list.begin(), list.end());
+    }
+    mesh->MarkChanged();
+    out.mesh = mesh;
+    return out;
+}
+
 }  // namespace lumette

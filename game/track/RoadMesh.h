@@ -2,11 +2,13 @@
 // The road's geometry, built from poses sampled along the track: a flat surface, rounded curbs in
 // alternating blocks of two colours, dashed lane marks, a skirt that hides the road's underside and a
 // chequered finish band (light squares with the marks, dark ones apart).
-// Each part is its own sub-mesh, so the whole road costs one draw per colour.
+// Each part is its own sub-mesh; PaintRoad folds them into two draws.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "game/track/TrackPath.h"
 
 namespace lumette {
@@ -36,5 +38,15 @@ std::vector<float> SampleDistances(float from, float to, float step);
 
 // Poses are in the space the mesh is wanted in; fewer than two give an empty mesh.
 std::shared_ptr<Mesh> BuildRoadMesh(const std::vector<TrackPose>& poses, const RoadStyle& style);
+
+// The road drawn in two draws instead of one per part: the flat parts (surface, marks, chequer) make the
+// first sub-mesh and the shining curbs the second, and each vertex takes its part's colour from a palette
+// picture of one pixel per part (its uv at the pixel's centre). The triangles keep their order.
+struct PaintedRoad {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Texture2D> palette;
+};
+enum class RoadPaintGroup : int { flat = 0, curbs = 1 };
+PaintedRoad PaintRoad(const Mesh& parts, const std::array<Color, kRoadPartCount>& colors);
 
 }  // namespace lumette

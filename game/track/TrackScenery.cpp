@@ -1,6 +1,7 @@
 #include "game/track/TrackScenery.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/content/Registry.h"
@@ -106,13 +107,25 @@ void TrackScenery::Build() {
     }
     GameObject* roadObject = world().CreateGameObject("Road", gameObject());
     auto* roadRenderer = roadObject->AddComponent<MeshRenderer>();
-    roadRenderer->SetMesh(BuildRoadMesh(local, built_road_));
-    std::vector<std::shared_ptr<Material>> roadPaint(kRoadPartCount);
-    roadPaint[static_cast<size_t>(RoadPart::surface)] = Paint(road_color, 0);
-    roadPaint[static_cast<size_t>(RoadPart::curb)] = Paint(curb_color);
-    roadPaint[static_cast<size_t>(RoadPart::curbAlternate)] = Paint(curb_alternate_color);
-    roadPaint[static_cast<size_t>(RoadPart::marks)] = Paint(mark_color, 0);
-    roadPaint[static_cast<size_t>(RoadPart::checker)] = Paint(checker_color, 0);
+    std::array<Color, kRoadPartCount> roadColors;
+    roadColors[static_cast<size_t>(RoadPart::surface)] = road_color;
+    roadColors[static_cast<size_t>(RoadPart::curb)] = curb_color;
+    roadColors[static_cast<size_t>(RoadPart::curbAlternate)] = curb_alternate_color;
+    roadColors[static_cast<size_t>(RoadPart::marks)] = mark_color;
+    roadColors[static_cast<size_t>(RoadPart::checker)] = checker_color;
+    PaintedRoad painted = PaintRoad(*BuildRoadMesh(local, built_road_), roadColors);
+    roadRenderer->SetMesh(painted.mesh);
+    // White paints the palette's colours as they are; the flat parts shine no rim, the curbs do.
+    auto paint = [&](float rim) {
+        auto m = std::make_shared<Material>("toon");
+        m->SetMainColor(Color::White());
+        m->SetTexture(Material::kMainTexture, painted.palette);
+        m->SetFloat("_Rim", rim);
+        return m;
+    };
+    std::vector<std::shared_ptr<Material>> roadPaint(2);
+    roadPaint[static_cast<size_t>(RoadPaintGroup::flat)] = paint(0);
+    roadPaint[static_cast<size_t>(RoadPaintGroup::curbs)] = paint(kPaintRim);
     roadRenderer->SetSharedMaterials(roadPaint);
 
     if (finish)

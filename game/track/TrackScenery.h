@@ -90,8 +90,9 @@ public:
 private:
     void Build();
     void BuildProp(const SceneryProp& prop, GameObject* parent);
+    static constexpr float kPaintRim = 0.3f;  // props and curbs catch the light at their edges
     // One shared material per colour: the renderer batches by mesh, so colours cost no draws.
-    std::shared_ptr<Material> Paint(const Color& color, float rim = 0.3f);
+    std::shared_ptr<Material> Paint(const Color& color, float rim = kPaintRim);
     GameObject* Part(GameObject* parent, const char* name, PrimitiveKind kind, const Vec3& position,
                      const Vec3& scale, const Color& color, const Vec3& euler = Vec3(0));
 

@@ -1,6 +1,7 @@
 // The world around the track: the road under every lane, props off it, and gate signs that read.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
@@ -72,6 +73,42 @@ TEST(RoadMeshTest, TooFewPosesGiveAnEmptyMeshAndNoFinishBandUnlessAsked) {
     }
     auto plain = BuildRoadMesh(Bend(), RoadStyle{});
     EXPECT_EQ(Triangles(*plain, RoadPart::checker), 0);
+}
+
+TEST(RoadMeshTest, ThePaintedRoadDrawsEveryPartInItsColourFromTwoSubMeshes) {
+    RoadStyle style;
+    style.checkerAt = 30;
+    auto parts = BuildRoadMesh(Bend(), style);
+    std::array<Color, kRoadPartCount> colors{Color(1, 0.84f, 0.9f, 1), Color::White(),
+                                             Color(1, 0.45f, 0.68f, 1), Color(0.9f, 0.9f, 1, 1),
+                                             Color(0.36f, 0.16f, 0.52f, 1)};
+    PaintedRoad painted = PaintRoad(*parts, colors);
+    ASSERT_TRUE(painted.mesh && painted.palette);
+    ASSERT_EQ(painted.mesh->subMeshCount(), 2);
+    const int flat = Triangles(*parts, RoadPart::surface) + Triangles(*parts, RoadPart::marks) +
+                     Triangles(*parts, RoadPart::checker);
+    const int curbs = Triangles(*parts, RoadPart::curb) + Triangles(*parts, RoadPart::curbAlternate);
+    EXPECT_EQ(painted.mesh->GetSubMesh(static_cast<int>(RoadPaintGroup::flat)).indexCount / 3, flat);
+    EXPECT_EQ(painted.mesh->GetSubMesh(static_cast<int>(RoadPaintGroup::curbs)).indexCount / 3, curbs);
+    // Each triangle of each part, in the part's order, reads its part's colour from the palette at
+    // the same corners as before.
+    size_t next[2] = {0, 0};
+    for (int p = 0; p < kRoadPartCount; ++p) {
+        const auto part = static_cast<RoadPart>(p);
+        const int group = part == RoadPart::curb || part == RoadPart::curbAlternate ? 1 : 0;
+        const SubMesh from = parts->GetSubMesh(p);
+        const SubMesh to = painted.mesh->GetSubMesh(group);
+        for (int k = 0; k < from.indexCount; ++k) {
+            const Vertex& was = parts->vertices[parts->indices[static_cast<size_t>(from.indexStart + k)]];
+            const Vertex& now =
+                painted.mesh
+                    ->vertices[painted.mesh->indices[static_cast<size_t>(to.indexStart) + next[group]++]];
+            ASSERT_EQ(was.position, now.position) << "part " << p << " index " << k;
+            const Color c = painted.palette->GetPixel(static_cast<int>(now.uv.x * kRoadPartCount), 0);
+            ASSERT_NEAR(c.r, colors[static_cast<size_t>(p)].r, 0.003f) << "part " << p;
+            ASSERT_NEAR(c.b, colors[static_cast<size_t>(p)].b, 0.003f) << "part " << p;
+        }
+    }
 }
 
 TEST(SceneryLayoutTest, PropsStayOffTheRoadAndOutOfClearingsTheSameWayEveryTime) {
