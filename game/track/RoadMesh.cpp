@@ -113,6 +113,14 @@ std::vector<ProfilePoint> Mirror(std::vector<ProfilePoint> profile) {
     return profile;
 }
 
+// One sub-mesh of these triangles after those the mesh has.
+void AppendSubMesh(Mesh& mesh, const std::vector<uint32_t>& triangles) {
+    SubMesh sub;
+    sub.indexStart = static_cast<int>(mesh.indices.size());
+    sub.indexCount = static_cast<int>(triangles.size());
+    mesh.subMeshes.push_back(sub);
+    mesh.indices.insert(mesh.indices.end(), triangles.begin(), triangles.end());
+}
 }  // namespace
 
 std::vector<float> SampleDistances(float from, float to, float step) {
@@ -198,13 +206,7 @@ std::shared_ptr<Mesh> BuildRoadMesh(const std::vector<TrackPose>& poses, const R
             }
         }
     }
-    for (auto& list : parts) {
-        SubMesh sub;
-        sub.indexStart = static_cast<int>(mesh->indices.size());
-        sub.indexCount = static_cast<int>(list.size());
-        mesh->subMeshes.push_back(sub);
-        mesh->indices.insert(mesh->indices.end(), list.begin(), list.end());
-    }
+    for (const auto& list : parts) AppendSubMesh(*mesh, list);
     mesh->MarkChanged();
     return mesh;
 }
@@ -239,13 +241,7 @@ PaintedRoad PaintRoad(const Mesh& parts, const std::array<Color, kRoadPartCount>
         }
     }
     // The flat parts keep their order (the marks after the surface they lie on).
-    for (const auto& list : groups) {
-        SubMesh sub;
-        sub.indexStart = static_cast<int>(mesh->indices.size());
-        sub.indexCount = static_cast<int>(list.size());
-        mesh->subMeshes.push_back(sub);
-        mesh->indices.insert(mesh->indices.end(), list.begin(), list.end());
-    }
+    for (const auto& list : groups) AppendSubMesh(*mesh, list);
     mesh->MarkChanged();
     out.mesh = mesh;
     return out;
