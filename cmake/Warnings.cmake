@@ -20,7 +20,10 @@ if(LUMETTE_FUZZ)
     endif()
     # Everything gets coverage and sanitizers; only the fuzz targets link libFuzzer's main. -O1 keeps the
     # checks of a debug build (assertions stay on) while running several times as many inputs a second.
-    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                        -fno-sanitize-recover=undefined)
+    # The function-type check is left out: with it, Debian's clang cannot compile a free-standing
+    # coroutine at -O1 ("Cannot represent a difference across sections"); nothing here calls functions
+    # through pointers of the wrong type, and the gcc sanitizer build keeps the rest of the checks.
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
