@@ -95,9 +95,9 @@ EXTRAS = {
          6: [("slide_bar", 0.0)]},
     # The gala: gates that change her proportions beside the road, a row choosing her build, and at the
     # end the dress-up arch that puts a shine on her outfit and a crown on her head.
-    42: {1: [("size_gate", 0.6, size_gate("head", "multiply", 1.5))], 2: [("torso_row", 0.0)],
-         3: [("size_gate", -0.6, size_gate("arms", "add", 0.5))], 5: [("size_gate", 0.6, size_gate("ears", "add", 1))],
-         6: [("dress_up_station", 0.0)]},
+    42: {1: [("size_gate", 0.95, size_gate("head", "multiply", 1.5))], 2: [("torso_row", 0.0)],
+         3: [("size_gate", -0.95, size_gate("arms", "add", 0.5))],
+         5: [("size_gate", 0.95, size_gate("ears", "add", 1))], 6: [("dress_up_station", 0.0)]},
     # The park: she starts smelly and hairy; the pool's gate washes her, a shaver gate smooths her, and a
     # little girl by the road waits for her help.
     43: {1: [("water_section", 0.0), ("size_gate", 0.6, helper_gate("WATER"))],
@@ -105,6 +105,10 @@ EXTRAS = {
 }
 # Levels whose target crown is the dress-up arch's: no hat gates, the golden hat asked for.
 DRESS_UP_STATION = {42}
+# How far from the road's middle a level's size gates stand (0.6 by default: there a runner down the
+# middle still brushes them). Where several proportions are on offer, they stand far enough out that
+# she takes a gate only by steering into it.
+SIZE_GATE_SIDE = {42: 0.95}
 # Levels whose pick-up rows are held out by robot arms.
 ROBOT_ARMS = {42}
 # Levels with a row of two complete looks, by level index: the lap it stands in.
@@ -1242,7 +1246,8 @@ def course(index, root_path, ride=None):
             process, amount = SIZE_PROCESS.get(index, ("add" if index % 2 == 0 else "subtract", 0.5))
             add({"template": "size_gate", "overrides": {
                 "DualGatesWidget": {"gateType": grow, "amounts": [amount], "gate_processes": [process]},
-                "LayoutDataWidget": {"position_offset": [0.6 if index % 2 == 0 else -0.6, 0, 0]}}})
+                "LayoutDataWidget": {"position_offset": [SIZE_GATE_SIDE.get(index, 0.6) * (1 if index % 2 == 0 else -1),
+                                                          0, 0]}}})
         for template, side, *more in HAZARDS.get(index, {}).get(lap, []) + EXTRAS.get(index, {}).get(lap, []):
             overrides = {"LayoutDataWidget": {"position_offset": [side, 0, 0]}}
             for kind, fields in (more[0] if more else {}).items():
