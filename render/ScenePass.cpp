@@ -240,7 +240,7 @@ void ScenePass::DrawParticles() {
 }
 
 void ScenePass::End() {
-    glDisable(GL_SCISSOR_TEST);
+    // The caller's scissor stays: a camera drawing a part of the screen clears only its part.
     glDepthMask(GL_TRUE);
     glClearDepthf(1.0f);
     if (clear_ == Clear::color) {

@@ -98,10 +98,11 @@ EXTRAS = {
     42: {1: [("size_gate", 0.95, size_gate("head", "multiply", 1.5))], 2: [("torso_row", 0.0)],
          3: [("size_gate", -0.95, size_gate("arms", "add", 0.5))],
          5: [("size_gate", 0.95, size_gate("ears", "add", 1))], 6: [("dress_up_station", 0.0)]},
-    # The park: she starts smelly and hairy; the pool's gate washes her, a shaver gate smooths her, and a
-    # little girl by the road waits for her help.
-    43: {1: [("water_section", 0.0), ("size_gate", 0.6, helper_gate("WATER"))],
-         4: [("size_gate", -0.6, helper_gate("SHAVER"))], 6: [("little_girl", 0.0)]},
+    # The park: she starts smelly and hairy; the pool's gate washes her, a button by the road lifts a
+    # fountain's jet, a cannon is aimed by the finger, a shaver gate smooths her, and a little girl by the
+    # road waits for her help.
+    43: {1: [("water_section", 0.0), ("size_gate", 0.6, helper_gate("WATER"))], 2: [("button_fountain", 0.6)],
+         3: [("aim_cannon", 0.0)], 4: [("size_gate", -0.6, helper_gate("SHAVER"))], 6: [("little_girl", 0.0)]},
 }
 # Levels whose target crown is the dress-up arch's: no hat gates, the golden hat asked for.
 DRESS_UP_STATION = {42}
@@ -124,7 +125,8 @@ DRAGON_PICKUP = {9}
 THREE_WAY = {18, 28}
 SIZE_PROCESS = {17: ("set", 1.4), 18: ("multiply", 1.3), 19: ("divide", 1.5), 28: ("set", 0.8)}
 # How far ahead each jump (and the cannon's flight) lands: its section is this plus the usual space.
-JUMP_FORWARD = {"jump_ramp": 8, "jump_hurdle": 4, "wall_run": 7, "slide_bar": 5, "spiral_loop": 6, "cannon": 12}
+JUMP_FORWARD = {"jump_ramp": 8, "jump_hurdle": 4, "wall_run": 7, "slide_bar": 5, "spiral_loop": 6, "cannon": 12,
+                "aim_cannon": 12}
 # Roads made of pieces by the path builder, by level index: (piece length, sideways swing over it).
 ROADS = {
     17: [(14, 0), (18, 3.5), (16, -2), (20, -3), (18, 4), (16, 0), (22, -3.5), (18, 2)],
@@ -696,6 +698,34 @@ def mechanism_templates(white):
                  "children": [dict(shape("box", pad, (0, 0.25, 0), (0.12, 0.5, 0.02), f"Sail{k}"),
                                    rotation=[0, 0, k * 90]) for k in range(4)]}]}],
     })
+    # A pressure button beside the road and a fountain past the curb whose jet rises when it is pressed.
+    stone = world_material("fountain_stone", "#d9d2e9", rim=0.4)
+    jet = world_material("fountain_jet", "#8fd8ff", rim=0.9, alpha=0.75)
+    write(os.path.join(TEMPLATES, "button_fountain.json"), {
+        "name": "ButtonFountain",
+        "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
+        "children": [
+            {"name": "Button",
+             "components": [{"type": "PhysicalButtonWidget", "switch_moveable_Section": "Button/Top",
+                             "button_top_renderer": "Button/Top/Cap",
+                             "triggered_events": [{"target": "Fountain", "call": "AnimationPlayerWidget.Play",
+                                                   "arg": "jet_rise"}]},
+                            {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.6, 0.9], "center": [0, 0.3, 0]}],
+             "children": [shape("cylinder", pad, (0, 0.04, 0), (0.9, 0.08, 0.9), "Base", segments=20),
+                          {"name": "Top", "position": [0, 0.08, 0], "children": [
+                              shape("cylinder", button_top, (0, 0.05, 0), (0.6, 0.1, 0.6), "Cap", segments=20)]}]},
+            {"name": "Fountain", "position": [2.6, 0, 1.0],
+             "components": [{"type": "Animation", "clips": [{"name": "jet_rise", "duration": 0.9}]},
+                            {"type": "AnimationPlayerWidget", "animated": "Fountain/Jet",
+                             "played_offset": [0, 1.3, 0]}],
+             "children": [
+                 shape("cylinder", stone, (0, 0.25, 0), (1.3, 0.5, 1.3), "Basin", segments=20),
+                 shape("cylinder", stone, (0, 0.6, 0), (0.3, 0.7, 0.3), "Column", segments=12),
+                 # Hidden in the column until the clip lifts it.
+                 {"name": "Jet", "position": [0, -0.3, 0], "children": [
+                     shape("cylinder", jet, (0, 0.9, 0), (0.18, 0.9, 0.18), "Stream", segments=12),
+                     shape("sphere", jet, (0, 1.4, 0), (0.5, 0.32, 0.5), "Crown")]}]}],
+    })
     disc = world_material("turntable_disc", "#ffc2e0", rim=0.4)
     sail = world_material("pinwheel", "#7fd3ff", rim=0.5)
     radius = 0.45
@@ -794,14 +824,35 @@ def jump_templates(white):
         curve=FLAT, height=0, coins=False, extra={"rotation_axis": "Axis", "target_ref_point": "Axis/Ref"})
 
 
+AIM_LAYER = 9  # the aimed cannon's wheel and sight: what its sight's ray and its small view see
+
+
 def cannon_template(white):
-    """The cannon station: she waits in the barrel while the wheel of coin gates spins ahead, up high;
-    "Fire!" stops the wheel and shoots her through it, and the gate she meets pays her."""
+    """The cannon stations: she waits in the barrel while the wheel of coin gates spins ahead, up high;
+    "Fire!" stops the wheel and shoots her through it, and the gate she meets pays her. The aimed cannon's
+    wheel stands still: her finger moves a sight over its tiles and "Fire!" turns the one under it into
+    her path."""
+    cannon("cannon", white, aimed=False)
+    cannon("aim_cannon", white, aimed=True)
+
+
+def layered(obj, layer):
+    """obj and everything under it on `layer` (objects without one keep the default)."""
+    if layer:
+        obj["layer"] = layer
+        for child in obj.get("children", []):
+            if "template" not in child:
+                layered(child, layer)
+    return obj
+
+
+def cannon(name, white, aimed):
     body = world_material("cannon_body", "#6d5bd0", rim=0.5)
     rim = world_material("cannon_rim", "#ffc629", rim=0.6)
     colors = ["#ff7ac3", "#7fd3ff", "#ffd54f", "#8ff0a4", "#c59bff", "#ff8a7a"]
     gates = [("add", 10), ("add", 20), ("multiply", 2), ("add", 30), ("add", 50), ("subtract", 10)]
     labels = ["+10", "+20", "x2", "+30", "+50", "-10"]
+    layer = AIM_LAYER if aimed else 0
     sectors = []
     for i, ((process, amount), label) in enumerate(zip(gates, labels)):
         mat = world_material(f"wheel_{i}", colors[i], rim=0.4)
@@ -810,41 +861,73 @@ def cannon_template(white):
             "components": [{"type": "CollisionSelectionWidget", "gateWidget": f"Wheel/S{i}/Gate"},
                            {"type": "BoxCollider", "isTrigger": True, "size": [0.8, 0.8, 0.5],
                             "center": [0, 0.9, 0]}],
-            "children": [shape("box", mat, (0, 0.9, 0), (0.78, 0.78, 0.12), "Tile"),
+            "children": [layered(shape("box", mat, (0, 0.9, 0), (0.78, 0.78, 0.12), "Tile"), layer),
                          sign("Sign", (0, 0.9, -0.08), (80, 60), [text("Text", (0, 0), (1, 1), 40, "#ffffff", label)]),
                          {"template": "gate", "name": "Gate", "active": False,
                           "overrides": {"GateWidget": {"gateType": "MONEY", "gateProcess": process, "amount": amount,
                                                        "AUTO_COLOR_GATE_BASED_ON_THE_REQUIREMENTS": False}}}]})
+        if layer:
+            sectors[-1]["layer"] = layer
     forward = JUMP_FORWARD["cannon"]
-    write(os.path.join(TEMPLATES, "cannon.json"), {
-        "name": "Cannon",
+    station = {"type": "CannonWidget", "character_wait_point": "WaitPoint", "big_wheel_rotation_axis": "Wheel",
+               # Its camera stands low behind the barrel, so she sits in view under the whole wheel.
+               "cannon_camera": True, "cannon_view_position": [-1.3, 2.1, -5.0], "cannon_view_look_at": [0.4, 2.6, 4],
+               "collisionSelectionCollectionWidget": "Wheel", "randomize_selection_collection": True,
+               "physical_aim_icon": "Barrel/Aim", "fire_effect": "Muzzle"}
+    children = [
+        shape("cylinder", body, (0, 0.25, 0), (1.3, 0.5, 1.3), "Base", segments=20),
+        {"name": "Barrel", "position": [0, 0.6, 0], "rotation": [-52, 0, 0], "children": [
+            shape("cylinder", body, (0, 0.5, 0), (0.8, 1.0, 0.8), "Tube", segments=20),
+            shape("cylinder", rim, (0, 1.0, 0), (0.9, 0.08, 0.9), "Rim", segments=20),
+            shape("sphere", rim, (0, 1.25, 0), (0.18, 0.18, 0.18), "Aim")]},
+        {"name": "WaitPoint", "position": [0, 0.9, 0.3]},
+        burst("Muzzle", "#ffd54f", 80, 3.0),
+        {"name": "Landing", "children": [shape("cylinder", world_material("landing_pad", "#fff1a8", rim=0.3),
+                                               (0, 0.01, 0), (1.6, 0.02, 0.8), "Pad", segments=20)]},
+        {"name": "Wheel", "position": [0, 3.4, 6],
+         "components": [{"type": "CollisionSelectionCollectionWidget",
+                         "collisionSelectionWidgets": [f"Wheel/S{i}" for i in range(6)]}],
+         "children": [layered(shape("cylinder", white, (0, 0, 0.05), (0.5, 0.1, 0.5), "Hub", segments=16)
+                              | {"rotation": [90, 0, 0]}, layer)]
+         + sectors}]
+    if aimed:
+        station.update({"weapon_controller": "Sight", "sight": "Sight", "randomize_selection_collection": False})
+        children.append(aim_sight(layer))
+    write(os.path.join(TEMPLATES, name + ".json"), {
+        "name": "AimCannon" if aimed else "Cannon",
         "components": [
-            {"type": "CannonWidget", "character_wait_point": "WaitPoint", "big_wheel_rotation_axis": "Wheel",
-             # Its camera stands low behind the barrel, so she sits in view under the whole wheel.
-             "cannon_camera": True, "cannon_view_position": [-1.3, 2.1, -5.0], "cannon_view_look_at": [0.4, 2.6, 4],
-             "collisionSelectionCollectionWidget": "Wheel", "randomize_selection_collection": True,
-             "physical_aim_icon": "Barrel/Aim", "fire_effect": "Muzzle"},
+            station,
             {"type": "JumpItemWidget", "TRIGGER_ON_CONTACT": False, "go_to_point": "Landing",
              "start_from_point": "WaitPoint", "jump_curve": HOP, "jump_multiplier": 3.6,
              "position_go_to_pos_on_spline": True, "go_to_pos_forward_distance_on_main_spline": forward},
             {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 0.4], "center": [0, 1, -0.8]},
             {"type": "LayoutDataWidget", "section_length": forward + SECTION}],
-        "children": [
-            shape("cylinder", body, (0, 0.25, 0), (1.3, 0.5, 1.3), "Base", segments=20),
-            {"name": "Barrel", "position": [0, 0.6, 0], "rotation": [-52, 0, 0], "children": [
-                shape("cylinder", body, (0, 0.5, 0), (0.8, 1.0, 0.8), "Tube", segments=20),
-                shape("cylinder", rim, (0, 1.0, 0), (0.9, 0.08, 0.9), "Rim", segments=20),
-                shape("sphere", rim, (0, 1.25, 0), (0.18, 0.18, 0.18), "Aim")]},
-            {"name": "WaitPoint", "position": [0, 0.9, 0.3]},
-            burst("Muzzle", "#ffd54f", 80, 3.0),
-            {"name": "Landing", "children": [shape("cylinder", world_material("landing_pad", "#fff1a8", rim=0.3),
-                                                   (0, 0.01, 0), (1.6, 0.02, 0.8), "Pad", segments=20)]},
-            {"name": "Wheel", "position": [0, 3.4, 6],
-             "components": [{"type": "CollisionSelectionCollectionWidget",
-                             "collisionSelectionWidgets": [f"Wheel/S{i}" for i in range(6)]}],
-             "children": [shape("cylinder", white, (0, 0, 0.05), (0.5, 0.1, 0.5), "Hub", segments=16) | {"rotation": [90, 0, 0]}]
-             + sectors}],
+        "children": children,
     })
+
+
+def aim_sight(layer):
+    """The aimed cannon's sight, just before its wheel: a ring the finger drags over the tiles (the barrel
+    turns after it), and a small view at the top of the screen that frames the wheel and the ring."""
+    ring = world_material("sight_ring", "#ff2f6d", rim=0.8)
+    bars = [layered(dict(shape("box", ring, (0, 0, 0), (0.5, 0.07, 0.04), f"Bar{k}"), rotation=[0, 0, k * 45]),
+                    layer) for k in range(0, 180, 45)]
+    tiles = [f"Wheel/S{i}/Tile" for i in range(6)]
+    return {"name": "Sight", "position": [0, 3.4, 5.75], "active": False,
+            "components": [{"type": "WeaponControllerWidget", "object_to_rotate": "Barrel",
+                            "aim_indicator": "Sight/Hand", "Hand": "Sight/Hand",
+                            "RightHandRigidbody": "Sight/Hand", "MAX_FINGER_DISTANCE": 60, "MOVEMENT_SPEED": 2.6,
+                            "hand_reach": 1.6, "rotation_sensitivity": 8, "layerMask": 1 << layer}],
+            "children": [
+                {"name": "Hand", "layer": layer, "components": [{"type": "Rigidbody"}],
+                 "children": bars + [layered(shape("sphere", ring, (0, 0, 0), (0.09, 0.09, 0.05), "Dot"), layer)]},
+                {"name": "View", "position": [0, 0, -10],
+                 "components": [{"type": "Camera", "projection": "orthographic", "orthographicSize": 2.4,
+                                 "clearFlags": "solidColor", "backgroundColor": "#fff4fb",
+                                 "viewportRect": [0.64, 0.55, 0.33, 0.186], "depth": 1,
+                                 "cullingMask": 1 << layer, "nearClipPlane": 0.3, "farClipPlane": 30},
+                                {"type": "TrackTargets", "targets": tiles + ["Sight/Hand"],
+                                 "boundingBoxPadding": 0.35, "minimumOrthographicSize": 1.2, "zoomSpeed": 8}]}]}
 
 
 # The make-up station's colours: the store's make-up items (content/data/store/items) and how they look.
@@ -1024,6 +1107,13 @@ def little_girl_template(white):
 WATER_LENGTH = 7  # the pool's length along the road; the elements laid over it stand in the water
 
 
+def under_see_through(obj):
+    """A wide see-through surface drawn before every other see-through one (a pool under the gates'
+    panels and the shield standing in it), whatever their distances to the camera."""
+    obj["components"].append({"type": "SortingLayerWidget", "sorting_order": -10})
+    return obj
+
+
 def water_section_template():
     """A pool across the road: she splashes as she runs in. The elements after it in the track's list
     stand over the water until its far edge."""
@@ -1035,7 +1125,8 @@ def water_section_template():
             {"type": "EnvironmentSectionWidget", "environmentType": "water"},
             {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 0.6], "center": [0, 1, 0.3]},
             {"type": "LayoutDataWidget", "section_length": SECTION}],
-        "children": [shape("box", water, (0, 0.03, WATER_LENGTH / 2), (2.9, 0.04, WATER_LENGTH), "Pool"),
+        "children": [under_see_through(shape("box", water, (0, 0.03, WATER_LENGTH / 2), (2.9, 0.04, WATER_LENGTH),
+                                             "Pool")),
                      shape("box", foam, (0, 0.04, 0.05), (2.95, 0.05, 0.12), "EdgeNear"),
                      shape("box", foam, (0, 0.04, WATER_LENGTH - 0.05), (2.95, 0.05, 0.12), "EdgeFar")]})
 

@@ -72,3 +72,5 @@ homeshot home-yard home_yard --seconds 7.5 --touch-script docs/screenshots/home_
 keyshot cannon 16 --seconds 34 --touch-script docs/screenshots/hold.jsonl
 keyshot dress-up 42 --seconds 38 --touch-script docs/screenshots/gala.jsonl
 keyshot little-girl 43 --seconds 40 --touch-script docs/screenshots/hold.jsonl
+# The park's aimed cannon: a finger drags the sight over the still wheel; the small view frames it.
+keyshot cannon-aim 43 --seconds 23.2 --touch-script docs/screenshots/aim.jsonl

@@ -1,5 +1,6 @@
 #include "apps/lumette-sim/Autoplay.h"
 
+#include "apps/lumette-sim/AutoplayAim.h"
 #include "apps/lumette-sim/AutoplayHome.h"
 #include "apps/lumette-sim/AutoplayMakeUp.h"
 #include "apps/lumette-sim/AutoplayScreens.h"
@@ -423,6 +424,7 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
     bool regrip = false;  // lifted at the screen's edge, to press again next frame
     double fireAt = -1;   // when she taps a station's button
     MakeUpPlayer makeUp;
+    CannonAimPlayer aim;
     int framesUnheard = 0;
     double started = world.time().time;
     double realStart = world.time().unscaledTime;
@@ -452,6 +454,10 @@ RunResult RunLevel(World& world, double missChance, float timeout, Random& rng, 
         if (auto* fire = FireUIWidget::instance.get(); fire && fire->waiting()) {
             if (down) input.EndTouch(kFinger, finger);
             down = false;
+            if (aim.Step(world)) {  // an aimed cannon: the sight first
+                world.StepFrames(1);
+                continue;
+            }
             if (fireAt < 0) fireAt = world.time().time + 0.4 + rng.Value() * 0.8;
             Button* button = FindButtonCalling(fire->gameObject(), "FireUIWidget.FireClicked");
             auto* rect = button ? button->gameObject()->GetComponent<RectTransform>() : nullptr;

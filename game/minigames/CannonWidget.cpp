@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "game/runners/BotControllerWidget.h"
 #include "game/runners/CameraController.h"
 #include "game/runners/CharacterBridge.h"
@@ -31,6 +32,10 @@ std::vector<float> WheelAngles(bool randomize, Random& rng) {
 
 void CannonWidget::Start() {
     if (!jumpItemWidget) jumpItemWidget = GetComponent<JumpItemWidget>();
+    if (weapon_controller) {
+        turning_ = false;  // aimed, not spun
+        ShowAim(false);
+    }
     if (!collisionSelectionCollectionWidget || !randomize_selection_collection) return;
     std::vector<float> angles = WheelAngles(true, Random::Global());
     auto& volumes = collisionSelectionCollectionWidget->collisionSelectionWidgets;
@@ -40,6 +45,11 @@ void CannonWidget::Start() {
 }
 
 void CannonWidget::Update() {
+    if (aiming() && collisionSelectionCollectionWidget) {
+        CollisionSelectionWidget* aimed = AimedVolume();
+        for (auto& volume : collisionSelectionCollectionWidget->collisionSelectionWidgets)
+            if (volume) volume->transform().localScale = Vec3(volume.get() == aimed ? kAimedTileScale : 1.0f);
+    }
     if (!turning_ || !big_wheel_rotation_axis) return;
     float step = kWheelDegreesPerSecond * world().time().deltaTime;
     big_wheel_rotation_axis->localRotation =
@@ -86,6 +96,10 @@ void CannonWidget::Trigger(CharacterControllerWidget& runner, bool is_player) {
         view_on_ = true;
         ReachedLedger::Note("cannon_camera");
     }
+    if (weapon_controller) {
+        ShowAim(true);
+        ReachedLedger::Note("cannon_aim");
+    }
     character_bridge::Trigger(runner.characterStructureWidget.get(), "in_barrel");
     if (my_animator) my_animator->SetTrigger("start");
     barrel_ = StartRoutine(StickToBarrelRoutine());
@@ -119,6 +133,12 @@ void CannonWidget::Fire() {
     StopRoutine(barrel_);
     if (physical_aim_icon) physical_aim_icon->gameObject()->SetActive(false);
     turning_ = false;
+    if (weapon_controller) {
+        CollisionSelectionWidget* aimed = AimedVolume();
+        if (collisionSelectionCollectionWidget) collisionSelectionCollectionWidget->Aim(aimed);
+        ShowAim(false);
+        if (aimed) StartRoutine(TurnAimedTileIntoPathRoutine(aimed));
+    }
     if (auto* panel = FireUIWidget::instance.get()) panel->CloseSystem();
     if (my_animator) my_animator->SetEnabled(false);
     if (aim_animator) aim_animator->SetEnabled(false);
@@ -137,6 +157,41 @@ void CannonWidget::Fire() {
     RunFeedback::Effect("sharp_explosion_effect", transform().position());
     token_ = 0;
     CloseSystem();
+}
+
+CollisionSelectionWidget* CannonWidget::AimedVolume() const {
+    if (!weapon_controller || !collisionSelectionCollectionWidget) return nullptr;
+    Collider* hit = weapon_controller->aimedCollider();
+    auto* volume = hit ? hit->GetComponentInParent<CollisionSelectionWidget>() : nullptr;
+    for (auto& own : collisionSelectionCollectionWidget->collisionSelectionWidgets)
+        if (own.get() == volume && volume) return volume;
+    return nullptr;
+}
+
+void CannonWidget::ShowAim(bool on) {
+    // The sight comes on before its finger is listened to, and goes after.
+    if (on && sight) sight->SetActive(true);
+    if (weapon_controller) weapon_controller->Activate(on);
+    if (!on && sight) sight->SetActive(false);
+    if (!on && collisionSelectionCollectionWidget)
+        for (auto& volume : collisionSelectionCollectionWidget->collisionSelectionWidgets)
+            if (volume) volume->transform().localScale = Vec3(1);
+}
+
+Routine CannonWidget::TurnAimedTileIntoPathRoutine(CollisionSelectionWidget* aimed) {
+    // Her flight crosses the wheel at its top: the wheel turns the shortest way until the aimed tile
+    // (at its own angle about the hub) stands there.
+    if (!big_wheel_rotation_axis || !aimed) co_return;
+    Ref<CollisionSelectionWidget> tile(aimed);
+    const Quat from = big_wheel_rotation_axis->localRotation;
+    const Quat to = glm::inverse(tile->transform().localRotation);
+    const double begin = world().time().time;
+    while (big_wheel_rotation_axis && tile) {
+        float t = math::Clamp01(static_cast<float>((world().time().time - begin) / kAimTurnSeconds));
+        big_wheel_rotation_axis->localRotation = glm::slerp(from, to, math::SmoothStep01(t));
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
 }
 
 Routine CannonWidget::EndViewRoutine() {

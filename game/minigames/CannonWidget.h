@@ -3,7 +3,9 @@
 // volumes spins ahead; "Fire!" stops the wheel and shoots her along the cannon's jump, through the
 // wheel, where the volume she meets gives her its gate. Her movement is the cannon's from the moment
 // she climbs in until the jump takes it; the jump hands it back when she lands. The bot waits at its
-// copy until her cannon has fired.
+// copy until her cannon has fired. An aimed cannon's wheel stands still instead: her finger moves a sight
+// over it (a small view at the top frames the wheel), and "Fire!" turns the tile under the sight into
+// her path; that tile pays.
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -12,6 +14,7 @@
 #include "game/minigames/MiniGameWidget.h"
 #include "game/track/CollisionSelectionWidget.h"
 #include "game/track/JumpItemWidget.h"
+#include "game/track/WeaponControllerWidget.h"
 
 namespace lumette {
 
@@ -28,6 +31,8 @@ public:
     static constexpr float kWheelGrowSeconds = 0.3f;
     static constexpr float kBarrelTiltDegrees = -37.59f;
     static constexpr float kViewEndDelaySeconds = 0.1f;
+    static constexpr float kAimTurnSeconds = 0.25f;  // the wheel bringing the aimed tile into her path
+    static constexpr float kAimedTileScale = 1.2f;   // the tile under the sight stands out
 
     Ref<JumpItemWidget> jumpItemWidget;
     Ref<Transform> rotating_axis;
@@ -46,6 +51,9 @@ public:
     Vec3 cannon_view_position{-1.4f, 2.2f, -4.2f};
     Vec3 cannon_view_look_at{0, 2.4f, 4.5f};
     float cannon_view_blend_seconds = 0.4f;
+    // Aimed by the finger (when set): the wheel stands still, the sight and its view show while she waits.
+    Ref<WeaponControllerWidget> weapon_controller;
+    Ref<GameObject> sight;
 
     template <class V>
     void Fields(V& v) {
@@ -67,6 +75,8 @@ public:
         v("cannon_view_position", cannon_view_position);
         v("cannon_view_look_at", cannon_view_look_at);
         v("cannon_view_blend_seconds", cannon_view_blend_seconds);
+        v("weapon_controller", weapon_controller);
+        v("sight", sight);
     }
 
     void Start() override;
@@ -80,12 +90,17 @@ public:
     bool holding() const { return holding_; }
     bool wheelTurning() const { return turning_; }
     bool viewOn() const { return view_on_; }
+    bool aiming() const { return holding_ && weapon_controller; }
+    // The wheel's volume under the sight, if any.
+    CollisionSelectionWidget* AimedVolume() const;
 
 private:
     Routine StickToBarrelRoutine();
     Routine GrowBigWheelRoutine();
     Routine EndViewRoutine();
     void EndView(float seconds);
+    void ShowAim(bool on);
+    Routine TurnAimedTileIntoPathRoutine(CollisionSelectionWidget* aimed);
     bool view_on_ = false;
     bool triggered_ = false;
     bool holding_ = false;

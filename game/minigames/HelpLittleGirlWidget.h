@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/PictureNames.h"
 #include "game/monetisation/RewardableBaseClass.h"
 
 namespace lumette {
@@ -29,7 +30,7 @@ public:
     Ref<Transform> focus_on_point;
     std::vector<Ref<MeshRenderer>> main_renderer;  // the girl's muddy parts, cleaned when she is helped
     Asset<Material> clean_material;
-    std::string CONVO_SPRITE;
+    PictureName CONVO_SPRITE;  // her portrait in the conversation (a picture the content check finds)
     EventList convo_complete_event;
     // The close-up: where the camera stands and what it looks at, in the station's space.
     Vec3 girl_close_up_position{1.6f, 1.5f, -1.2f};

@@ -17,11 +17,15 @@ void CollisionSelectionWidget::OnTriggerEnter(Collider& other) {
 
 void CollisionSelectionWidget::RunnerEntered(const std::string& tag) {
     if (tag != "Player" || !gameObject()->activeInHierarchy()) return;
+    if (!LumetteCharacterControllerWidget::instance || !gateWidget) return;
+    CollisionSelectionWidget* paying = this;
+    if (auto* wheel = GetComponentInParent<CollisionSelectionCollectionWidget>()) paying = wheel->Claim(this);
+    if (paying) paying->Pay();
+}
+
+void CollisionSelectionWidget::Pay() {
     auto* runner = LumetteCharacterControllerWidget::instance.get();
     if (!runner || !gateWidget) return;
-    if (auto* wheel = GetComponentInParent<CollisionSelectionCollectionWidget>();
-        wheel && !wheel->Claim(this))
-        return;
     gameObject()->SetActive(false);
     Log::Info("Gate Collected Player");
     ReachedLedger::Note("cannon_wheel_gate");
@@ -32,10 +36,17 @@ void CollisionSelectionWidget::RunnerEntered(const std::string& tag) {
 
 namespace lumette {
 
-bool CollisionSelectionCollectionWidget::Claim(CollisionSelectionWidget* volume) {
-    if (taken_) return false;
-    taken_ = volume;
-    return true;
+CollisionSelectionWidget* CollisionSelectionCollectionWidget::Claim(CollisionSelectionWidget* volume) {
+    if (taken_) return nullptr;
+    taken_ = aimed_ ? aimed_ : Ref<CollisionSelectionWidget>(volume);
+    if (aimed_) ReachedLedger::Note("cannon_aimed_gate");
+    return taken_.get();
+}
+
+void CollisionSelectionCollectionWidget::Aim(CollisionSelectionWidget* volume) {
+    aimed_ = nullptr;
+    for (auto& own : collisionSelectionWidgets)
+        if (own.get() == volume && volume) aimed_ = volume;
 }
 
 }  // namespace lumette

@@ -21,6 +21,9 @@ public:
     void OnTriggerEnter(Collider& other) override;
     // "Player": the heroine collects the gate and the volume goes (the gate itself stays hidden).
     void RunnerEntered(const std::string& tag);
+
+private:
+    void Pay();
 };
 
 class CollisionSelectionCollectionWidget : public Component {
@@ -34,12 +37,17 @@ public:
     }
 
     // One flight through the wheel brings one gate: the first volume she meets takes the pass, even
-    // where she brushes two neighbours at once.
-    bool Claim(CollisionSelectionWidget* volume);
+    // where she brushes two neighbours at once. Returns the volume that pays (the aimed one when a shot
+    // was aimed), or none once the pass is taken.
+    CollisionSelectionWidget* Claim(CollisionSelectionWidget* volume);
     CollisionSelectionWidget* taken() const { return taken_.get(); }
+    // An aimed shot: whichever volume she meets, this one pays. Only a volume of this wheel is taken.
+    void Aim(CollisionSelectionWidget* volume);
+    CollisionSelectionWidget* aimed() const { return aimed_.get(); }
 
 private:
     Ref<CollisionSelectionWidget> taken_;
+    Ref<CollisionSelectionWidget> aimed_;
 };
 
 }  // namespace lumette

@@ -3,8 +3,10 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/runners/BotChoiceWidget.h"  // TrackMechanisms.h refers to it
 #include "game/shared/ReachedLedger.h"
 #include "game/track/PartsItemWidget.h"
+#include "game/track/TrackMechanisms.h"
 
 namespace lumette {
 
@@ -31,9 +33,7 @@ void RoboArmWidget::Update() {
     if (!retracting_ || !joint) return;
     // Without a clip the arm is up at once; with one it follows the clip's time.
     float t = my_animation && my_animation->IsPlaying(kCollectedClip) ? my_animation->normalizedTime() : 1;
-    t = math::Clamp01(t);
-    float eased = t * t * (3 - 2 * t);
-    joint->localRotation = rest_ * math::Euler(retracted_degrees * eased);
+    joint->localRotation = rest_ * math::Euler(retracted_degrees * ClipBlend(t, false));
 }
 
 void RoboArmWidget::OnDestroy() {

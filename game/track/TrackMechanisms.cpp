@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/content/Registry.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -19,6 +20,9 @@ LUMETTE_REGISTER_COMPONENT(CircularConveyorWidget);
 LUMETTE_REGISTER_COMPONENT(PhysicalButtonWidget);
 LUMETTE_REGISTER_COMPONENT(RotationWidget);
 LUMETTE_REGISTER_COMPONENT(Spinner);
+LUMETTE_REGISTER_COMPONENT(SortingLayerWidget);
+LUMETTE_REGISTER_COMPONENT(AnimationPlayerWidget);
+LUMETTE_REGISTER_METHOD(AnimationPlayerWidget, Play);
 
 void CircularConveyorWidget::Start() {
     RebuildBotChoices();
@@ -108,6 +112,65 @@ void Spinner::OnEnable() {
 void Spinner::Update() {
     angle_ = std::fmod(angle_ + Speed * 360 * world().time().deltaTime, 360.0f);
     transform().localRotation = math::Euler(Vec3(0, -angle_, 0));
+}
+
+float ClipBlend(float normalizedTime, bool loop) {
+    if (!std::isfinite(normalizedTime)) return loop ? 0.0f : 1.0f;
+    float t = math::Clamp01(normalizedTime);
+    if (loop) {
+        float cycle = normalizedTime - std::floor(normalizedTime);
+        t = 1 - std::abs(2 * cycle - 1);
+    }
+    return math::SmoothStep01(t);
+}
+
+void SortingLayerWidget::Start() {
+    Apply();
+}
+
+void SortingLayerWidget::Apply() {
+    MeshRenderer* renderer = my_renderer ? my_renderer.get() : GetComponent<MeshRenderer>();
+    if (!renderer) {
+        Log::Warning(fmt("SortingLayerWidget {0}: no renderer to order", gameObject()->name));
+        return;
+    }
+    renderer->sortingOrder = sorting_order;
+    ReachedLedger::Note("sorting_layer");
+}
+
+Animation* AnimationPlayerWidget::Clips() {
+    return my_animation ? my_animation.get() : GetComponent<Animation>();
+}
+
+void AnimationPlayerWidget::Play(const std::string& animation) {
+    Animation* clips = Clips();
+    if (!clips) {
+        Log::Warning(fmt("AnimationPlayerWidget {0}: no animation to play", gameObject()->name));
+        return;
+    }
+    bool named = !animation.empty() && clips->HasClip(animation);
+    if (!animation.empty() && !named)
+        Log::Warning(fmt("AnimationPlayerWidget {0}: no clip \"{1}\"; the default clip plays",
+                         gameObject()->name, animation));
+    if (!(named ? clips->Play(animation) : clips->Play())) return;
+    if (!played_ && animated) {
+        rest_position_ = animated->localPosition;
+        rest_rotation_ = animated->localRotation;
+    }
+    played_ = true;
+    ReachedLedger::Note("animation_player");
+}
+
+void AnimationPlayerWidget::Update() {
+    Animation* clips = Clips();
+    if (!played_ || !animated || !clips) return;
+    const std::string& clip = clips->currentClip();
+    bool loop = false;
+    for (const auto& c : clips->clips)
+        if (c.name == clip) loop = c.loop;
+    float t = ClipBlend(clips->normalizedTime(), loop);
+    animated->localPosition = rest_position_ + played_offset * t;
+    animated->localRotation = rest_rotation_ * math::Euler(played_degrees * t);
 }
 
 }  // namespace lumette

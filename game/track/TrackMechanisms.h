@@ -1,9 +1,12 @@
 #pragma once
 // Small moving pieces level authors put on the track and the scenery: a turning conveyor that carries
-// pick-ups, a pressure button that fires the level's actions, a body turned every physics step, and a
-// spinner turning at a steady pace from a random start.
+// pick-ups, a pressure button that fires the level's actions, a body turned every physics step, a
+// spinner turning at a steady pace from a random start, a surface's drawing order among see-through
+// ones, and a clip played when the level says so.
+#include <string>
 #include <vector>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/render/MeshRenderer.h"
@@ -109,6 +112,60 @@ public:
 
 private:
     float angle_ = 0;
+};
+
+// Where a pose driven by a legacy clip stands at the clip's normalised time, from 0 (at rest) to 1
+// (played), eased: a clip that plays once stays played at its end; a looping one goes there and back
+// each cycle.
+float ClipBlend(float normalizedTime, bool loop);
+
+// Sets a renderer's place among see-through surfaces: a lower order draws first, under the others
+// whatever their distance (a wide pool's water under the gates standing in it).
+class SortingLayerWidget : public Component {
+    LUMETTE_COMPONENT(SortingLayerWidget)
+public:
+    Ref<MeshRenderer> my_renderer;  // this object's renderer when unset
+    int sorting_order = -10;
+
+    template <class V>
+    void Fields(V& v) {
+        v("my_renderer", my_renderer);
+        v("sorting_order", sorting_order);
+    }
+    void Start() override;
+    // Gives the renderer the order now (at the first frame, and again when content changes it).
+    void Apply();
+};
+
+// Plays its object's legacy clip when the level asks (a pressure button's or a trigger's event list:
+// "AnimationPlayerWidget.Play"). Clips carry only their timing here, so `animated` follows the clip,
+// eased from where it rests to that place moved by `played_offset` and turned by `played_degrees`.
+class AnimationPlayerWidget : public Component {
+    LUMETTE_COMPONENT(AnimationPlayerWidget)
+public:
+    Ref<Animation> my_animation;  // this object's animation when unset
+    Ref<Transform> animated;      // what the clip moves; nothing moves when unset
+    Vec3 played_offset{0, 0, 0};
+    Vec3 played_degrees{0, 0, 0};
+
+    template <class V>
+    void Fields(V& v) {
+        v("my_animation", my_animation);
+        v("animated", animated);
+        v("played_offset", played_offset);
+        v("played_degrees", played_degrees);
+    }
+    void Update() override;
+    // A clip the animation holds by that name plays; an empty name, or one it lacks (logged), plays its
+    // default clip. The first play takes the animated piece's pose then as its rest.
+    void Play(const std::string& animation);
+    bool played() const { return played_; }
+
+private:
+    Animation* Clips();
+    Vec3 rest_position_{0, 0, 0};
+    Quat rest_rotation_{1, 0, 0, 0};
+    bool played_ = false;
 };
 
 }  // namespace lumette

@@ -160,6 +160,24 @@ TEST_F(WorldRendererTest, EngineShapesShowTheirOutsideInTheirColourAndCopiesShar
     EXPECT_EQ(renderer_.stats().culled, 1);
 }
 
+TEST_F(WorldRendererTest, ACameraOnAPartOfTheScreenClearsAndDrawsOnlyThatPart) {
+    Shape("Ball", PrimitiveKind::sphere, Vec3(0, 0.5f, 0), Color(0.95f, 0.25f, 0.5f))
+        ->transform()
+        .localScale = Vec3(1.5f);
+    auto* corner = world_->CreateGameObject("Corner")->AddComponent<Camera>();
+    corner->clearFlags = CameraClear::solidColor;
+    corner->backgroundColor = Color(0.1f, 0.9f, 0.2f);
+    corner->viewportRect = Vec4(0.75f, 0.75f, 0.25f, 0.25f);  // the top-right corner
+    corner->depth = 1;
+    corner->cullingMask = 0;  // its own background alone
+    RgbaImage image = Draw();
+    Color inCorner = Average(image, kWidth - 8, 4, kWidth - 4, 8);
+    EXPECT_GT(inCorner.g, 0.8f) << "the corner camera's background";
+    EXPECT_GT(Around(image, Vec3(0, 0.5f, 0)).r, 0.6f) << "the main camera's picture outside the corner";
+    Color belowCorner = Average(image, kWidth - 8, kHeight / 2, kWidth - 4, kHeight / 2 + 4);
+    EXPECT_GT(belowCorner.r, 0.3f) << "the corner's clear keeps to the corner (its green has little red)";
+}
+
 TEST_F(WorldRendererTest, AScaledBoneStretchesWhatHangsFromItAndAnOverlayRecoloursIt) {
     GameObject* bone = world_->CreateGameObject("Neck");
     MeshRenderer* neck =

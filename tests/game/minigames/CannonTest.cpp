@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/physics/Colliders.h"
 #include "engine/spline/Spline.h"
 #include "game/minigames/CannonWidget.h"
 #include "game/runners/CameraController.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/FireUIWidget.h"
 #include "game/track/TrackFixture.h"
 
@@ -28,7 +30,7 @@ TEST(CannonWheel, ShuffledAnglesAreAPermutationOfTheSix) {
 class CannonTest : public TrackTest {
 protected:
     // The track: a straight road, the cannon first, its wheel of six coin gates (+10 ... +60).
-    CannonWidget* Course(bool with_bot) {
+    CannonWidget* Course(bool with_bot, bool aimed = false) {
         Heroine();
         if (with_bot) Bot();
         Managers();
@@ -59,6 +61,28 @@ protected:
             gate->amount = 10.f * (i + 1);
             volume->gateWidget = gate;
             collection->collisionSelectionWidgets.emplace_back(volume);
+            if (aimed) {  // tiles round the hub, on the sight's layer
+                sector->layer = 9;
+                sector->transform().localRotation = glm::angleAxis(glm::radians(60.f * i), Vec3(0, 0, 1));
+                auto* box = sector->AddComponent<BoxCollider>();
+                box->isTrigger = true;
+                box->size = Vec3(0.8f, 0.8f, 0.5f);
+                box->center = Vec3(0, 0.9f, 0);
+            }
+        }
+        if (aimed) {
+            wheel->transform().localPosition = Vec3(0, 3.4f, 6);
+            GameObject* sight = Make("Sight", go);
+            sight->transform().localPosition = Vec3(0, 3.4f, 5.75f);
+            hand = Make("Hand", sight);
+            auto* weapon = sight->AddComponent<WeaponControllerWidget>();
+            weapon->Hand = weapon->aim_indicator = &hand->transform();
+            weapon->layerMask = 1 << 9;
+            GameObject* eye = Make("Eye", go);
+            eye->transform().localPosition = Vec3(0, 3.4f, -4);
+            weapon->main_camera = eye->AddComponent<Camera>();
+            cannon->weapon_controller = weapon;
+            cannon->sight = sight;
         }
         facts.multiplayer = with_bot;
         Begin();
@@ -70,6 +94,7 @@ protected:
         return cannon->collisionSelectionCollectionWidget->collisionSelectionWidgets[i].get();
     }
     FireUIWidget* panel = nullptr;
+    GameObject* hand = nullptr;
 };
 
 TEST_F(CannonTest, FiringThroughTheWheelAppliesOneGateAndHandsHerBackOnLanding) {
@@ -107,6 +132,53 @@ TEST_F(CannonTest, FiringThroughTheWheelAppliesOneGateAndHandsHerBackOnLanding) 
     EXPECT_NEAR(runner->distanceTravelled(), kStart + 12, 0.4f);
     cannon->RunnerEntered("Player");  // used: no second take-over
     EXPECT_FALSE(runner->movementTakenOver());
+}
+
+TEST_F(CannonTest, AnAimedCannonsTileUnderTheSightPaysWhicheverTileHerFlightMeets) {
+    CannonWidget* cannon = Course(false, true);
+    EXPECT_FALSE(cannon->sight->activeSelf()) << "no sight before she climbs in";
+    cannon->RunnerEntered("Player");
+    EXPECT_TRUE(cannon->aiming());
+    EXPECT_TRUE(cannon->sight->activeSelf());
+    const Quat still = cannon->big_wheel_rotation_axis->localRotation;
+    Advance(0.5f);
+    EXPECT_EQ(cannon->big_wheel_rotation_axis->localRotation, still) << "an aimed wheel does not spin";
+    // The sight on the third tile (+30).
+    CollisionSelectionWidget* third = Volume(cannon, 2);
+    hand->transform().SetPosition(third->transform().TransformPoint(Vec3(0, 0.9f, 0)) -
+                                  cannon->transform().forward() * 0.25f);
+    cannon->weapon_controller->CastAim();
+    EXPECT_EQ(cannon->AimedVolume(), third);
+    Step(1);
+    EXPECT_NEAR(third->transform().localScale.x, CannonWidget::kAimedTileScale, 1e-5f) << "it stands out";
+    EXPECT_NEAR(Volume(cannon, 0)->transform().localScale.x, 1, 1e-5f);
+
+    int coins = RunCoins::Count();
+    panel->FireClicked();
+    EXPECT_FALSE(cannon->sight->activeSelf());
+    EXPECT_FALSE(cannon->weapon_controller->active());
+    Advance(CannonWidget::kAimTurnSeconds + 0.05f);
+    Quat turned = cannon->big_wheel_rotation_axis->localRotation * third->transform().localRotation;
+    EXPECT_NEAR(std::abs(turned.w), 1, 1e-4f) << "the wheel turned the aimed tile to the top, into her path";
+    // Her flight meets the tile at the top: the aimed one pays, once.
+    Volume(cannon, 0)->RunnerEntered("Player");
+    Volume(cannon, 1)->RunnerEntered("Player");
+    EXPECT_EQ(RunCoins::Count() - coins, 30);
+    EXPECT_FALSE(third->gameObject()->activeSelf());
+    EXPECT_TRUE(Volume(cannon, 0)->gameObject()->activeSelf());
+    EXPECT_GE(ReachedLedger::Count("cannon_aimed_gate"), 1);
+}
+
+TEST_F(CannonTest, AnAimedCannonFiredWithTheSightOnNoTilePaysTheTileSheMeets) {
+    CannonWidget* cannon = Course(false, true);
+    cannon->RunnerEntered("Player");
+    hand->transform().SetPosition(cannon->big_wheel_rotation_axis->position() + Vec3(0, 0, -0.25f));
+    cannon->weapon_controller->CastAim();  // on the hub, between the tiles
+    EXPECT_EQ(cannon->AimedVolume(), nullptr);
+    int coins = RunCoins::Count();
+    panel->FireClicked();
+    Volume(cannon, 4)->RunnerEntered("Player");
+    EXPECT_EQ(RunCoins::Count() - coins, 50);
 }
 
 TEST_F(CannonTest, TheCannonsCameraWatchesTheWheelWhileSheWaitsAndLetsGoJustAfterTheShot) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/character/BodyPartWidgets.h"
 #include "game/character/BodyStructureWidget.h"
 #include "game/character/CharacterLook.h"
@@ -16,9 +18,11 @@
 #include "game/shared/ReachedLedger.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/EnvironmentSectionWidget.h"
+#include "game/track/FireUIWidget.h"
 #include "game/track/GateWidget.h"
 #include "game/track/RunFeedback.h"
 #include "game/ui/ConversationWidget.h"
+#include "game/ui/ScreenHolders.h"
 #include "support/TestWorld.h"
 
 namespace lumette {
@@ -132,7 +136,11 @@ TEST_F(StationLevel, TheLittleGirlHoldsTheRunForHerThanksThenLetsHerGoOnce) {
     const Vec3 behind = CameraController::instance->my_camera->localPosition;
     StartRun();
     TouchDown(Screen::width() / 2.f, Screen::height() * 0.25f);
-    for (int i = 0; i < 60 * 40 && !HelpLittleGirlWidget::active_station; ++i) Step();
+    for (int i = 0; i < 60 * 40 && !HelpLittleGirlWidget::active_station; ++i) {
+        if (auto* fire = FireUIWidget::instance.get(); fire && fire->waiting())
+            fire->FireClicked();  // the cannon
+        Step();
+    }
     TouchUp();
     ASSERT_EQ(HelpLittleGirlWidget::active_station.get(), girl);
     EXPECT_TRUE(Her()->movementTakenOver()) << "the run stops by the girl";
@@ -143,6 +151,18 @@ TEST_F(StationLevel, TheLittleGirlHoldsTheRunForHerThanksThenLetsHerGoOnce) {
     ConversationWidget* box = AssetsManager::MyAssets->main_conversationWidget.get();
     ASSERT_TRUE(box && box->gameObject()->activeInHierarchy());
     EXPECT_EQ(box->words(), "Thank you for helping!<br>You truly are an Angel!");
+    // Her picture beside her words, not an empty panel nor the last speaker's: the speaker's portrait
+    // shows her sprite, drawn from a cell of the icon atlas, and is on screen with a size.
+    ASSERT_TRUE(box->main_chatBubbleUIWidget && box->main_chatBubbleUIWidget->speaker_image);
+    Image& portrait = *box->main_chatBubbleUIWidget->speaker_image;
+    EXPECT_EQ(std::string(portrait.sprite), "portrait_little_girl");
+    EXPECT_EQ(std::string(portrait.sprite), std::string(girl->CONVO_SPRITE));
+    EXPECT_GE(world().content().icons().Find(portrait.sprite), 0) << "a picture the atlas holds";
+    EXPECT_TRUE(portrait.isActiveAndEnabled());
+    EXPECT_GT(portrait.color.a, 0.5f);
+    const Rect shown = portrait.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GT(shown.width, 50);
+    EXPECT_GT(shown.height, 50);
     Advance(3);  // his words type out; her answer fades in
     ASSERT_TRUE(box->response_button);
     box->response_button->Click();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/spline/Spline.h"
 
 #include "game/character/BodyPartWidgets.h"
 #include "game/character/CharacterStructureWidget.h"
 #include "game/runners/BotChoiceWidget.h"
 #include "game/runners/CharacterBridge.h"
+#include "game/shared/ReachedLedger.h"
 #include "game/track/ChoiceMetaDataWidget.h"
 #include "game/track/PartsItemWidget.h"
 #include "game/track/PatternLayoutWidget.h"
@@ -213,6 +216,75 @@ TEST_F(MechanismTest, ConveyorLaneCopyLeavesItsPickUpsToTheBotsZone) {
     record->is_bot_choice = true;
     conveyor->Init();
     for (auto* item : items) EXPECT_FALSE(item->collider_enabled);
+}
+
+TEST(ClipBlend, EasesOnceToThePlayedPoseOrThereAndBackEachCycle) {
+    struct Case {
+        float time;
+        bool loop;
+        float blend;
+    };
+    for (const Case& c : {Case{0, false, 0}, Case{0.5f, false, 0.5f}, Case{1, false, 1}, Case{3, false, 1},
+                          Case{-1, false, 0}, Case{0.25f, true, 0.5f}, Case{0.5f, true, 1}, Case{1, true, 0},
+                          Case{1.5f, true, 1}, Case{NAN, false, 1}, Case{NAN, true, 0}})
+        EXPECT_NEAR(ClipBlend(c.time, c.loop), c.blend, 1e-5f) << c.time << (c.loop ? " looping" : " once");
+    EXPECT_LT(ClipBlend(0.1f, false), 0.1f) << "eased: slow at the start";
+}
+
+TEST_F(MechanismTest, TheDrawingOrderIsSetOnTheFirstFrameOnTheNamedRendererOrItsOwn) {
+    GameObject* pool = Make("Pool");
+    auto* own = pool->AddComponent<MeshRenderer>();
+    auto* order = pool->AddComponent<SortingLayerWidget>();
+    GameObject* other = Make("Other");
+    auto* named = other->AddComponent<MeshRenderer>();
+    auto* far = Make("Setter")->AddComponent<SortingLayerWidget>();
+    far->my_renderer = named;
+    far->sorting_order = 3;
+    EXPECT_EQ(own->sortingOrder, 0);
+    Step(1);
+    EXPECT_EQ(own->sortingOrder, -10) << "the default order draws it under the other see-through surfaces";
+    EXPECT_EQ(named->sortingOrder, 3);
+    order->sorting_order = -4;  // changed later: applied again
+    order->Apply();
+    EXPECT_EQ(own->sortingOrder, -4);
+    Make("Bare")->AddComponent<SortingLayerWidget>();
+    Step(1);  // nothing to order: logged, nothing breaks
+    EXPECT_TRUE(log.ContainsPart("SortingLayerWidget Bare: no renderer"));
+}
+
+TEST_F(MechanismTest, AnAuthoredCallPlaysTheClipAndTheClipMovesItsPieceFromRest) {
+    GameObject* fountain = Make("Fountain");
+    auto* clips = fountain->AddComponent<Animation>();
+    clips->clips = {{"idle", 1, true, ""}, {"jet_rise", 1, false, ""}};
+    GameObject* jet = Make("Jet", fountain);
+    jet->transform().localPosition = Vec3(0, -0.3f, 0);
+    auto* player = fountain->AddComponent<AnimationPlayerWidget>();
+    player->animated = &jet->transform();
+    player->played_offset = Vec3(0, 1.2f, 0);
+    player->played_degrees = Vec3(0, 90, 0);
+    // Wired from a pressure button, as content does.
+    auto* button = Make("Button")->AddComponent<PhysicalButtonWidget>();
+    button->triggered_events.calls.push_back({fountain, "AnimationPlayerWidget.Play", Json("jet_rise")});
+    Step(1);
+    EXPECT_EQ(jet->transform().localPosition, Vec3(0, -0.3f, 0)) << "at rest until played";
+    button->RunnerEntered("Player");
+    EXPECT_TRUE(clips->IsPlaying("jet_rise"));
+    Advance(0.5f);
+    EXPECT_NEAR(jet->transform().localPosition.y, 0.3f, 0.08f) << "half way through the clip";
+    Advance(1);
+    EXPECT_NEAR(jet->transform().localPosition.y, 0.9f, 1e-4f) << "played: it stays up";
+    EXPECT_NEAR(glm::degrees(glm::angle(jet->transform().localRotation)), 90, 0.1f);
+    EXPECT_GE(ReachedLedger::Count("animation_player"), 1);
+
+    // A name the animation lacks plays its default clip (the first), and says so.
+    player->Play("splash");
+    EXPECT_TRUE(clips->IsPlaying("idle"));
+    EXPECT_TRUE(log.ContainsPart("no clip \"splash\""));
+    player->Play("");
+    EXPECT_TRUE(clips->IsPlaying("idle"));
+    // Nothing to play: logged, no crash.
+    Make("Empty")->AddComponent<AnimationPlayerWidget>()->Play("jet_rise");
+    EXPECT_TRUE(log.ContainsPart("AnimationPlayerWidget Empty: no animation"));
 }
 
 }  // namespace
