@@ -539,6 +539,17 @@ def hidden_gate(amount):
                                          "AUTO_COLOR_GATE_BASED_ON_THE_REQUIREMENTS": False}}}
 
 
+def pressure_button(pad, top, events):
+    """A pressure button on the road (the element's child "Button"): pressed by her, it fires `events`."""
+    return {"name": "Button",
+            "components": [{"type": "PhysicalButtonWidget", "switch_moveable_Section": "Button/Top",
+                            "button_top_renderer": "Button/Top/Cap", "triggered_events": events},
+                           {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.6, 0.9], "center": [0, 0.3, 0]}],
+            "children": [shape("cylinder", pad, (0, 0.04, 0), (0.9, 0.08, 0.9), "Base", segments=20),
+                         {"name": "Top", "position": [0, 0.08, 0], "children": [
+                             shape("cylinder", top, (0, 0.05, 0), (0.6, 0.1, 0.6), "Cap", segments=20)]}]}
+
+
 def burst(name, color, rate=60, speed=2.5):
     return {"name": name, "position": [0, 0.5, 0], "active": False,
             "components": [{"type": "ParticleSystem", "duration": 0.4, "emissionRate": rate,
@@ -678,14 +689,7 @@ def mechanism_templates(white):
         "name": "ButtonCoins",
         "components": [{"type": "LayoutDataWidget", "section_length": 2 * SECTION}],
         "children": [
-            {"name": "Button",
-             "components": [{"type": "PhysicalButtonWidget", "switch_moveable_Section": "Button/Top",
-                             "button_top_renderer": "Button/Top/Cap",
-                             "triggered_events": [{"target": "Coins", "call": "PatternLayoutWidget.LowerToGround"}]},
-                            {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.6, 0.9], "center": [0, 0.3, 0]}],
-             "children": [shape("cylinder", pad, (0, 0.04, 0), (0.9, 0.08, 0.9), "Base", segments=20),
-                          {"name": "Top", "position": [0, 0.08, 0], "children": [
-                              shape("cylinder", button_top, (0, 0.05, 0), (0.6, 0.1, 0.6), "Cap", segments=20)]}]},
+            pressure_button(pad, button_top, [{"target": "Coins", "call": "PatternLayoutWidget.LowerToGround"}]),
             # Hung high over the road until the button is pressed.
             {"name": "Coins", "position": [0, 0, 1.6],
              "components": [{"type": "PatternLayoutWidget", "patternType": "cube_grid", "width": 1, "depth": 5,
@@ -705,15 +709,8 @@ def mechanism_templates(white):
         "name": "ButtonFountain",
         "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
         "children": [
-            {"name": "Button",
-             "components": [{"type": "PhysicalButtonWidget", "switch_moveable_Section": "Button/Top",
-                             "button_top_renderer": "Button/Top/Cap",
-                             "triggered_events": [{"target": "Fountain", "call": "AnimationPlayerWidget.Play",
-                                                   "arg": "jet_rise"}]},
-                            {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 0.6, 0.9], "center": [0, 0.3, 0]}],
-             "children": [shape("cylinder", pad, (0, 0.04, 0), (0.9, 0.08, 0.9), "Base", segments=20),
-                          {"name": "Top", "position": [0, 0.08, 0], "children": [
-                              shape("cylinder", button_top, (0, 0.05, 0), (0.6, 0.1, 0.6), "Cap", segments=20)]}]},
+            pressure_button(pad, button_top, [{"target": "Fountain", "call": "AnimationPlayerWidget.Play",
+                                               "arg": "jet_rise"}]),
             {"name": "Fountain", "position": [2.6, 0, 1.0],
              "components": [{"type": "Animation", "clips": [{"name": "jet_rise", "duration": 0.9}]},
                             {"type": "AnimationPlayerWidget", "animated": "Fountain/Jet",
