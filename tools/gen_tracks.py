@@ -705,13 +705,15 @@ def mechanism_templates(white):
     # A pressure button beside the road and a fountain past the curb whose jet rises when it is pressed.
     stone = world_material("fountain_stone", "#d9d2e9", rim=0.4)
     jet = world_material("fountain_jet", "#8fd8ff", rim=0.9, alpha=0.75)
+    # The rival's lane has no copy: its fountain, past her curb, would stand in the heroine's lane.
     write(os.path.join(TEMPLATES, "button_fountain.json"), {
         "name": "ButtonFountain",
-        "components": [{"type": "LayoutDataWidget", "section_length": SECTION}],
+        "components": [{"type": "LayoutDataWidget", "section_length": SECTION},
+                       {"type": "ChoiceMetaDataWidget", "MARK_AS_DO_NOT_COPY": True}],
         "children": [
             pressure_button(pad, button_top, [{"target": "Fountain", "call": "AnimationPlayerWidget.Play",
                                                "arg": "jet_rise"}]),
-            {"name": "Fountain", "position": [2.6, 0, 1.0],
+            {"name": "Fountain", "position": [1.8, 0, 4.5],
              "components": [{"type": "Animation", "clips": [{"name": "jet_rise", "duration": 0.9}]},
                             {"type": "AnimationPlayerWidget", "animated": "Fountain/Jet",
                              "played_offset": [0, 1.3, 0]}],
