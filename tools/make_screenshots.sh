@@ -71,6 +71,6 @@ homeshot home-yard home_yard --seconds 7.5 --touch-script docs/screenshots/home_
 # round the gates that change her proportions; the little girl's thanks in the park, in the close-up.
 keyshot cannon 16 --seconds 34 --touch-script docs/screenshots/hold.jsonl
 keyshot dress-up 42 --seconds 38 --touch-script docs/screenshots/gala.jsonl
-keyshot little-girl 43 --seconds 40 --touch-script docs/screenshots/hold.jsonl
+keyshot little-girl 43 --seconds 47 --touch-script docs/screenshots/park.jsonl
 # The park's aimed cannon: a finger drags the sight over the still wheel; the small view frames it.
 keyshot cannon-aim 43 --seconds 23.2 --touch-script docs/screenshots/aim.jsonl
