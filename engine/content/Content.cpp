@@ -111,6 +111,17 @@ void Content::ForgetLoaded() {
     buildList_.reset();
 }
 
+void Content::ReleaseUnused() {
+    ++generation_;
+    // Kept when the scene just left or the one before it used it: a level and the home between two
+    // levels share most of what they use.
+    auto stale = [this](uint32_t used) { return generation_ - used > 2; };
+    std::erase_if(templates_, [&](const auto& entry) { return stale(entry.second.used); });
+    std::erase_if(assets_, [&](const auto& entry) {
+        return stale(entry.second.used) && entry.second.asset.use_count() == 1;
+    });
+}
+
 void Content::TrackReads(bool on) {
     trackReads_ = on;
     if (on) reads_.clear();
@@ -166,7 +177,10 @@ bool Content::PictureExists(const std::string& name) {
 
 std::shared_ptr<DataAsset> Content::LoadAsset(const std::string& name) {
     auto it = assets_.find(name);
-    if (it != assets_.end()) return it->second;
+    if (it != assets_.end()) {
+        it->second.used = generation_;
+        return it->second.asset;
+    }
     std::string file = "data/" + name + ".json";
     if (loadingAssets_[name] > 0) {
         Report(file + ": data assets refer to each other in a cycle");
@@ -193,7 +207,7 @@ std::shared_ptr<DataAsset> Content::LoadAsset(const std::string& name) {
     reader.ReportUnknown();
     for (auto& problem : asset->Problems()) Report(file + ": " + problem);
     --loadingAssets_[name];
-    assets_[name] = asset;
+    assets_[name] = {asset, generation_};
     return asset;
 }
 
@@ -212,9 +226,10 @@ const Json* Content::TemplateJson(const std::string& name) {
                 }
             }
         }
-        it = templates_.emplace(name, std::move(json)).first;
+        it = templates_.emplace(name, CachedTemplate{std::move(json), generation_}).first;
     }
-    return it->second ? &*it->second : nullptr;
+    it->second.used = generation_;
+    return it->second.json ? &*it->second.json : nullptr;
 }
 
 bool Content::TemplateExists(const std::string& name) {

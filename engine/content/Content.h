@@ -30,6 +30,12 @@ public:
     // Forgets the data assets, templates and build list read so far, so the next use reads the files
     // again (a developer's reload); what the world holds already stays as it is.
     void ForgetLoaded();
+    // A scene is replacing the others: parsed templates and data assets that neither of the last two
+    // scenes used, and that nothing else holds, are let go, so a long session keeps what the levels
+    // being played need rather than everything it has ever seen. They are read again when next used.
+    void ReleaseUnused();
+    // How many parsed templates and data assets are kept (for tests and the memory benchmark).
+    size_t CachedCount() const { return assets_.size() + templates_.size(); }
     // While on, every file read is remembered with a hash of its bytes, so that a recorded play can say
     // which content it depended on. Turning it on forgets what was remembered before.
     void TrackReads(bool on);
@@ -106,9 +112,19 @@ private:
 
     World& world_;
     std::string root_;
-    std::map<std::string, std::shared_ptr<DataAsset>> assets_;
+    // Each kept entry notes the scene generation that last used it.
+    struct CachedAsset {
+        std::shared_ptr<DataAsset> asset;
+        uint32_t used = 0;
+    };
+    struct CachedTemplate {
+        std::optional<Json> json;
+        uint32_t used = 0;
+    };
+    std::map<std::string, CachedAsset> assets_;
     std::map<std::string, int> loadingAssets_;
-    std::map<std::string, std::optional<Json>> templates_;
+    std::map<std::string, CachedTemplate> templates_;
+    uint32_t generation_ = 0;
     IconAtlasIndex icons_;
     bool iconsRead_ = false;
     std::optional<std::vector<std::string>> buildList_;

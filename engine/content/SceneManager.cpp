@@ -57,6 +57,7 @@ bool SceneManager::LoadSceneNow(const std::string& name, bool additive) {
         auto old = std::move(loaded_);
         loaded_.clear();
         for (auto& s : old) sceneUnloaded.Invoke(s.name);
+        content.ReleaseUnused();
     }
     SceneInfo info{nextHandle_++, name};
     int savedHandle = world_.currentSceneHandle;

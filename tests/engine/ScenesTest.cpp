@@ -176,5 +176,36 @@ TEST_F(Scenes, TemplatesInstantiateWithOverrides) {
     EXPECT_TRUE(world().content().errors().empty());
 }
 
+TEST_F(Scenes, WhatTwoScenesInARowLeftUnusedIsLetGoUnlessHeldAndReadAgainWhenUsed) {
+    Content& content = world().content();
+    WriteFile("templates/coin.json",
+              R"({"name": "Coin", "components": [{"type": "SceneProbe", "label": "old"}]})");
+    WriteFile("data/held.json", R"({"type": "Material"})");
+    WriteFile("data/loose.json", R"({"type": "Material"})");
+    auto coinLabel = [&] {
+        GameObject* coin = content.InstantiateTemplate("coin");
+        return coin ? coin->GetComponent<SceneProbe>()->label : std::string("none");
+    };
+    ASSERT_TRUE(LoadScene("first"));
+    EXPECT_EQ(coinLabel(), "old");
+    std::shared_ptr<DataAsset> held = content.LoadAsset("held");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(content.LoadAsset("loose"), nullptr);
+    ASSERT_EQ(content.CachedCount(), 3u);
+    WriteFile("templates/coin.json",
+              R"({"name": "Coin", "components": [{"type": "SceneProbe", "label": "new"}]})");
+
+    // A level and the home between two levels use much the same: two scenes on, all is still kept.
+    ASSERT_TRUE(LoadScene("second"));
+    ASSERT_TRUE(LoadScene("extra"));
+    EXPECT_EQ(content.CachedCount(), 3u);
+    // A third scene without them lets go of what nothing else holds.
+    ASSERT_TRUE(LoadScene("second"));
+    EXPECT_EQ(content.CachedCount(), 1u);
+    EXPECT_EQ(content.LoadAsset("held"), held);
+    EXPECT_EQ(coinLabel(), "new");
+    EXPECT_TRUE(content.errors().empty());
+}
+
 }  // namespace
 }  // namespace lumette
