@@ -45,7 +45,8 @@ public:
         v("layerMask", layerMask);
     }
 
-    // The last thing the sight's ray hit while the finger was down (cleared by Activate(true)).
+    // The last thing the sight's ray hit while the finger was down (cleared by Activate(true)). The hit's
+    // collider pointer holds only until the next physics step; aimedCollider() keeps a checked handle.
     bool PROCESS_TARGET_WAS_HIT = false;
     RaycastHit TARGET_WAS_HIT;
 
