@@ -27,3 +27,9 @@ if(LUMETTE_FUZZ)
                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# A unity build compiles several .cpp files as one, so GCC sees each file's anonymous-namespace types as
+# if a header used them and warns of a linkage that cannot clash here.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(lumette_warnings INTERFACE -Wno-subobject-linkage)
+endif()

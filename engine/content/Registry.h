@@ -30,13 +30,15 @@ private:
     std::map<std::string, AssetFactory> assets_;
 };
 
+// The counter, not the line, names each registration: in a unity build several .cpp files share one
+// translation unit, and two registrations may stand on the same line of different files.
 #define LUMETTE_REGISTRY_CAT2(a, b) a##b
 #define LUMETTE_REGISTRY_CAT(a, b) LUMETTE_REGISTRY_CAT2(a, b)
-#define LUMETTE_REGISTER_COMPONENT(Type)                                    \
-    static const bool LUMETTE_REGISTRY_CAT(lumette_registered_, __LINE__) = \
+#define LUMETTE_REGISTER_COMPONENT(Type)                                       \
+    static const bool LUMETTE_REGISTRY_CAT(lumette_registered_, __COUNTER__) = \
         ::lumette::Registry::Get().AddComponent(#Type, [] { return std::make_unique<Type>(); })
-#define LUMETTE_REGISTER_ASSET(Type)                                        \
-    static const bool LUMETTE_REGISTRY_CAT(lumette_registered_, __LINE__) = \
+#define LUMETTE_REGISTER_ASSET(Type)                                           \
+    static const bool LUMETTE_REGISTRY_CAT(lumette_registered_, __COUNTER__) = \
         ::lumette::Registry::Get().AddAsset(#Type, [] { return std::make_shared<Type>(); })
 
 }  // namespace lumette

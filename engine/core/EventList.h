@@ -84,10 +84,11 @@ private:
     std::map<std::string, Invoker> invokers_;
 };
 
+// Named by the counter, not the line, so that unity builds may put several .cpp files in one unit.
 #define LUMETTE_METHOD_CAT2(a, b) a##b
 #define LUMETTE_METHOD_CAT(a, b) LUMETTE_METHOD_CAT2(a, b)
-#define LUMETTE_REGISTER_METHOD(Type, Method)                         \
-    static const bool LUMETTE_METHOD_CAT(lumette_method_, __LINE__) = \
+#define LUMETTE_REGISTER_METHOD(Type, Method)                            \
+    static const bool LUMETTE_METHOD_CAT(lumette_method_, __COUNTER__) = \
         ::lumette::Methods::Get().Add(#Type, #Method, ::lumette::Methods::Make(&Type::Method))
 
 }  // namespace lumette

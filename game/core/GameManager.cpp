@@ -22,7 +22,7 @@ LUMETTE_REGISTER_METHOD(GameManager, RestartClicked);
 LUMETTE_REGISTER_METHOD(GameManager, GoToLevelSelect);
 
 namespace {
-SaveData* Save() {
+SaveData* GameSave() {
     return SaveDataManager::saveDataManager ? &SaveDataManager::saveDataManager->save_data : nullptr;
 }
 LoadingScreenManager* Curtain() {
@@ -38,7 +38,7 @@ void GameManager::Start() {
         hub->level_number_text->SetText(level_number_text);
     UpdateCoinCount();
     UpdateChestKeysCount();
-    if (SaveData* save = Save()) {
+    if (SaveData* save = GameSave()) {
         // Listen ties each registration to this manager: it ends when the level scene unloads.
         Listen(save->COIN_COUNT_CHANGED, [this] { UpdateCoinCount(); });
         Listen(save->CHEST_KEYS_COUNT_CHANGED, [this] { UpdateChestKeysCount(); });
@@ -46,7 +46,7 @@ void GameManager::Start() {
 }
 
 void GameManager::UpdateCoinCount() {
-    SaveData* save = Save();
+    SaveData* save = GameSave();
     int coins = save ? save->coin_count : 0;
     coin_count_text = fmt("{0}", coins);
     if (MoneyCountDisplayWidget* counter = MoneyCountDisplayWidget::instance.get()) {
@@ -56,7 +56,7 @@ void GameManager::UpdateCoinCount() {
 }
 
 void GameManager::UpdateChestKeysCount() {
-    SaveData* save = Save();
+    SaveData* save = GameSave();
     chest_keys_text = ChestKeysLabel(save ? save->chest_keys_count : 0);
     if (AssetsManager* hub = AssetsManager::MyAssets.get(); hub && hub->chest_keys_count_text)
         hub->chest_keys_count_text->SetText(chest_keys_text);
@@ -96,7 +96,7 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::GoToNextLevel() {
-    SaveData* save = Save();
+    SaveData* save = GameSave();
     std::string next = fmt("level_{0}", save ? save->current_level_index : 0);
     // A counter from the file that names no level scene falls back to the first one.
     if (!world().scenes().IsInBuild(next)) next = "level_0";

@@ -28,7 +28,7 @@ LUMETTE_REGISTER_METHOD(UpgradeMetaItemWidget, UpgradeButtonClicked);
 LUMETTE_REGISTER_METHOD(UpgradeMetaItemWidget, NoThanksButtonClicked);
 
 namespace {
-IdleArcadeMetaManager* Manager() {
+IdleArcadeMetaManager* ExtrasMetaManager() {
     return IdleArcadeMetaManager::instance.get();
 }
 
@@ -166,7 +166,7 @@ void RVInteractionRegionWidget::FixedUpdate() {
 
 void RVInteractionRegionWidget::Enter() {
     presence_.inside = true;
-    if (auto* manager = Manager())
+    if (auto* manager = ExtrasMetaManager())
         manager->ShowInfo(RV_IS_AVAILABLE ? fmt("Free coins! Stay for a video: +<sprite=0>{0}", kCoins)
                                           : std::string("No video to watch right now"));
     if (REQUIRES_TRIGGER_ENTER) {
@@ -181,7 +181,7 @@ void RVInteractionRegionWidget::Enter() {
 
 void RVInteractionRegionWidget::Leave() {
     presence_.inside = false;
-    if (auto* manager = Manager()) manager->ShowInfo("");
+    if (auto* manager = ExtrasMetaManager()) manager->ShowInfo("");
     Initialise();
 }
 
@@ -207,7 +207,7 @@ void RVInteractionRegionWidget::VideoAdRewardedListener(const AdResponseData& re
     Initialise();
     REQUIRES_TRIGGER_ENTER = true;
     ALLOW_INTERACTION = false;
-    if (auto* manager = Manager()) manager->GrantCoins(kCoins);
+    if (auto* manager = ExtrasMetaManager()) manager->GrantCoins(kCoins);
 }
 
 void RVInteractionRegionWidget::RefreshAdVisuals(bool ad_available) {

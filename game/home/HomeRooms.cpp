@@ -20,12 +20,12 @@ LUMETTE_REGISTER_COMPONENT(RoomWidget);
 LUMETTE_REGISTER_COMPONENT(InteractionRegionWidget);
 
 namespace {
-SaveData* Save() {
+SaveData* RoomsSave() {
     auto* saves = SaveDataManager::saveDataManager;
     return saves ? &saves->save_data : nullptr;
 }
 
-IdleArcadeMetaManager* Manager() {
+IdleArcadeMetaManager* RoomsMetaManager() {
     return IdleArcadeMetaManager::instance.get();
 }
 }  // namespace
@@ -77,7 +77,7 @@ bool UnlockableObjectWidget::Reveal() {
     ReachedLedger::Note("home_piece_revealed");
     gameObject()->SetActive(true);
     SetVisualState(false);
-    if (auto* manager = Manager()) manager->ObjectRevealed(*this);
+    if (auto* manager = RoomsMetaManager()) manager->ObjectRevealed(*this);
     return true;
 }
 
@@ -130,7 +130,7 @@ void UnlockableObjectWidget::UnlockNextAvailableVersion() {
     if (!offer) return UnlockVersion(next);
     unlockableVersions[next].version_index = next;
     unlockableVersions[next + 1].version_index = next + 1;
-    if (auto* manager = Manager(); manager && manager->OfferUpgrade(*this, next, next + 1)) return;
+    if (auto* manager = RoomsMetaManager(); manager && manager->OfferUpgrade(*this, next, next + 1)) return;
     UnlockVersion(next);  // no offer screen: the normal version
 }
 
@@ -142,7 +142,7 @@ void UnlockableObjectWidget::UnlockVersion(int version) {
     entry->allowed_to_unlock_up_to_version = version;
     Log::Info(fmt("Home: {0} unlocked at version {1}", EnumName(unlockableID), version));
     ReachedLedger::Note("home_unlock");
-    if (auto* manager = Manager()) manager->PlayUnlockEffect(transform().position());
+    if (auto* manager = RoomsMetaManager()) manager->PlayUnlockEffect(transform().position());
     if (RoomWidget* room = room_.get()) {
         std::vector<UnlockableID> missing;
         for (UnlockableID id :
@@ -154,7 +154,7 @@ void UnlockableObjectWidget::UnlockVersion(int version) {
                              EnumName(unlockableID), EnumName(id), EnumName(room->roomID)));
     }
     SetVisualState(true);
-    if (auto* manager = Manager()) manager->ObjectUnlocked(*this);
+    if (auto* manager = RoomsMetaManager()) manager->ObjectUnlocked(*this);
 }
 
 void UnlockableObjectWidget::ValidateUnlockTree() {
@@ -186,7 +186,7 @@ void RoomWidget::GatherAllUnlockables() {
 }
 
 MetaRoomSaveData* RoomWidget::Record() const {
-    auto* manager = Manager();
+    auto* manager = RoomsMetaManager();
     MetaLevelSaveData* level = manager ? manager->LevelRecord() : nullptr;
     return level ? home_records::GetMetaRoomSaveData(*level, roomID) : nullptr;
 }
@@ -256,7 +256,7 @@ double SpotPresence::StepSeconds() {
 }
 
 bool SpotPresence::HeroineOn(Vec3 centre, float radius) {
-    auto* manager = Manager();
+    auto* manager = RoomsMetaManager();
     return manager && manager->HeroineWithin(centre, radius);
 }
 
@@ -273,19 +273,19 @@ void InteractionRegionWidget::Enter() {
     presence_.inside = true;
     home_rules::EnterSpot(drain_, presence_.clock);
     if (auto* indicator = system_activated_indicator.get()) indicator->SetActive(true);
-    if (auto* manager = Manager()) manager->SpotEntered(*this);
+    if (auto* manager = RoomsMetaManager()) manager->SpotEntered(*this);
 }
 
 void InteractionRegionWidget::Leave() {
     presence_.inside = false;
     if (auto* indicator = system_activated_indicator.get()) indicator->SetActive(false);
     // The paid part stays, and goes to the file with the coins it took, in the same record.
-    if (auto* manager = Manager()) manager->SpotLeft(*this);
+    if (auto* manager = RoomsMetaManager()) manager->SpotLeft(*this);
 }
 
 void InteractionRegionWidget::Stay() {
     UnlockableObjectWidget* piece = unlockableObjectWidget.get();
-    SaveData* save = Save();
+    SaveData* save = RoomsSave();
     UnlockableSaveData* entry = piece ? piece->Entry() : nullptr;
     if (!entry || !save) return;
     int price = total_required_unlock_credits;
@@ -298,7 +298,7 @@ void InteractionRegionWidget::Stay() {
     // The coins and the paid fraction change together, so any save holds both or neither.
     save->IncrementCoinCount(-added);
     entry->unlock_progress = static_cast<float>(accumulated_unlock_credits) / static_cast<float>(price);
-    if (auto* manager = Manager()) manager->CoinsPaidIn(added);
+    if (auto* manager = RoomsMetaManager()) manager->CoinsPaidIn(added);
     UpdateProgress();
     if (accumulated_unlock_credits >= price) {
         Leave();

@@ -29,7 +29,7 @@ int IdleArcadeMetaManager::coins_spent_ = 0;
 int IdleArcadeMetaManager::coins_granted_ = 0;
 
 namespace {
-SaveData* Save() {
+SaveData* MetaSave() {
     auto* saves = SaveDataManager::saveDataManager;
     return saves ? &saves->save_data : nullptr;
 }
@@ -40,7 +40,7 @@ bool IdleArcadeMetaManager::IsOpen() const {
 }
 
 MetaLevelSaveData* IdleArcadeMetaManager::LevelRecord() {
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     return save ? &home_records::InitSaveData(save->idleArcadeMetaSaveData, metaLevelID) : nullptr;
 }
 
@@ -58,7 +58,7 @@ UnlockableObjectWidget* IdleArcadeMetaManager::GetUnlockableObject(const std::st
 }
 
 void IdleArcadeMetaManager::OpenIdleArcadeSystem() {
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     OpenIdleArcadeSystem(save ? save->idleArcadeMetaSaveData.active_room_id : RoomID::room_0);
 }
 
@@ -85,7 +85,7 @@ void IdleArcadeMetaManager::OpenIdleArcadeSystem(RoomID room_id) {
     HideLevel(true);
     SetUpHeroine();
     UpdateMoneyCountDisplay();
-    if (SaveData* s = Save(); s && s->request_open_idle_arcade_room_on_start) {
+    if (SaveData* s = MetaSave(); s && s->request_open_idle_arcade_room_on_start) {
         s->request_open_idle_arcade_room_on_start = false;
         SaveNow();
     }
@@ -105,7 +105,7 @@ void IdleArcadeMetaManager::OpenIdleArcadeSystem(RoomID room_id) {
 
 void IdleArcadeMetaManager::ProcessRequestedScenarios() {
     LOADED_SCENARIO = MetaScenario::none;
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     if (!save) return BeginNormalMetaGamePlay();
     Log::Info(fmt("requested_meta_scenarios count:{0}", save->requested_meta_scenarios.size()));
     // Only the house introduction can be played. Anything else at the head of the list (an old or
@@ -200,15 +200,15 @@ Routine IdleArcadeMetaManager::HouseWarmingPresentRoutine() {
     if (Transform* heroine = HeroineTransform())
         co_await MoveFocusCamRoutine(heroine->position(), kFocusReturnSeconds);
     focus_on_ = false;
-    if (SaveData* save = Save()) save->house_intro_made = true;
+    if (SaveData* save = MetaSave()) save->house_intro_made = true;
     SaveNow();
     BasicConversationComplete();
 }
 
 void IdleArcadeMetaManager::BasicConversationComplete() {
     CloseConversation();
-    if (SaveData* save = Save(); save && !save->requested_meta_scenarios.empty() &&
-                                 save->requested_meta_scenarios.front() == LOADED_SCENARIO) {
+    if (SaveData* save = MetaSave(); save && !save->requested_meta_scenarios.empty() &&
+                                     save->requested_meta_scenarios.front() == LOADED_SCENARIO) {
         save->requested_meta_scenarios.erase(save->requested_meta_scenarios.begin());
         Log::Info("RemoveAt(0)");
         SaveNow();
@@ -219,7 +219,7 @@ void IdleArcadeMetaManager::BasicConversationComplete() {
 Routine IdleArcadeMetaManager::ShowRequestedUnlockedObjects() {
     focus_point_ = CameraTarget();
     focus_on_ = true;
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     while (save && !save->requested_objects_to_unlock.empty()) {
         UnlockableID id = save->requested_objects_to_unlock.front();
         UnlockableObjectWidget* found = GetUnlockableObject(EnumName(id));
@@ -252,7 +252,7 @@ Routine IdleArcadeMetaManager::ShowRequestedUnlockedObjects() {
             ReachedLedger::Note("home_requested_unlock");
         }
         co_await WaitSeconds(kUnlockPauseSeconds);
-        save = Save();
+        save = MetaSave();
     }
     if (Transform* heroine = HeroineTransform())
         co_await MoveFocusCamRoutine(heroine->position(), kFocusReturnSeconds);
@@ -301,7 +301,7 @@ void IdleArcadeMetaManager::CloseConversation() {
 }
 
 void IdleArcadeMetaManager::GrantCoins(int amount) {
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     if (!save || amount <= 0) return;
     save->IncrementCoinCount(amount);
     coins_granted_ += amount;
@@ -318,7 +318,7 @@ void IdleArcadeMetaManager::GrantCoins(int amount) {
 }
 
 void IdleArcadeMetaManager::RefundCoins(int coins) {
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     if (!save || coins <= 0) return;
     save->IncrementCoinCount(coins);
     coins_spent_ -= coins;
@@ -477,7 +477,7 @@ bool IdleArcadeMetaManager::OfferUpgrade(UnlockableObjectWidget& piece, int norm
 }
 
 void IdleArcadeMetaManager::UpdateMoneyCountDisplay() {
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     if (auto* text = coin_text.get(); text && save) text->text = fmt("<sprite=0>{0}", save->coin_count);
 }
 
@@ -554,7 +554,7 @@ Routine HomeEntranceWidget::EntranceRoutine() {
     for (int frames = 0; frames < 600 && !TrackLevel::Get().starting; ++frames) co_await NextFrame();
     IdleArcadeMetaManager* home = manager.get();
     AssetsManager* hub = AssetsManager::MyAssets.get();
-    SaveData* save = Save();
+    SaveData* save = MetaSave();
     if (!home || !save) {
         settled_ = true;
         co_return;

@@ -32,7 +32,7 @@ LUMETTE_REGISTER_METHOD(LevelContinueWidget, NoThanksClicked);
 Ref<LevelContinueWidget> LevelContinueWidget::instance;
 
 namespace {
-bool VideoAvailable() {
+bool ContinueVideoAvailable() {
     auto* ads = AdsManager::instance.get();
     return ads && ads->IsRewardedVideoAvailable();
 }
@@ -69,7 +69,7 @@ void LevelContinueWidget::SetUp() {
         runner->DisableCharacterMovementControls();
     if (screen) screen->SetActive(false);
     if (no_thanks_button) no_thanks_button->gameObject()->SetActive(false);
-    bool available = VideoAvailable();
+    bool available = ContinueVideoAvailable();
     if (revive_rv_button) revive_rv_button->SetUp(available);
     if (skip_rv_button) skip_rv_button->SetUp(available);
     StartRoutine(OpenRoutine());
@@ -81,7 +81,7 @@ Routine LevelContinueWidget::OpenRoutine() {
     Time::SetTimeScale(kFrozenTimeScale);
     if (screen) screen->SetActive(true);
     ReachedLedger::Note("offer_continue_shown");
-    RefreshAdVisuals(VideoAvailable());
+    RefreshAdVisuals(ContinueVideoAvailable());
     if (auto* ads = AdsManager::instance.get(); ads && !subscribed_) {
         subscribed_ = true;
         Ref<LevelContinueWidget> self(this);

@@ -33,7 +33,7 @@ LUMETTE_REGISTER_COMPONENT(PodiumLevelCompleteScenario);
 LUMETTE_REGISTER_COMPONENT(HatchEggLevelCompleteScenario);
 
 namespace {
-constexpr float kSoundVolume = 0.3f;
+constexpr float kPodiumSoundVolume = 0.3f;
 constexpr float kJumpSeconds = 0.6f;
 constexpr float kBurstShownSeconds = 1.5f;
 
@@ -143,7 +143,7 @@ void PodiumStageScenario::ShowFailed() {
         t->SetText("FAILED");
         t->gameObject()->SetActive(true);
     }
-    world().System<AudioSystem>().PlayOneShot("level_failed_sound", kSoundVolume);
+    world().System<AudioSystem>().PlayOneShot("level_failed_sound", kPodiumSoundVolume);
 }
 
 void PodiumStageScenario::ShowExtraMessage(const std::string& text) {
@@ -291,7 +291,7 @@ Routine PodiumLevelCompleteScenario::IndicatePercentageMatchRoutine(float p) {
         ReachedLedger::Note("podium_won");
         RunFeedback::Haptic("contest_won");
         ScenarioLinks::Get().LevelComplete(p / 100);
-        world().System<AudioSystem>().PlayOneShot("level_win_sound", kSoundVolume);
+        world().System<AudioSystem>().PlayOneShot("level_win_sound", kPodiumSoundVolume);
     }
 }
 
@@ -418,7 +418,7 @@ Routine HatchEggLevelCompleteScenario::IndicatePercentageMatchRoutine(float p) {
         ReachedLedger::Note("egg_failed");
         ShowFailed();
     } else {
-        world().System<AudioSystem>().PlayOneShot("level_win_sound", kSoundVolume);
+        world().System<AudioSystem>().PlayOneShot("level_win_sound", kPodiumSoundVolume);
     }
     // A moment to see what came out (or that nothing did) before the won screen covers the stage.
     co_await WaitSeconds(kBurstShownSeconds);

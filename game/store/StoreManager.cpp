@@ -20,7 +20,7 @@ LUMETTE_REGISTER_METHOD(StoreManager, StoreCloseRequested);
 Ref<StoreManager> StoreManager::instance;
 
 namespace {
-SaveData* Save() {
+SaveData* StoreSave() {
     return SaveDataManager::saveDataManager ? &SaveDataManager::saveDataManager->save_data : nullptr;
 }
 }  // namespace
@@ -86,17 +86,17 @@ MoneyCountDisplayWidget* StoreManager::CoinDisplay() const {
 }
 
 float StoreManager::GetAvailableGameCurrencyCount() {
-    SaveData* save = Save();
+    SaveData* save = StoreSave();
     return save ? static_cast<float>(save->coin_count) : 0.f;
 }
 
 void StoreManager::IncrementGameCurrencyCount(float amt) {
-    if (SaveData* save = Save()) save->IncrementCoinCount(static_cast<int>(std::trunc(amt)));
+    if (SaveData* save = StoreSave()) save->IncrementCoinCount(static_cast<int>(std::trunc(amt)));
     UpdateMoneyCountVisual();
 }
 
 StoreSaveData* StoreManager::GetStoreData() {
-    SaveData* save = Save();
+    SaveData* save = StoreSave();
     return save ? &save->storeSaveData : nullptr;
 }
 
@@ -105,7 +105,7 @@ void StoreManager::SaveStoreData() {
 }
 
 void StoreManager::ItemPurchased(const StoreItemMetaData_SO& item) {
-    SaveData* save = Save();
+    SaveData* save = StoreSave();
     if (!save || item.itemCategoryID != ItemCategoryID::meta_item) return;
     if (home_records::RequestUnlock(*save, item.itemID))
         Log::Info(fmt("Store: {0} waits for her in the home", EnumName(item.itemID)));

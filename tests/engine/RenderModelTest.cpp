@@ -14,7 +14,7 @@ namespace {
 
 class RenderModel : public TestWorld {};
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
+void ExpectModelNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
@@ -88,7 +88,7 @@ TEST_F(RenderModel, PrimitivesHaveSaneBoundsAndOutwardFaces) {
         SCOPED_TRACE(EnumName(c.shape.kind));
         auto mesh = BuildPrimitiveMesh(c.shape);
         ASSERT_GT(mesh->triangleCount(), 0);
-        ExpectNear(mesh->bounds().size(), c.size);
+        ExpectModelNear(mesh->bounds().size(), c.size);
         for (uint32_t i : mesh->indices) ASSERT_LT(i, mesh->vertices.size());
         if (!c.closed) continue;
         Vec3 center = mesh->bounds().center();
@@ -111,7 +111,7 @@ TEST_F(RenderModel, ContentMeshWithBadIndicesIsTrimmedAndLogged) {
     ASSERT_TRUE(asset);
     auto mesh = asset->mesh();
     EXPECT_EQ(mesh->triangleCount(), 1);
-    ExpectNear(mesh->bounds().size(), {1, 1, 0});
+    ExpectModelNear(mesh->bounds().size(), {1, 1, 0});
     EXPECT_TRUE(log.ContainsPart("data/meshes/tri.json"));
 }
 
@@ -206,7 +206,7 @@ TEST_F(RenderModel, CameraProjectsWorldPointsToScreenAndBack) {
     go->transform().localPosition = {0, 0, -10};
     Step();
     EXPECT_EQ(Camera::main(), cam);
-    ExpectNear(cam->WorldToScreenPoint({0, 0, 0}), {540, 960, 10});
+    ExpectModelNear(cam->WorldToScreenPoint({0, 0, 0}), {540, 960, 10});
     Vec3 right = cam->WorldToScreenPoint({1, 0, 0});
     EXPECT_GT(right.x, 540);  // +x is to the right on screen
     Vec3 up = cam->WorldToScreenPoint({0, 1, 0});
@@ -215,10 +215,10 @@ TEST_F(RenderModel, CameraProjectsWorldPointsToScreenAndBack) {
         cam->SetOrthographic(ortho);
         Vec3 world(2, -3, 5);
         Vec3 screen = cam->WorldToScreenPoint(world);
-        ExpectNear(cam->ScreenToWorldPoint(screen), world);
+        ExpectModelNear(cam->ScreenToWorldPoint(screen), world);
         Ray ray = cam->ScreenPointToRay(Vec2(screen));
         Vec3 toPoint = world - ray.origin;
-        ExpectNear(glm::normalize(toPoint), ray.direction);
+        ExpectModelNear(glm::normalize(toPoint), ray.direction);
     }
 }
 

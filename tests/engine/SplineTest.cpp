@@ -13,7 +13,7 @@ std::vector<SplinePoint> Points(std::initializer_list<Vec3> positions) {
     return out;
 }
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
+void ExpectSplineNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(glm::length(actual - expected), 0, tolerance)
         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
@@ -30,14 +30,14 @@ TEST(SplineCurve, PercentIsNormalisedArcLengthOnAnLShape) {
     SplineCurve c = LShape(SplineType::linear);
     EXPECT_DOUBLE_EQ(c.length(), 10);
     SplineSample half = c.Evaluate(0.5);
-    ExpectNear(half.position, {0, 0, 5});
-    ExpectNear(half.forward, {0, 0, 1});
-    ExpectNear(half.right, {1, 0, 0});
-    ExpectNear(half.up, {0, 1, 0});
+    ExpectSplineNear(half.position, {0, 0, 5});
+    ExpectSplineNear(half.forward, {0, 0, 1});
+    ExpectSplineNear(half.right, {1, 0, 0});
+    ExpectSplineNear(half.up, {0, 1, 0});
     SplineSample late = c.Evaluate(0.8);
-    ExpectNear(late.position, {2, 0, 6});
-    ExpectNear(late.forward, {1, 0, 0});
-    ExpectNear(late.right, {0, 0, -1});
+    ExpectSplineNear(late.position, {2, 0, 6});
+    ExpectSplineNear(late.forward, {1, 0, 0});
+    ExpectSplineNear(late.right, {0, 0, -1});
     EXPECT_NEAR(c.Project(Vec3(3, 5, 7)), 0.9, 1e-6);
     EXPECT_NEAR(c.Project(Vec3(-1, 0, 2)), 0.2, 1e-6);
 
@@ -66,7 +66,7 @@ TEST(SplineCurve, TravelClampsToTheEndsAndWrapsWhenClosed) {
         EXPECT_NEAR(c.Travel(k.from, k.distance), k.expected, 1e-9) << k.from << " + " << k.distance;
     }
     EXPECT_EQ(c.Evaluate(3).percent, 1);
-    ExpectNear(c.Evaluate(-1).position, {0, 0, 0});
+    ExpectSplineNear(c.Evaluate(-1).position, {0, 0, 0});
 
     SplineCurve ring;
     ring.SetType(SplineType::linear);
@@ -88,8 +88,8 @@ TEST(SplineCurve, DegenerateSplinesAnswerWithoutDividingByZero) {
             c.SetPoints(points);
             EXPECT_EQ(c.length(), 0);
             SplineSample s = c.Evaluate(0.5);
-            ExpectNear(s.position, points.empty() ? Vec3(0) : Vec3(1, 2, 3));
-            ExpectNear(s.forward, {0, 0, 1});
+            ExpectSplineNear(s.position, points.empty() ? Vec3(0) : Vec3(1, 2, 3));
+            ExpectSplineNear(s.forward, {0, 0, 1});
             EXPECT_FALSE(std::isnan(s.rotation.w));
             EXPECT_EQ(c.Travel(0.3, 10), 0.3);
             EXPECT_EQ(c.Project(Vec3(5, 5, 5)), 0);
@@ -99,7 +99,7 @@ TEST(SplineCurve, DegenerateSplinesAnswerWithoutDividingByZero) {
     c.SetType(SplineType::smooth);
     c.SetPoints(Points({{0, 0, 0}, {0, 0, 4}, {0, 0, 4}, {0, 0, 8}}));
     EXPECT_NEAR(c.length(), 8, 1e-3);
-    ExpectNear(c.Evaluate(0.5).forward, {0, 0, 1}, 1e-3f);
+    ExpectSplineNear(c.Evaluate(0.5).forward, {0, 0, 1}, 1e-3f);
 }
 
 class SplineScene : public TestWorld {};
@@ -110,21 +110,21 @@ TEST_F(SplineScene, PointsFollowTheirObjectAndFollowersFollowThePoints) {
     auto* spline = track->AddComponent<Spline>();
     spline->SetType(SplineType::linear);
     spline->SetPointPositions({{10, 0, 0}, {10, 0, 10}});  // world space
-    ExpectNear(spline->points[1].position, {0, 0, 10});
-    ExpectNear(spline->GetPoint(1).position, {10, 0, 10});
+    ExpectSplineNear(spline->points[1].position, {0, 0, 10});
+    ExpectSplineNear(spline->GetPoint(1).position, {10, 0, 10});
     EXPECT_DOUBLE_EQ(spline->CalculateLength(), 10);
 
     GameObject* runner = Make("Follower");
     auto* follower = runner->AddComponent<SplineFollower>();
     follower->lateralOffset = -1;
     follower->SetSpline(spline, 0.3);
-    ExpectNear(runner->transform().position(), {9, 0, 3});
+    ExpectSplineNear(runner->transform().position(), {9, 0, 3});
 
     // Turning the track turns the curve and whoever follows it.
     track->transform().SetLocalEulerAngles(Vec3(0, 90, 0));
     Step();
-    ExpectNear(runner->transform().position(), {13, 0, 1});
-    ExpectNear(runner->transform().forward(), {1, 0, 0});
+    ExpectSplineNear(runner->transform().position(), {13, 0, 1});
+    ExpectSplineNear(runner->transform().forward(), {1, 0, 0});
 
     follower->followSpeed = 6;
     Advance(0.5f);
@@ -136,7 +136,7 @@ TEST_F(SplineScene, PointsFollowTheirObjectAndFollowersFollowThePoints) {
     Vec3 left = runner->transform().position();
     track->transform().localPosition = Vec3(50, 0, 0);
     Step(3);
-    ExpectNear(runner->transform().position(), left);
+    ExpectSplineNear(runner->transform().position(), left);
 }
 
 TEST_F(SplineScene, ContentDeclaresSplinesAndFollowers) {
@@ -149,7 +149,7 @@ TEST_F(SplineScene, ContentDeclaresSplinesAndFollowers) {
     ASSERT_TRUE(LoadScene("track"));
     EXPECT_TRUE(world().content().errors().empty());
     Step();
-    ExpectNear(world().FindByName("Runner")->transform().position(), {1, 0, 2});
+    ExpectSplineNear(world().FindByName("Runner")->transform().position(), {1, 0, 2});
     EXPECT_FLOAT_EQ(world().FindByName("Track")->GetComponent<Spline>()->Evaluate(0.5).size, 1.5f);
 }
 

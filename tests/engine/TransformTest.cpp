@@ -9,7 +9,7 @@ namespace {
 
 using TransformTest = TestWorld;
 
-void ExpectNear(const Vec3& a, const Vec3& b) {
+void ExpectTransformNear(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -22,15 +22,15 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheHierarchy) {
     parent->transform().SetLocalEulerAngles({0, 90, 0});  // yaw: +Z turns to +X
     parent->transform().localScale = {2, 2, 2};
     child->transform().localPosition = {0, 0, 1};
-    ExpectNear(child->transform().position(), {12, 0, 0});
-    ExpectNear(child->transform().forward(), {1, 0, 0});
+    ExpectTransformNear(child->transform().position(), {12, 0, 0});
+    ExpectTransformNear(child->transform().forward(), {1, 0, 0});
     child->transform().SetPosition({10, 4, 0});
-    ExpectNear(child->transform().localPosition, {0, 2, 0});
+    ExpectTransformNear(child->transform().localPosition, {0, 2, 0});
 
     // Re-parenting keeps the world pose by default.
     child->SetParent(nullptr);
-    ExpectNear(child->transform().position(), {10, 4, 0});
-    ExpectNear(child->transform().lossyScale(), {2, 2, 2});
+    ExpectTransformNear(child->transform().position(), {10, 4, 0});
+    ExpectTransformNear(child->transform().lossyScale(), {2, 2, 2});
 }
 
 TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
@@ -41,7 +41,7 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
     other->transform().localPosition = {0, 100, 0};
     leaf->transform().localPosition = {0, 0, 1};
     Transform& t = leaf->transform();
-    ExpectNear(t.position(), {0, 0, 1});
+    ExpectTransformNear(t.position(), {0, 0, 1});
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -66,8 +66,8 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
-        ExpectNear(t.position(), c.expected);
-        ExpectNear(Vec3(t.localToWorldMatrix()[3]), c.expected);
+        ExpectTransformNear(t.position(), c.expected);
+        ExpectTransformNear(Vec3(t.localToWorldMatrix()[3]), c.expected);
     }
 }
 
@@ -75,10 +75,10 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     GameObject* cam = Make("cam");
     cam->transform().localPosition = {0, 5, -10};
     cam->transform().LookAt({0, 5, 0});
-    ExpectNear(cam->transform().forward(), {0, 0, 1});
+    ExpectTransformNear(cam->transform().forward(), {0, 0, 1});
     cam->transform().LookAt({10, 5, -10});
-    ExpectNear(cam->transform().forward(), {1, 0, 0});
-    ExpectNear(cam->transform().up(), {0, 1, 0});
+    ExpectTransformNear(cam->transform().forward(), {1, 0, 0});
+    ExpectTransformNear(cam->transform().up(), {0, 1, 0});
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {

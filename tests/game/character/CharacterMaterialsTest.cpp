@@ -18,7 +18,7 @@ CharacterStructureBuildData_SO Wearing(ID outfit, StandardColor skin = StandardC
     return b;
 }
 
-Color Skin(const std::shared_ptr<Material>& m) {
+Color SkinTint(const std::shared_ptr<Material>& m) {
     return m->GetColor(look::kSkinColor);
 }
 
@@ -45,13 +45,13 @@ TEST_F(CharacterWorld, OutfitsAndSkinColourReachTheBodysMaterials) {
         EXPECT_EQ(slots[0]->color(), c.outfitLook->color());
         EXPECT_EQ(slots[1]->color(), c.skinLook->color());
         EXPECT_NE(slots[0], c.outfitLook) << "the body wears a copy, never the shared material";
-        EXPECT_EQ(Skin(slots[1]), c.tint);
+        EXPECT_EQ(SkinTint(slots[1]), c.tint);
         if (!c.outfitLook->HasProperty(look::kSkinColor)) {
             EXPECT_FALSE(slots[0]->HasProperty(look::kSkinColor)) << "an outfit never takes the skin tint";
         }
-        EXPECT_EQ(Skin(face->sharedMaterials()[2]), c.tint);
+        EXPECT_EQ(SkinTint(face->sharedMaterials()[2]), c.tint);
     }
-    EXPECT_EQ(Skin(catFur), Color::White()) << "the shared materials stay as authored";
+    EXPECT_EQ(SkinTint(catFur), Color::White()) << "the shared materials stay as authored";
     // Under mud her hair and skirt turn muddy; washing brings fresh copies back.
     character->ApplyCoverUp(ID::mud_coverup);
     EXPECT_EQ(character->active_hair_widget->GetComponent<MeshRenderer>()->sharedMaterial(), mud);
@@ -69,9 +69,9 @@ TEST_F(CharacterWorld, ACopyOfADressedCharacterDressesOnItsOwn) {
         world().content().Load<StandardColorData_SO>("standard_colors")->GetColor(StandardColor::green);
     auto copied = copy->body->GetComponent<MeshRenderer>()->sharedMaterials();
     EXPECT_EQ(copied[0]->color(), catFur->color());
-    EXPECT_EQ(Skin(copied[1]), green);
+    EXPECT_EQ(SkinTint(copied[1]), green);
     EXPECT_EQ(bodyMesh->sharedMaterials()[0]->color(), elsaBlue->color());
-    EXPECT_EQ(Skin(bodyMesh->sharedMaterials()[1]), Color::White());
+    EXPECT_EQ(SkinTint(bodyMesh->sharedMaterials()[1]), Color::White());
 }
 
 TEST_F(CharacterWorld, AFlashShowsTheImpactColourForATenthOfASecond) {
@@ -99,8 +99,8 @@ TEST_F(CharacterWorld, AFlashShowsTheImpactColourForATenthOfASecond) {
     EXPECT_EQ(bodyMesh->sharedMaterials()[0]->color(), elsaBlue->color());
     Color blue =
         world().content().Load<StandardColorData_SO>("standard_colors")->GetColor(StandardColor::blue);
-    EXPECT_EQ(Skin(bodyMesh->sharedMaterials()[1]), blue);
-    EXPECT_EQ(Skin(face->sharedMaterials()[1]), blue);
+    EXPECT_EQ(SkinTint(bodyMesh->sharedMaterials()[1]), blue);
+    EXPECT_EQ(SkinTint(face->sharedMaterials()[1]), blue);
     // Hidden mid-flash, the face comes back with its own look.
     head->FlashIndication(red);
     head->gameObject()->SetActive(false);

@@ -13,7 +13,7 @@ namespace {
 
 class StorePlacementTest : public TestWorld {};
 
-void ExpectNear(const Vec3& a, const Vec3& b) {
+void ExpectPlacementNear(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
     EXPECT_NEAR(a.y, b.y, 1e-3f);
     EXPECT_NEAR(a.z, b.z, 1e-3f);
@@ -28,23 +28,23 @@ TEST_F(StorePlacementTest, RecordsPoseATransformForTheWorldOrTheStore) {
         SCOPED_TRACE(EnumName(type));
         const StorePlacementData& want = record.Placement(type);
         record.ApplyPlacement(type, model);
-        ExpectNear(model.localPosition, want.local_position);
-        ExpectNear(model.localEulerAngles(), want.local_euler_angles);
-        ExpectNear(model.localScale, want.local_scale);
+        ExpectPlacementNear(model.localPosition, want.local_position);
+        ExpectPlacementNear(model.localEulerAngles(), want.local_euler_angles);
+        ExpectPlacementNear(model.localScale, want.local_scale);
     }
     // Taking a pose back writes only the record of that type.
     model.localPosition = Vec3(7, 0, 0);
     record.SetPlacement(PlacementType::world, model);
-    ExpectNear(record.world_placement_data.local_position, Vec3(7, 0, 0));
-    ExpectNear(record.storePlacementData.local_position, Vec3(0, -1, 0));
+    ExpectPlacementNear(record.world_placement_data.local_position, Vec3(7, 0, 0));
+    ExpectPlacementNear(record.storePlacementData.local_position, Vec3(0, -1, 0));
     // A single-pose record poses, and is never written back.
     PlacementData_SO pose;
     pose.pose.local_position = Vec3(0, 4, 0);
     pose.ApplyPlacementData(model);
-    ExpectNear(model.localPosition, Vec3(0, 4, 0));
+    ExpectPlacementNear(model.localPosition, Vec3(0, 4, 0));
     model.localPosition = Vec3(9);
     pose.SetPlacementData(model);
-    ExpectNear(pose.pose.local_position, Vec3(0, 4, 0));
+    ExpectPlacementNear(pose.pose.local_position, Vec3(0, 4, 0));
     EXPECT_EQ(StorePlacementData{}.local_scale, Vec3(1)) << "an unscaled pose by default";
 }
 
@@ -52,7 +52,7 @@ TEST_F(StorePlacementTest, APlaceableWithoutARecordKeepsItsPose) {
     auto* placeable = Make("Model")->AddComponent<PlaceableWidget>();
     placeable->transform().localPosition = Vec3(3, 0, 0);
     placeable->ApplyPlacementData(PlacementType::store);
-    ExpectNear(placeable->transform().localPosition, Vec3(3, 0, 0));
+    ExpectPlacementNear(placeable->transform().localPosition, Vec3(3, 0, 0));
     EXPECT_TRUE(log.ContainsPart("no placement record"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(StorePlacementTest, ThePreviewFindsAPlaceableModelByItem) {
     GameObject* copy = preview->GetPlaceableAsset(ItemID::gold_makeup);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->parent(), preview->item_holder->gameObject());
-    ExpectNear(copy->transform().localPosition, Vec3(0, 2, 0));  // posed for the store
+    ExpectPlacementNear(copy->transform().localPosition, Vec3(0, 2, 0));  // posed for the store
     EXPECT_NE(preview->GetPlaceableAsset(ItemID::gold_makeup), copy) << "a new copy each time";
     EXPECT_EQ(preview->GetPlaceableAsset(ItemID::rainbow_makeup), nullptr);
 }
@@ -108,13 +108,13 @@ TEST_F(StorePlacementTest, AnInsertFollowsItsButtonsSelection) {
 
     insert->SetUp(*button);
     EXPECT_EQ(i->parent(), b);
-    ExpectNear(i->transform().localScale, Vec3(1));
+    ExpectPlacementNear(i->transform().localScale, Vec3(1));
     auto* place = holder->GetComponent<RectTransform>();
     EXPECT_EQ(place->anchoredPosition, Vec2(0, -10));
     button->Select();
     EXPECT_TRUE(insert->showsSelected());
     EXPECT_EQ(place->anchoredPosition, Vec2(0, 40));
-    ExpectNear(holder->transform().localScale, Vec3(1.3f));
+    ExpectPlacementNear(holder->transform().localScale, Vec3(1.3f));
     button->UnSelect();
     EXPECT_EQ(place->anchoredPosition, Vec2(0, -10));
     // Switched off, it no longer follows; switched on again, it follows from the next redraw.
