@@ -12,7 +12,7 @@ LUMETTE_REGISTER_ASSET(MountPartsDatabase_SO);
 
 namespace {
 // Built templates live, hidden, under one holder that outlives the level scenes.
-GameObject& TemplateHolder(World& world) {
+GameObject& MountTemplateHolder(World& world) {
     static const char* kName = "MountPartTemplates";
     for (auto* root : world.RootObjects())
         if (root->name == kName && !root->IsDestroyed()) return *root;
@@ -26,7 +26,7 @@ MountPartWidget* Build(MountPartTemplate& entry) {
     if (entry.loaded) return entry.loaded.get();
     World* world = World::CurrentOrNull();
     if (!world || entry.prefab.empty()) return nullptr;
-    GameObject& holder = TemplateHolder(*world);
+    GameObject& holder = MountTemplateHolder(*world);
     for (GameObject* child : holder.children())
         if (child->name == entry.prefab.name)
             if (auto* built = child->GetComponent<MountPartWidget>();
