@@ -29,7 +29,8 @@ ScenePass::~ScenePass() {
 
 bool ScenePass::Init() {
     bool ok = meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    ok = outlineProgram_.Build("outline", shaders::kMeshVertex, shaders::kOutlineFragment) && ok;
+    ok = shelledProgram_.Build("mesh with outlines", shaders::kMeshVertex, shaders::kShelledMeshFragment) &&
+         ok;
     ok = skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
     ok = blobProgram_.Build("blob shadow", shaders::kBlobVertex, shaders::kBlobFragment) && ok;
     ok = particleProgram_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) && ok;
@@ -72,7 +73,6 @@ void ScenePass::Begin(const CameraView& camera, const SceneLighting& lighting) {
     lighting_ = lighting;
     opaque_.clear();
     transparent_.clear();
-    outlined_.clear();
     blobs_.clear();
     particles_.clear();
     drawCalls_ = 0;
@@ -87,8 +87,8 @@ void ScenePass::AddMesh(const GlMesh* mesh, const GlTexture* texture, const Mesh
         return;
     }
     Item item{mesh, texture ? texture : &white_, instance, 0, indexStart, indexCount, 0};
+    item.instance.params.w = 0;  // a shell is made at draw time
     opaque_.push_back(item);
-    if (instance.params.y > 0) outlined_.push_back(item);
 }
 
 void ScenePass::AddTransparentMesh(const GlMesh* mesh, const GlTexture* texture, const MeshInstance& instance,
@@ -168,31 +168,83 @@ void ScenePass::SetSceneUniforms(GlProgram& program) {
     program.Set("uFogRange", Vec2(lighting_.fogStart, lighting_.fogEnd));
 }
 
-void ScenePass::DrawItems(std::vector<Item>& items, GlProgram& program, bool outlinePass) {
-    if (items.empty()) return;
+void ScenePass::SetMeshUniforms(GlProgram& program) {
     SetSceneUniforms(program);
-    program.Set("uOutlinePass", outlinePass ? 1.0f : 0.0f);
-    if (!outlinePass) {
-        program.Set("uLightDir", lighting_.lightDirection);
-        program.Set("uLightColor", lighting_.lightColor);
-        program.Set("uAmbient", lighting_.ambient);
-        program.Set("uRimColor", lighting_.rimColor);
-        program.Set("uTexture", 0);
-    }
-    staging_.clear();
-    for (const auto& item : items) staging_.push_back(item.instance);
+    program.Set("uLightDir", lighting_.lightDirection);
+    program.Set("uLightColor", lighting_.lightColor);
+    program.Set("uAmbient", lighting_.ambient);
+    program.Set("uRimColor", lighting_.rimColor);
+    program.Set("uTexture", 0);
+}
+
+void ScenePass::Upload(const std::vector<MeshInstance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)),
-                 staging_.data(), GL_STREAM_DRAW);
-    size_t start = 0;
-    while (start < items.size()) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+}
+
+void ScenePass::DrawBatch(const Item& first, size_t firstInstance, size_t count) {
+    first.texture->Bind(0);
+    first.mesh->DrawInstanced(instanceBuffer_, firstInstance, count, static_cast<size_t>(first.indexStart),
+                              static_cast<size_t>(first.indexCount));
+    ++drawCalls_;
+}
+
+void ScenePass::DrawOpaque() {
+    if (opaque_.empty()) return;
+    struct Batch {
+        size_t item, firstInstance, count;
+        bool shells;
+    };
+    std::vector<Batch> batches;
+    staging_.clear();
+    for (size_t start = 0; start < opaque_.size();) {
         size_t end = start + 1;
-        while (end < items.size() && items[end].SameBatch(items[start])) ++end;
-        items[start].texture->Bind(0);
-        items[start].mesh->DrawInstanced(instanceBuffer_, start, end - start,
-                                         static_cast<size_t>(items[start].indexStart),
-                                         static_cast<size_t>(items[start].indexCount));
-        ++drawCalls_;
+        while (end < opaque_.size() && opaque_[end].SameBatch(opaque_[start])) ++end;
+        Batch batch{start, staging_.size(), 0, false};
+        for (size_t i = start; i < end; ++i) staging_.push_back(opaque_[i].instance);
+        for (size_t i = start; i < end; ++i) {
+            if (opaque_[i].instance.params.y <= 0) continue;
+            staging_.push_back(opaque_[i].instance);
+            staging_.back().params.w = 1;
+            batch.shells = true;
+        }
+        batch.count = staging_.size() - batch.firstInstance;
+        batches.push_back(batch);
+        start = end;
+    }
+    Upload(staging_);
+    bool anyShells = false;
+    for (const Batch& b : batches) anyShells = anyShells || b.shells;
+    if (anyShells) SetMeshUniforms(shelledProgram_);
+    SetMeshUniforms(meshProgram_);
+    const GlProgram* current = &meshProgram_;
+    for (const Batch& b : batches) {
+        GlProgram& wanted = b.shells ? shelledProgram_ : meshProgram_;
+        if (&wanted != current) {
+            wanted.Use();
+            current = &wanted;
+            if (b.shells)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+        }
+        DrawBatch(opaque_[b.item], b.firstInstance, b.count);
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+void ScenePass::DrawTransparent() {
+    if (transparent_.empty()) return;
+    SetMeshUniforms(meshProgram_);
+    staging_.clear();
+    for (const auto& item : transparent_) staging_.push_back(item.instance);
+    Upload(staging_);
+    size_t start = 0;
+    while (start < transparent_.size()) {
+        size_t end = start + 1;
+        while (end < transparent_.size() && transparent_[end].SameBatch(transparent_[start])) ++end;
+        DrawBatch(transparent_[start], start, end - start);
         start = end;
     }
 }
@@ -257,7 +309,6 @@ void ScenePass::End() {
         return a.indexStart < b.indexStart;
     };
     std::sort(opaque_.begin(), opaque_.end(), byBatch);
-    std::sort(outlined_.begin(), outlined_.end(), byBatch);
     std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;
@@ -271,16 +322,12 @@ void ScenePass::End() {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(camera_.FrontIsClockwise() ? GL_CW : GL_CCW);
-    DrawItems(opaque_, meshProgram_, false);
-
-    glCullFace(GL_FRONT);
-    DrawItems(outlined_, outlineProgram_, true);
-    glCullFace(GL_BACK);
+    DrawOpaque();
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(transparent_, meshProgram_, false);
+    DrawTransparent();
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);

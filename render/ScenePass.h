@@ -1,6 +1,7 @@
 #pragma once
 // The 3D pass of one camera: sky, then opaque meshes grouped into instanced draws, character outlines,
-// blob shadows, transparent meshes back to front, and particles.
+// blob shadows, transparent meshes back to front, and particles. A mesh with outlines draws them in its own
+// draw.
 #include <vector>
 
 #include "render/gl/GlMesh.h"
@@ -88,7 +89,13 @@ private:
         Vec4 color;
     };
     void SetSceneUniforms(GlProgram& program);
-    void DrawItems(std::vector<Item>& items, GlProgram& program, bool outlinePass);
+    void SetMeshUniforms(GlProgram& program);
+    // Opaque meshes, one draw a batch; the instances of a batch with outlines are followed by their
+    // shells in the same draw.
+    void DrawOpaque();
+    void DrawTransparent();
+    void Upload(const std::vector<MeshInstance>& instances);
+    void DrawBatch(const Item& first, size_t firstInstance, size_t count);
     // Reorders the back-to-front list so that surfaces of one batch come together wherever no surface
     // between them overlaps them on screen.
     void GroupTransparent();
@@ -97,13 +104,13 @@ private:
     void DrawBlobs();
     void DrawParticles();
 
-    GlProgram meshProgram_, outlineProgram_, skyProgram_, blobProgram_, particleProgram_;
+    GlProgram meshProgram_, shelledProgram_, skyProgram_, blobProgram_, particleProgram_;
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, blobBuffer_ = 0, particleBuffer_ = 0;
     GLuint blobVao_ = 0, particleVao_ = 0, skyVao_ = 0;
     GlTexture white_;
     CameraView camera_;
     SceneLighting lighting_;
-    std::vector<Item> opaque_, transparent_, outlined_;
+    std::vector<Item> opaque_, transparent_;
     std::vector<Blob> blobs_;
     std::vector<Particle> particles_;
     std::vector<MeshInstance> staging_;

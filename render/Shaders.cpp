@@ -14,7 +14,6 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iFlash;
 layout(location = 10) in vec4 iParams;
 uniform mat4 uViewProj;
-uniform float uOutlinePass;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -26,7 +25,8 @@ void main() {
     mat3 normalMatrix = transpose(inverse(mat3(model)));
     vec3 n = normalize(normalMatrix * aNormal);
     vec4 world = model * vec4(aPosition, 1.0);
-    world.xyz += n * (iParams.y * uOutlinePass);
+    // An outline shell (iParams.w = 1) is the mesh pushed out along its normals by the outline width.
+    world.xyz += n * (iParams.y * iParams.w);
     vWorld = world.xyz;
     vNormal = n;
     vUv = aUv;
@@ -47,46 +47,51 @@ void main() {
     "    return mix(c, uFogColor, f * f);\n"                   \
     "}\n"
 
-const char* const kMeshFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vFlash;
-in vec4 vParams;
-uniform sampler2D uTexture;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uRimColor;
-out vec4 outColor;
-void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toCamera = normalize(uCameraPos - vWorld);
-    float ndl = dot(n, normalize(uLightDir));
-    // Three bands: shade, mid and lit, with a narrow soft edge between them.
-    float band = 0.45 * smoothstep(-0.04, 0.04, ndl) + 0.55 * smoothstep(0.50, 0.58, ndl);
-    vec3 light = uAmbient + uLightColor * band * 0.42;
-    vec3 c = base.rgb * light;
-    float rim = smoothstep(0.58, 0.82, 1.0 - max(dot(n, toCamera), 0.0));
-    c += uRimColor * rim * vParams.x * (0.35 + 0.65 * smoothstep(-0.2, 0.4, ndl));
-    c = mix(c, base.rgb, vParams.z);
-    c = mix(c, vFlash.rgb, vFlash.a);
-    outColor = vec4(applyFog(c, vWorld), base.a);
-}
-)";
+// The lit mesh. With SHELLS it also draws outline shells in the same draw: culling is off for such a
+// draw, so the mesh keeps only its faces towards the eye and the shell only its far faces, the dark rim
+// round the mesh's edge (what culling front faces gave when the shells were a pass of their own).
+#define LUMETTE_MESH_FRAGMENT_GLSL                                                                 \
+    "in vec3 vWorld;\n"                                                                            \
+    "in vec3 vNormal;\n"                                                                           \
+    "in vec2 vUv;\n"                                                                               \
+    "in vec4 vColor;\n"                                                                            \
+    "in vec4 vFlash;\n"                                                                            \
+    "in vec4 vParams;\n"                                                                           \
+    "uniform sampler2D uTexture;\n"                                                                \
+    "uniform vec3 uLightDir;\n"                                                                    \
+    "uniform vec3 uLightColor;\n"                                                                  \
+    "uniform vec3 uAmbient;\n"                                                                     \
+    "uniform vec3 uRimColor;\n"                                                                    \
+    "out vec4 outColor;\n"                                                                         \
+    "void main() {\n"                                                                              \
+    "#ifdef SHELLS\n"                                                                              \
+    "    if (vParams.w > 0.5) {\n"                                                                 \
+    "        if (gl_FrontFacing) discard;\n"                                                       \
+    "        outColor = vec4(applyFog(vColor.rgb * vec3(0.42, 0.36, 0.48), vWorld), 1.0);\n"       \
+    "        return;\n"                                                                            \
+    "    }\n"                                                                                      \
+    "    if (!gl_FrontFacing) discard;\n"                                                          \
+    "#endif\n"                                                                                     \
+    "    vec4 base = vColor * texture(uTexture, vUv);\n"                                           \
+    "    vec3 n = normalize(vNormal);\n"                                                           \
+    "    if (!gl_FrontFacing) n = -n;\n"                                                           \
+    "    vec3 toCamera = normalize(uCameraPos - vWorld);\n"                                        \
+    "    float ndl = dot(n, normalize(uLightDir));\n"                                              \
+    "    // Three bands: shade, mid and lit, with a narrow soft edge between them.\n"              \
+    "    float band = 0.45 * smoothstep(-0.04, 0.04, ndl) + 0.55 * smoothstep(0.50, 0.58, ndl);\n" \
+    "    vec3 light = uAmbient + uLightColor * band * 0.42;\n"                                     \
+    "    vec3 c = base.rgb * light;\n"                                                             \
+    "    float rim = smoothstep(0.58, 0.82, 1.0 - max(dot(n, toCamera), 0.0));\n"                  \
+    "    c += uRimColor * rim * vParams.x * (0.35 + 0.65 * smoothstep(-0.2, 0.4, ndl));\n"         \
+    "    c = mix(c, base.rgb, vParams.z);\n"                                                       \
+    "    c = mix(c, vFlash.rgb, vFlash.a);\n"                                                      \
+    "    outColor = vec4(applyFog(c, vWorld), base.a);\n"                                          \
+    "}\n"
 
-const char* const kOutlineFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
-in vec3 vWorld;
-in vec4 vColor;
-out vec4 outColor;
-void main() {
-    vec3 c = vColor.rgb * vec3(0.42, 0.36, 0.48);
-    outColor = vec4(applyFog(c, vWorld), 1.0);
-}
-)";
+const char* const kMeshFragment =
+    "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL LUMETTE_MESH_FRAGMENT_GLSL;
+const char* const kShelledMeshFragment =
+    "#version 300 es\n#define SHELLS\nprecision highp float;\n" LUMETTE_FOG_GLSL LUMETTE_MESH_FRAGMENT_GLSL;
 
 const char* const kSkyVertex = R"(#version 300 es
 out vec2 vNdc;

@@ -5,8 +5,9 @@ namespace lumette::render::shaders {
 // Toon-shaded instanced meshes: two soft light bands over the ambient, a rim light, overlay flash, fog.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// The character outline: the same mesh pushed out along its normals, back faces only.
-extern const char* const kOutlineFragment;
+// The same with outline shells in the draw: the mesh pushed out along its normals, its far faces only, in
+// a dark tone of its colour (instances with params.w = 1).
+extern const char* const kShelledMeshFragment;
 // A gradient sky from a full-screen triangle, meeting the fog at the horizon.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -59,6 +59,8 @@ def main():
     ap.add_argument("--no-misses", action="store_true", help="a careful run: every contest won at 100 %%")
     ap.add_argument("--save-extra", default="{}",
                     help="JSON fields added to the starting save (what she owns, for one)")
+    ap.add_argument("--max-draw-calls", type=int,
+                    help="draw every frame offscreen and fail if any frame takes more draw calls than this")
     args = ap.parse_args()
 
     with tempfile.TemporaryDirectory() as data:
@@ -66,8 +68,17 @@ def main():
             record = {"fake_current_level_index": args.from_level, "main_tutorial_given": True}
             record.update(json.loads(args.save_extra))
             autoplay_run.pack("autoplay check", args.save_tool, data, record)
+        extra = ["--no-misses"] if args.no_misses else []
+        draws_file = os.path.join(data, "draws.json")
+        if args.max_draw_calls is not None:
+            # A small picture keeps the software rasteriser quick; the count does not depend on its size.
+            extra += ["--draw-stats", draws_file, "--size", "90x160"]
         _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, args.levels, args.seed,
-                                           ["--no-misses"] if args.no_misses else [])
+                                           extra)
+        draws = None
+        if args.max_draw_calls is not None:
+            with open(draws_file) as f:
+                draws = json.load(f)
 
     if not lines or not lines[-1].get("summary"):
         fail("no summary line")
@@ -124,6 +135,15 @@ def main():
                 problems.append(f"{summary['store_bought']} store purchases made, {noted} in the reached ledger")
     if saved.get("fake_current_level_index", 0) < args.from_level + args.levels:
         problems.append(f"the save file counts {saved.get('fake_current_level_index')} levels won")
+
+    if draws is not None:
+        for key, entry in sorted(draws.items()):
+            if key != "all" and entry["max"] > args.max_draw_calls:
+                problems.append(f"{key}: frame {entry['max_frame']} took {entry['max']} draw calls "
+                                f"(at most {args.max_draw_calls}; {entry['max_meshes']} meshes, "
+                                f"{entry['max_cameras']} cameras)")
+        if draws.get("all", {}).get("frames", 0) == 0:
+            problems.append("no frame was drawn")
 
     if args.reached:
         problems += unreached(args.reached, args.content, summary.get("reached", {}), args.run)
