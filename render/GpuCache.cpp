@@ -1,5 +1,7 @@
 #include "render/GpuCache.h"
 
+#include <cstring>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -30,9 +32,15 @@ const GlMesh* GpuCache::Mesh(const lumette::Mesh& mesh) {
 
 const GlMesh* GpuCache::DynamicMesh(uint64_t key, const lumette::Mesh& mesh) {
     auto& e = dynamic_[key];
+    e.unusedFrames = 0;
+    const bool same = e.gl && e.indices == mesh.indices && e.vertices.size() == mesh.vertices.size() &&
+                      std::memcmp(e.vertices.data(), mesh.vertices.data(),
+                                  mesh.vertices.size() * sizeof(lumette::Vertex)) == 0;
+    if (same) return e.gl.get();
     if (!e.gl) e.gl = std::make_unique<GlMesh>();
     e.gl->UploadVertices(mesh.vertices, mesh.indices);
-    e.unusedFrames = 0;
+    e.vertices = mesh.vertices;
+    e.indices = mesh.indices;
     return e.gl.get();
 }
 

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/render/Mesh.h"
 
 #include "render/gl/GlMesh.h"
 #include "render/gl/GlTexture.h"
 
 namespace lumette {
-class Mesh;
 class Texture;
 class RenderTexture;
 }  // namespace lumette
@@ -36,7 +38,14 @@ private:
         uint64_t version = 0;
         int unusedFrames = 0;
     };
-    std::unordered_map<uint64_t, Entry<GlMesh>> meshes_, dynamic_;
+    // A pose that did not change since the last frame is not uploaded again (and keeps its stamp, so a
+    // picture showing it need not be drawn again).
+    struct DynamicEntry : Entry<GlMesh> {
+        std::vector<lumette::Vertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+    std::unordered_map<uint64_t, Entry<GlMesh>> meshes_;
+    std::unordered_map<uint64_t, DynamicEntry> dynamic_;
     std::unordered_map<uint64_t, Entry<GlTexture>> textures_;
     std::unordered_map<uint64_t, Entry<GlRenderTarget>> targets_;
 };

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "render/Digest.h"
 #include "render/Shaders.h"
 
 namespace lumette::render {
 
 static_assert(sizeof(MeshInstance) == 7 * sizeof(Vec4), "instance attributes are seven vec4s");
+static_assert(sizeof(SceneLighting) == 26 * sizeof(float),
+              "the lighting is digested as its bytes: no padding");
 
 CameraView CameraView::LookAt(const Vec3& eye, const Vec3& target, float fovYDegrees, float aspect,
                               float nearPlane, float farPlane) {
@@ -19,10 +22,10 @@ CameraView CameraView::LookAt(const Vec3& eye, const Vec3& target, float fovYDeg
 }
 
 ScenePass::~ScenePass() {
-    GLuint buffers[] = {instanceBuffer_, quadBuffer_, blobBuffer_, particleBuffer_};
+    GLuint buffers[] = {instanceBuffer_, quadBuffer_, spotBuffer_};
     for (GLuint b : buffers)
         if (b) glDeleteBuffers(1, &b);
-    GLuint vaos[] = {blobVao_, particleVao_, skyVao_};
+    GLuint vaos[] = {spotVao_, skyVao_};
     for (GLuint v : vaos)
         if (v) glDeleteVertexArrays(1, &v);
 }
@@ -32,38 +35,31 @@ bool ScenePass::Init() {
     ok = shelledProgram_.Build("mesh with outlines", shaders::kMeshVertex, shaders::kShelledMeshFragment) &&
          ok;
     ok = skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
-    ok = blobProgram_.Build("blob shadow", shaders::kBlobVertex, shaders::kBlobFragment) && ok;
-    ok = particleProgram_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment) && ok;
+    ok = spotProgram_.Build("shadows and particles", shaders::kSpotVertex, shaders::kSpotFragment) && ok;
     if (!ok) return false;
 
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_.Create(1, 1, 4, whitePixel, false);
     glGenBuffers(1, &instanceBuffer_);
-    glGenBuffers(1, &blobBuffer_);
-    glGenBuffers(1, &particleBuffer_);
+    glGenBuffers(1, &spotBuffer_);
     glGenBuffers(1, &quadBuffer_);
     const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
 
-    auto makeQuadVao = [&](GLuint& vao, GLuint instances, int secondSize, GLsizei stride) {
-        glGenVertexArrays(1, &vao);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glBindBuffer(GL_ARRAY_BUFFER, instances);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribDivisor(1, 1);
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, secondSize, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(sizeof(Vec4)));
-        glVertexAttribDivisor(2, 1);
-        glBindVertexArray(0);
-    };
-    makeQuadVao(blobVao_, blobBuffer_, 1, sizeof(Blob));
-    makeQuadVao(particleVao_, particleBuffer_, 4, sizeof(Particle));
+    glGenVertexArrays(1, &spotVao_);
+    glBindVertexArray(spotVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, spotBuffer_);
+    for (GLuint i = 1; i <= 2; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Spot),
+                              reinterpret_cast<void*>((i - 1) * sizeof(Vec4)));
+        glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
     glGenVertexArrays(1, &skyVao_);
     return CheckGl("ScenePass::Init");
 }
@@ -150,9 +146,40 @@ void ScenePass::GroupTransparent() {
     transparent_.swap(ordered);
 }
 
+uint64_t ScenePass::Signature() const {
+    Digest d;
+    d.Add(camera_.view);
+    d.Add(camera_.projection);
+    d.Add(camera_.position);
+    d.Add(lighting_);
+    d.Add(clear_);
+    d.Add(clearColor_);
+    for (const auto* list : {&opaque_, &transparent_}) {
+        d.Add(list->size());
+        for (const Item& item : *list) {
+            d.Add(item.mesh);
+            d.Add(item.mesh->stamp());
+            d.Add(item.texture);
+            d.Add(item.texture->stamp());
+            d.Add(item.instance);
+            d.Add(item.depth);
+            d.Add(item.indexStart);
+            d.Add(item.indexCount);
+            d.Add(item.order);
+            d.Add(item.screen);
+        }
+    }
+    for (const auto* list : {&blobs_, &particles_}) {
+        d.Add(list->size());
+        for (const Spot& s : *list) d.Add(s);
+    }
+    return d.value;
+}
+
 void ScenePass::AddBlobShadow(const Vec3& groundPoint, float radius, float strength) {
     if (radius <= 0 || strength <= 0) return;
-    blobs_.push_back({Vec4(groundPoint, radius), strength});
+    const Vec3& c = lighting_.shadowColor;
+    blobs_.push_back({Vec4(groundPoint, radius), Vec4(c, -strength)});
 }
 
 void ScenePass::AddParticle(const Vec3& center, float size, const Color& color) {
@@ -263,30 +290,19 @@ void ScenePass::DrawSky() {
     ++drawCalls_;
 }
 
-void ScenePass::DrawBlobs() {
-    if (blobs_.empty()) return;
-    SetSceneUniforms(blobProgram_);
-    blobProgram_.Set("uShadowColor", lighting_.shadowColor);
-    glBindBuffer(GL_ARRAY_BUFFER, blobBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobs_.size() * sizeof(Blob)), blobs_.data(),
-                 GL_STREAM_DRAW);
-    glBindVertexArray(blobVao_);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(blobs_.size()));
-    glBindVertexArray(0);
-    ++drawCalls_;
-}
-
-void ScenePass::DrawParticles() {
-    if (particles_.empty()) return;
-    SetSceneUniforms(particleProgram_);
+void ScenePass::DrawSpots() {
+    if (blobs_.empty() && particles_.empty()) return;
+    spots_.assign(blobs_.begin(), blobs_.end());
+    spots_.insert(spots_.end(), particles_.begin(), particles_.end());
+    SetSceneUniforms(spotProgram_);
     Mat4 inverseView = glm::inverse(camera_.view);
-    particleProgram_.Set("uCameraRight", Vec3(inverseView[0]));
-    particleProgram_.Set("uCameraUp", Vec3(inverseView[1]));
-    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles_.size() * sizeof(Particle)),
-                 particles_.data(), GL_STREAM_DRAW);
-    glBindVertexArray(particleVao_);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles_.size()));
+    spotProgram_.Set("uCameraRight", Vec3(inverseView[0]));
+    spotProgram_.Set("uCameraUp", Vec3(inverseView[1]));
+    glBindBuffer(GL_ARRAY_BUFFER, spotBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spots_.size() * sizeof(Spot)), spots_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(spotVao_);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(spots_.size()));
     glBindVertexArray(0);
     ++drawCalls_;
 }
@@ -329,11 +345,12 @@ void ScenePass::End() {
     glDepthMask(GL_FALSE);
     DrawTransparent();
     glDisable(GL_CULL_FACE);
+    // The offset keeps a shadow off the ground it lies on; particles float clear of any surface, so it
+    // changes nothing for them.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
-    DrawBlobs();
+    DrawSpots();
     glDisable(GL_POLYGON_OFFSET_FILL);
-    DrawParticles();
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

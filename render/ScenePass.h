@@ -64,6 +64,9 @@ public:
     void AddParticle(const Vec3& center, float size, const Color& color);
     // Draws everything added since Begin into the bound framebuffer.
     void End();
+    // A digest of what End would draw: the camera, the light, every surface with the contents of its
+    // mesh and texture, the shadows and the particles. Equal digests draw the same picture.
+    uint64_t Signature() const;
 
     int drawCalls() const { return drawCalls_; }
 
@@ -80,11 +83,8 @@ private:
                    indexCount == o.indexCount;
         }
     };
-    struct Blob {
-        Vec4 centerRadius;
-        float strength;
-    };
-    struct Particle {
+    // A blob shadow (color.w = -strength) or a particle: one quad of the spots' draw.
+    struct Spot {
         Vec4 centerSize;
         Vec4 color;
     };
@@ -101,18 +101,17 @@ private:
     void GroupTransparent();
     Vec4 ScreenBox(const Vec3& lo, const Vec3& hi) const;
     void DrawSky();
-    void DrawBlobs();
-    void DrawParticles();
+    // The blob shadows, then the particles, in one draw.
+    void DrawSpots();
 
-    GlProgram meshProgram_, shelledProgram_, skyProgram_, blobProgram_, particleProgram_;
-    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, blobBuffer_ = 0, particleBuffer_ = 0;
-    GLuint blobVao_ = 0, particleVao_ = 0, skyVao_ = 0;
+    GlProgram meshProgram_, shelledProgram_, skyProgram_, spotProgram_;
+    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, spotBuffer_ = 0;
+    GLuint spotVao_ = 0, skyVao_ = 0;
     GlTexture white_;
     CameraView camera_;
     SceneLighting lighting_;
     std::vector<Item> opaque_, transparent_;
-    std::vector<Blob> blobs_;
-    std::vector<Particle> particles_;
+    std::vector<Spot> blobs_, particles_, spots_;
     std::vector<MeshInstance> staging_;
     int drawCalls_ = 0;
     Clear clear_ = Clear::sky;

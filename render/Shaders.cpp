@@ -123,40 +123,9 @@ void main() {
 }
 )";
 
-const char* const kBlobVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 iCenterRadius;
-layout(location = 2) in float iStrength;
-uniform mat4 uViewProj;
-out vec2 vLocal;
-out float vStrength;
-out vec3 vWorld;
-void main() {
-    vec3 world = iCenterRadius.xyz + vec3(aCorner.x, 0.0, aCorner.y) * iCenterRadius.w;
-    world.y += 0.02;
-    vLocal = aCorner;
-    vStrength = iStrength;
-    vWorld = world;
-    gl_Position = uViewProj * vec4(world, 1.0);
-}
-)";
-
-const char* const kBlobFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
-in vec2 vLocal;
-in float vStrength;
-in vec3 vWorld;
-uniform vec3 uShadowColor;
-out vec4 outColor;
-void main() {
-    float r = length(vLocal);
-    float a = (1.0 - smoothstep(0.35, 1.0, r)) * vStrength;
-    float d = distance(vWorld, uCameraPos);
-    a *= 1.0 - smoothstep(uFogRange.x, uFogRange.y, d);
-    outColor = vec4(uShadowColor, a);
-}
-)";
-
-const char* const kParticleVertex = R"(#version 300 es
+// Blob shadows and particles in one instanced draw of quads: iColor.w < 0 marks a blob, a soft round
+// shadow lying on the ground (rgb its colour, -w its strength); the others are camera-facing particles.
+const char* const kSpotVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iCenterSize;
 layout(location = 2) in vec4 iColor;
@@ -167,7 +136,13 @@ out vec2 vLocal;
 out vec4 vColor;
 out vec3 vWorld;
 void main() {
-    vec3 world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+    vec3 world;
+    if (iColor.w < 0.0) {
+        world = iCenterSize.xyz + vec3(aCorner.x, 0.0, aCorner.y) * iCenterSize.w;
+        world.y += 0.02;
+    } else {
+        world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+    }
     vLocal = aCorner;
     vColor = iColor;
     vWorld = world;
@@ -175,13 +150,20 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
+const char* const kSpotFragment = "#version 300 es\nprecision highp float;\n" LUMETTE_FOG_GLSL R"(
 in vec2 vLocal;
 in vec4 vColor;
 in vec3 vWorld;
 out vec4 outColor;
 void main() {
     float r = length(vLocal);
+    if (vColor.w < 0.0) {
+        float a = (1.0 - smoothstep(0.35, 1.0, r)) * -vColor.w;
+        float d = distance(vWorld, uCameraPos);
+        a *= 1.0 - smoothstep(uFogRange.x, uFogRange.y, d);
+        outColor = vec4(vColor.rgb, a);
+        return;
+    }
     float a = 1.0 - smoothstep(0.55, 1.0, r);
     outColor = vec4(applyFog(vColor.rgb, vWorld), vColor.a * a);
 }

@@ -11,12 +11,9 @@ extern const char* const kShelledMeshFragment;
 // A gradient sky from a full-screen triangle, meeting the fog at the horizon.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-// Soft round shadows on the ground, one instanced quad each.
-extern const char* const kBlobVertex;
-extern const char* const kBlobFragment;
-// Camera-facing particles.
-extern const char* const kParticleVertex;
-extern const char* const kParticleFragment;
+// Soft round shadows on the ground and camera-facing particles, one instanced quad each, in one draw.
+extern const char* const kSpotVertex;
+extern const char* const kSpotFragment;
 // The UI: textured quads in canvas pixels; mode picks sprite sheet, font distance field or flat colour.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;

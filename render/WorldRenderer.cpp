@@ -13,6 +13,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "render/Digest.h"
 #include "render/MaterialLook.h"
 
 namespace lumette::render {
@@ -99,8 +100,8 @@ SceneLighting WorldRenderer::Lighting(const RenderWorld& scene) const {
     return l;
 }
 
-void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, int y, int width,
-                               int height) {
+void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, int y, int width, int height,
+                               GlRenderTarget* keep) {
     if (width <= 0 || height <= 0) return;
     ++stats_.cameras;
     glViewport(x, y, width, height);
@@ -196,21 +197,46 @@ void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, 
             scene_.AddMesh(gl, nullptr, Instance(model, look));
         }
     }
+    if (keep) {
+        // A picture showing just what it showed last time is left as it is (a still model in a panel).
+        Digest digest;
+        digest.Add(scene_.Signature());
+        digest.Add(Vec4(x, y, width, height));
+        if (keep->drawnSignature == digest.value) {
+            ++stats_.picturesKept;
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        keep->drawnSignature = digest.value;
+        keep->MarkDrawn();
+    }
     scene_.End();
     stats_.drawCalls += scene_.drawCalls();
     glDisable(GL_SCISSOR_TEST);
 }
 
 void WorldRenderer::DrawTargets(RenderWorld& scene, const RenderTexture* only) {
-    for (Camera* camera : scene.cameras()) {
-        RenderTexture* texture = camera->targetTexture.get();
-        if (!camera->isActiveAndEnabled() || !texture || (only && texture != only)) continue;
+    const std::vector<Camera*> cameras = scene.cameras();
+    auto drawsInto = [](const Camera* c) {
+        return c->isActiveAndEnabled() ? c->targetTexture.get() : nullptr;
+    };
+    for (Camera* camera : cameras) {
+        RenderTexture* texture = drawsInto(camera);
+        if (!texture || (only && texture != only)) continue;
         GlRenderTarget* target = gpu_.Target(*texture);
         if (!target) continue;
         target->Bind();
         Rect px = camera->pixelRect();
+        // Only a picture one camera draws alone can be kept: with layered cameras, one drawing again would
+        // draw over the others' old layers.
+        const bool alone = std::count_if(cameras.begin(), cameras.end(),
+                                         [&](const Camera* c) { return drawsInto(c) == texture; }) == 1;
+        if (!alone) {
+            target->drawnSignature = 0;
+            target->MarkDrawn();
+        }
         DrawCamera(scene, *camera, static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
-                   static_cast<int>(px.height));
+                   static_cast<int>(px.height), alone ? target : nullptr);
         texture->MarkDrawn();
     }
 }
@@ -221,6 +247,7 @@ void WorldRenderer::Draw(World& world, int width, int height) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     RenderWorld& scene = RenderWorld::Of(world);
     DrawTargets(scene, nullptr);
+    stats_.targetDrawCalls = stats_.drawCalls;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 
     // Camera rectangles are in the screen size the world knows; scale them to this framebuffer.
@@ -246,6 +273,7 @@ void WorldRenderer::Draw(World& world, int width, int height) {
     glViewport(0, 0, width, height);
     uiRenderer_.Draw(world, width, height, gpu_);
     stats_.drawCalls += ui_.drawCalls();
+    stats_.uiDrawCalls = ui_.drawCalls();
     gpu_.EndFrame();
 }
 

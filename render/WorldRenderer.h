@@ -21,9 +21,12 @@ namespace lumette::render {
 
 struct FrameStats {
     int drawCalls = 0;
-    int meshInstances = 0;  // sub-meshes drawn, after culling
-    int culled = 0;         // renderers outside every camera's view
+    int targetDrawCalls = 0;  // of them, into pictures (render textures) rather than the screen
+    int uiDrawCalls = 0;      // of them, the interface's
+    int meshInstances = 0;    // sub-meshes drawn, after culling
+    int culled = 0;           // renderers outside every camera's view
     int cameras = 0;
+    int picturesKept = 0;  // pictures not drawn again: they would show what they show
 };
 
 class WorldRenderer final : public IRenderBackend {
@@ -41,7 +44,9 @@ public:
 
 private:
     // Draws one camera into the bound framebuffer's pixel rectangle (x, y from the lower left).
-    void DrawCamera(RenderWorld& scene, const Camera& camera, int x, int y, int width, int height);
+    // With keep, the camera draws into that target only if the picture would differ from the last one.
+    void DrawCamera(RenderWorld& scene, const Camera& camera, int x, int y, int width, int height,
+                    GlRenderTarget* keep = nullptr);
     void DrawTargets(RenderWorld& scene, const RenderTexture* only);
     SceneLighting Lighting(const RenderWorld& scene) const;
 

@@ -22,7 +22,7 @@ namespace {
 
 struct Series {
     std::vector<int> drawCalls;
-    int most = 0, mostFrame = 0, mostMeshes = 0, mostCameras = 0;
+    int most = 0, mostFrame = 0, mostMeshes = 0, mostCameras = 0, mostInPictures = 0, mostInterface = 0;
 };
 
 }  // namespace
@@ -30,6 +30,9 @@ struct Series {
 struct DrawCounter::State {
     std::map<std::string, Series> series;  // "level/phase"
     int frames = 0;
+    // Written again as each level ends, so a long run that is cut short still leaves what it counted.
+    std::string path, level;
+    const DrawCounter* owner = nullptr;
 #ifdef LUMETTE_SIM_CAN_DRAW
     desktop::GlWindow window;
     render::WorldRenderer renderer;
@@ -53,6 +56,10 @@ public:
         ++s.frames;
         auto* level = LevelInstanceManager::instance.get();
         if (!level) return;
+        if (level->gameObject()->name != s.level) {
+            if (!s.level.empty() && !s.path.empty()) s.owner->Write(s.path, false);
+            s.level = level->gameObject()->name;
+        }
         s.target.Bind();
         s.renderer.Draw(world_, s.width, s.height);
         const auto& stats = s.renderer.stats();
@@ -65,6 +72,8 @@ public:
             series.mostFrame = s.frames;
             series.mostMeshes = stats.meshInstances;
             series.mostCameras = stats.cameras;
+            series.mostInPictures = stats.targetDrawCalls;
+            series.mostInterface = stats.uiDrawCalls;
         }
     }
 
@@ -78,9 +87,11 @@ private:
 DrawCounter::DrawCounter() : state_(std::make_unique<State>()) {}
 DrawCounter::~DrawCounter() = default;
 
-bool DrawCounter::Start(World& world, int width, int height) {
+bool DrawCounter::Start(World& world, int width, int height, const std::string& path) {
 #ifdef LUMETTE_SIM_CAN_DRAW
     State& s = *state_;
+    s.path = path;
+    s.owner = this;
     if (!s.window.Open(desktop::OffscreenContextOptions())) {
         std::fprintf(stderr, "lumette-sim: no GL ES 3 context to count draw calls: %s\n",
                      s.window.error().c_str());
@@ -98,12 +109,13 @@ bool DrawCounter::Start(World& world, int width, int height) {
     (void)world;
     (void)width;
     (void)height;
+    (void)path;
     std::fprintf(stderr, "lumette-sim: this build has no renderer (SDL2 and GL ES 3 were not found)\n");
     return false;
 #endif
 }
 
-bool DrawCounter::Write(const std::string& path) const {
+bool DrawCounter::Write(const std::string& path, bool report) const {
     Json all = Json::object();
     int worst = 0;
     std::vector<int> every;
@@ -118,11 +130,16 @@ bool DrawCounter::Write(const std::string& path) const {
         entry["max_frame"] = series.mostFrame;
         entry["max_meshes"] = series.mostMeshes;
         entry["max_cameras"] = series.mostCameras;
+        entry["max_in_pictures"] = series.mostInPictures;
+        entry["max_interface"] = series.mostInterface;
         all[key] = entry;
         worst = std::max(worst, series.most);
         every.insert(every.end(), sorted.begin(), sorted.end());
-        std::fprintf(stderr, "draw calls %-40s median %3d  max %3d (frame %d)\n", key.c_str(), median,
-                     series.most, series.mostFrame);
+        if (report)
+            std::fprintf(stderr,
+                         "draw calls %-40s median %3d  max %3d (frame %d: %d in pictures, %d interface)\n",
+                         key.c_str(), median, series.most, series.mostFrame, series.mostInPictures,
+                         series.mostInterface);
     }
     std::sort(every.begin(), every.end());
     Json summary;
@@ -130,8 +147,9 @@ bool DrawCounter::Write(const std::string& path) const {
     summary["median"] = every.empty() ? 0 : every[every.size() / 2];
     summary["max"] = worst;
     all["all"] = summary;
-    std::fprintf(stderr, "draw calls over %zu drawn frames: median %d, max %d\n", every.size(),
-                 every.empty() ? 0 : every[every.size() / 2], worst);
+    if (report)
+        std::fprintf(stderr, "draw calls over %zu drawn frames: median %d, max %d\n", every.size(),
+                     every.empty() ? 0 : every[every.size() / 2], worst);
     std::ofstream file(path, std::ios::binary);
     file << all.dump(2) << "\n";
     return static_cast<bool>(file);

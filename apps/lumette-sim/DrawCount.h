@@ -21,10 +21,12 @@ public:
 
     // Opens the offscreen context and hooks the world's frame end; false (with a message on stderr) if
     // this build or this machine cannot draw.
-    bool Start(World& world, int width, int height);
-    // Writes one JSON object (per level and phase: frames, median, max and the frame of the maximum) to
-    // path and a line per level to stderr; false if the file could not be written.
-    bool Write(const std::string& path) const;
+    // The counts so far are written to path as each level ends.
+    bool Start(World& world, int width, int height, const std::string& path);
+    // Writes one JSON object (per level and phase: frames, median, max, the frame of the maximum and how
+    // many of its calls drew pictures and the interface) to path and, with report, a line per level to
+    // stderr; false if the file could not be written.
+    bool Write(const std::string& path, bool report = true) const;
 
     struct State;
 

@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
         if (noMisses) options.missChance = options.carelessChance = options.carelessMissChance = 0;
         if (drawStats.empty()) return RunAutoplay(world, options, stdout, stderr);
         sim::DrawCounter counter;
-        if (!counter.Start(world, shot.width, shot.height)) return 1;
+        if (!counter.Start(world, shot.width, shot.height, drawStats)) return 1;
         const int result = RunAutoplay(world, options, stdout, stderr);
         if (!counter.Write(drawStats)) {
             std::fprintf(stderr, "lumette-sim: the draw counts could not be written to %s\n",

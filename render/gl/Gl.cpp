@@ -5,6 +5,11 @@
 
 namespace lumette::render {
 
+uint64_t NextContentStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 bool CheckGl(const char* where) {
     bool ok = true;
     for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {

@@ -25,6 +25,7 @@ void GlMesh::UploadRaw(const void* vertices, size_t count, const std::vector<uin
                  indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     indexCount_ = indices.size();
+    stamp_ = NextContentStamp();
 }
 
 void GlMesh::Release() {

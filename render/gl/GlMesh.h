@@ -35,11 +35,13 @@ public:
         UploadRaw(vertices.data(), vertices.size(), indices);
     }
     size_t indexCount() const { return indexCount_; }
+    uint64_t stamp() const { return stamp_; }  // new with each upload
 
 private:
     void UploadRaw(const void* vertices, size_t count, const std::vector<uint32_t>& indices);
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t indexCount_ = 0;
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace lumette::render

@@ -13,6 +13,7 @@ GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
         id_ = o.id_;
         width_ = o.width_;
         height_ = o.height_;
+        stamp_ = o.stamp_;
         o.id_ = 0;
     }
     return *this;
@@ -21,6 +22,7 @@ GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
 void GlTexture::Create(int width, int height, int channels, const uint8_t* pixels, bool smooth,
                        bool mipmaps) {
     Release();
+    stamp_ = NextContentStamp();
     width_ = width;
     height_ = height;
     glGenTextures(1, &id_);
@@ -51,6 +53,7 @@ void GlTexture::Bind(int unit) const {
 
 bool GlRenderTarget::Create(int width, int height, int samples) {
     Release();
+    drawnSignature = 0;
     // A target may be made mid-frame (a picture first shown by the UI): drawing goes on where it was.
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);

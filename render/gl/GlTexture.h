@@ -23,10 +23,14 @@ public:
     GLuint id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // New with each upload, and each time a camera draws into the target this texture is the colour of.
+    uint64_t stamp() const { return stamp_; }
+    void MarkChanged() { stamp_ = NextContentStamp(); }
 
 private:
     GLuint id_ = 0;
     int width_ = 0, height_ = 0;
+    uint64_t stamp_ = 0;
 };
 
 // A colour target with depth, for photos, turning models and screenshots.
@@ -48,6 +52,9 @@ public:
     // (x, y) from the lower left; the rest of the window is cleared to black. The window stays bound.
     void ShowInWindow(int x, int y, int width, int height, int windowWidth, int windowHeight) const;
     const GlTexture& color() const { return color_; }
+    void MarkDrawn() { color_.MarkChanged(); }
+    // What the last picture drawn into it showed (ScenePass::Signature), 0 when it is to be drawn afresh.
+    uint64_t drawnSignature = 0;
     int width() const { return color_.width(); }
     int height() const { return color_.height(); }
 

@@ -60,6 +60,15 @@ protected:
         cam->targetTexture = std::make_shared<RenderTexture>(size, size);
         return cam;
     }
+    // An unlit yellow ball far to the side, on a layer only cam sees, 3 units in front of it.
+    MeshRenderer* FilmedBall(Camera* cam) {
+        cam->cullingMask = 1 << 5;
+        cam->transform().SetPosition(Vec3(100, 0, -3));
+        MeshRenderer* ball = Shape("Ball", PrimitiveKind::sphere, Vec3(100, 0, 0), Color(1, 0.9f, 0.1f));
+        ball->gameObject()->layer = 5;
+        ball->material()->shader = "unlit";
+        return ball;
+    }
     // A 600 x 600 image in the middle of a new screen canvas, showing the texture.
     Image* ShownPicture(std::shared_ptr<Texture> texture) {
         GameObject* canvasGo = world_->CreateGameObject("Canvas");
@@ -200,11 +209,7 @@ TEST_F(WorldRendererTest, AScaledBoneStretchesWhatHangsFromItAndAnOverlayRecolou
 TEST_F(WorldRendererTest, ACameraTargetIsReadBackAndShownByAnImage) {
     // A second camera films a yellow ball on a dark ground into a picture.
     Camera* photo = PictureCamera("PhotoCamera", Color(0.05f, 0.05f, 0.2f), 64);
-    photo->cullingMask = 1 << 5;
-    photo->transform().SetPosition(Vec3(100, 0, -3));
-    MeshRenderer* ball = Shape("Ball", PrimitiveKind::sphere, Vec3(100, 0, 0), Color(1, 0.9f, 0.1f));
-    ball->gameObject()->layer = 5;
-    ball->material()->shader = "unlit";
+    FilmedBall(photo);
 
     Graphics::SetBackend(&renderer_);
     std::vector<uint8_t> rgb = photo->targetTexture->ReadPixels();
@@ -248,6 +253,47 @@ TEST_F(WorldRendererTest, ACameraPictureShowsNothingUntilItsCameraDraws) {
     const Color kept = middle();
     EXPECT_NEAR(kept.r, filmed.r, 0.02f);
     EXPECT_NEAR(kept.g, filmed.g, 0.02f);
+}
+
+// A picture camera filming what it filmed last frame draws nothing and the picture stays; a move, a
+// colour change or a second camera drawing into the same picture draws it again.
+TEST_F(WorldRendererTest, APictureThatWouldNotChangeIsNotDrawnAgain) {
+    Camera* cam = PictureCamera("PanelCamera", Color(0.05f, 0.05f, 0.2f), 32);
+    MeshRenderer* ball = FilmedBall(cam);
+    ShownPicture(cam->targetTexture);
+    auto middle = [&] {
+        return Average(Draw(), kWidth / 2 - 3, kHeight / 2 - 3, kWidth / 2 + 3, kHeight / 2 + 3);
+    };
+
+    const Color first = middle();
+    EXPECT_GT(first.r, 0.8f) << "the ball fills the picture's middle";
+    EXPECT_GT(renderer_.stats().targetDrawCalls, 0);
+    const Color kept = middle();
+    EXPECT_EQ(renderer_.stats().targetDrawCalls, 0) << "nothing changed: the picture is not drawn again";
+    EXPECT_EQ(renderer_.stats().picturesKept, 1);
+    EXPECT_NEAR(kept.r, first.r, 0.01f);
+    EXPECT_NEAR(kept.b, first.b, 0.01f);
+
+    ball->material()->SetMainColor(Color(0.1f, 0.2f, 1));
+    const Color recoloured = middle();
+    EXPECT_GT(renderer_.stats().targetDrawCalls, 0);
+    EXPECT_GT(recoloured.b, 0.8f) << "a new colour draws the picture again";
+
+    ball->transform().localPosition = Vec3(103, 0, 0);
+    const Color moved = middle();
+    EXPECT_EQ(renderer_.stats().picturesKept, 0) << "out of view: the picture is cleared to its background";
+    EXPECT_LT(moved.b, 0.4f) << "the ball moved out of the picture's middle";
+
+    // Two cameras layered into one picture: each draws every frame.
+    auto* second = world_->CreateGameObject("Overlay")->AddComponent<Camera>();
+    second->clearFlags = CameraClear::nothing;
+    second->cullingMask = 1 << 6;
+    second->depth = 1;
+    second->targetTexture = cam->targetTexture;
+    middle();
+    middle();
+    EXPECT_EQ(renderer_.stats().picturesKept, 0);
+    EXPECT_EQ(renderer_.stats().cameras, 3);
 }
 
 TEST_F(WorldRendererTest, UiImagesFillFadeAndClipOverTheWorld) {
