@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 
 #include "render/Digest.h"
 #include "render/Shaders.h"
@@ -307,6 +308,23 @@ void ScenePass::DrawSpots() {
     ++drawCalls_;
 }
 
+// Surfaces of one batch come together; the batches keep the order in which their first surface was listed
+// (the scene's own order), not the order of where their meshes lie in memory: where two opaque surfaces
+// meet at one depth the later one shows, so an order by address changed edge pixels from run to run.
+void ScenePass::SortByBatch(std::vector<Item>& items) {
+    meshRank_.clear();
+    textureRank_.clear();
+    for (const Item& item : items) {
+        meshRank_.try_emplace(item.mesh, static_cast<int>(meshRank_.size()));
+        textureRank_.try_emplace(item.texture, static_cast<int>(textureRank_.size()));
+    }
+    std::stable_sort(items.begin(), items.end(), [this](const Item& a, const Item& b) {
+        if (a.mesh != b.mesh) return meshRank_.at(a.mesh) < meshRank_.at(b.mesh);
+        if (a.texture != b.texture) return textureRank_.at(a.texture) < textureRank_.at(b.texture);
+        return a.indexStart < b.indexStart;
+    });
+}
+
 void ScenePass::End() {
     // The caller's scissor stays: a camera drawing a part of the screen clears only its part.
     glDepthMask(GL_TRUE);
@@ -319,12 +337,7 @@ void ScenePass::End() {
     }
     if (clear_ == Clear::sky) DrawSky();
 
-    auto byBatch = [](const Item& a, const Item& b) {
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (a.texture != b.texture) return a.texture < b.texture;
-        return a.indexStart < b.indexStart;
-    };
-    std::sort(opaque_.begin(), opaque_.end(), byBatch);
+    SortByBatch(opaque_);
     std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;

@@ -2,6 +2,7 @@
 // The 3D pass of one camera: sky, then opaque meshes grouped into instanced draws, character outlines,
 // blob shadows, transparent meshes back to front, and particles. A mesh with outlines draws them in its own
 // draw.
+#include <unordered_map>
 #include <vector>
 
 #include "render/gl/GlMesh.h"
@@ -99,6 +100,7 @@ private:
     // Reorders the back-to-front list so that surfaces of one batch come together wherever no surface
     // between them overlaps them on screen.
     void GroupTransparent();
+    void SortByBatch(std::vector<Item>& items);
     Vec4 ScreenBox(const Vec3& lo, const Vec3& hi) const;
     void DrawSky();
     // The blob shadows, then the particles, in one draw.
@@ -111,6 +113,8 @@ private:
     CameraView camera_;
     SceneLighting lighting_;
     std::vector<Item> opaque_, transparent_;
+    std::unordered_map<const GlMesh*, int> meshRank_;  // SortByBatch's working tables
+    std::unordered_map<const GlTexture*, int> textureRank_;
     std::vector<Spot> blobs_, particles_, spots_;
     std::vector<MeshInstance> staging_;
     int drawCalls_ = 0;

@@ -298,9 +298,11 @@ def controllers():
                    {"name": "new_level_settle", "duration": 0.45, "next": "idle"}]})
 
 
-# The target panel's size against the 1080-unit-wide screen: small enough that the first row of gates,
-# seen from the start screen, stands clear of it (at 0.76 it ends left of the left gate's sign).
-PANEL_K = 0.76
+# The target panel's size against the 1080-unit-wide screen, and its top below the top bar: small and high
+# enough that every row of gates seen from the start screen stands clear of it (the first row ends right of
+# it, and a further row where the road bends left stays below its bottom edge).
+PANEL_K = 0.6
+PANEL_TOP = 140
 
 
 def requirements_panel():
@@ -314,9 +316,9 @@ def requirements_panel():
     width, height = k(440, 600)
     # The verdict's place, from the panel's centre, at (540, 1580) from the top left of the 1080 x 1920
     # screen.
-    verdict_x, verdict_y = 540 - (30 + width / 2), (165 + height / 2) - 1580
+    verdict_x, verdict_y = 540 - (30 + width / 2), (PANEL_TOP + height / 2) - 1580
     return {"name": "RequirementsPanel",
-            "components": [rect((30, -165), (width, height), amin=(0, 1), pivot=(0, 1)),
+            "components": [rect((30, -PANEL_TOP), (width, height), amin=(0, 1), pivot=(0, 1)),
                            {"type": "BuildRequirementsUI", "holder": "Holder", "my_canvasGroup": "",
                             "holder_group": "Holder", "dress_up_mode_indicator": "Holder/Indicator",
                             "dress_up_mode_indicator_small_accent_images": ["Holder/Indicator/AccentL",

@@ -12,6 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_outcome_screens import (CREAM, GOLD, LILAC, MINT, PINK, button, canvas, coin_flight, image, join,  # noqa: E402
                                  node, text_node, video_button)
 
+from gen_tracks import EYELID_AREAS, LIPS_AREA, MAKEUP_COLORS, MAKEUP_DEFAULT  # noqa: E402  the stations' make-up
+
 import content_json  # the one JSON layout of every generator
 
 # (category id, name, tab label, [(item id, name, display name, purchase method, price, display state)])
@@ -195,7 +197,11 @@ def preview():
         {"type": "Item3DDisplayWidget", "item_holder": "Preview/Turntable",
          "character_animator": "Preview/Turntable/Dancer", "boyfriendCharacterStructureWidget": "Preview/Turntable/Boyfriend",
          "preview_camera": "Preview/Camera", "preview_image": "Canvas/Screen/Preview", "picture_size": [512, 512], "rotation": [0, 60, 0],
-         "placeableWidgetsDataSet_SO": "store/placeables"}],
+         "placeableWidgetsDataSet_SO": "store/placeables",
+         # A make-up colour shows on her face as the stations paint it: lips and eyelids at once.
+         "makeup_colors": [{"itemID": item, "color": colour}
+                           for item, colour in [("default_makeup", MAKEUP_DEFAULT)] + MAKEUP_COLORS],
+         "makeup_areas": LIPS_AREA + EYELID_AREAS, "makeup_picture_size": [256, 128]}],
         "children": [
             {"name": "Turntable", "children": [
                 {"template": "boyfriend", "name": "Boyfriend", "active": False},

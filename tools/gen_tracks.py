@@ -934,6 +934,10 @@ MAKEUP_COLORS = [("gold_makeup", "#e8b33a"), ("rainbow_makeup", "#b45cff"), ("wi
                  ("sunflower_makeup", "#ffcf26"), ("purple_makeup", "#8a3cc9"),
                  ("black_and_while_polka_makeup", "#3a2a3a")]
 MAKEUP_DEFAULT = "#ff4f7d"  # the colour every player starts with (the default make-up item)
+# The face's picture: u runs round from her right side (her front at 0.25), v from the chin up; each area
+# is the oval in its rectangle (x, y, width, height). The store's preview paints the same areas.
+LIPS_AREA = [[0.2, 0.335, 0.1, 0.065]]
+EYELID_AREAS = [[0.167, 0.56, 0.05, 0.06], [0.283, 0.56, 0.05, 0.06]]
 
 
 def makeup_station_template(white):
@@ -969,11 +973,9 @@ def makeup_station(file_name, name, kind, instructions, tool_model):
         "name": name,
         "components": [
             {"type": "MakeUpWidget", "instructions": instructions, "makeUpType": kind,
-             # The face's picture: u runs round from her right side (her front at 0.25), v from the chin up;
-             # each area is the oval in its rectangle.
-             "lipstick_mask": [[0.2, 0.335, 0.1, 0.065]], "detector_columns": 6, "detector_rows": 3,
+             "lipstick_mask": LIPS_AREA, "detector_columns": 6, "detector_rows": 3,
              "tool_reach": 0.02,
-             "eyeshadow_mask": [[0.167, 0.56, 0.05, 0.06], [0.283, 0.56, 0.05, 0.06]],
+             "eyeshadow_mask": EYELID_AREAS,
              "system_visual_holder": "Vanity", "lipstick_tool": "Tool",
              "task_complete_particle_system": "Sparkle", "tool_color": MAKEUP_DEFAULT,
              "DEFAULT_MAKE_UP_COLOR_DATA": {"storeItemMetaData_SO": "store/items/default_makeup",

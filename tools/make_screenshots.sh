@@ -13,6 +13,9 @@ cmake --build build/native --parallel 3 --target lumette-sim lumette-save >/dev/
 sim=build/native/apps/lumette-sim
 save_tool=build/native/apps/lumette-save
 export SDL_VIDEODRIVER=offscreen
+# The same pictures, byte for byte, on every run: every shot steps the game's own fixed clock (1/60 s
+# frames), never the wall clock, and the software renderer draws on one thread.
+export LP_NUM_THREADS=0
 # Each shot starts from a new player's save, in a folder of its own.
 saves="$(mktemp -d)"
 trap 'rm -rf "$saves"' EXIT
@@ -31,8 +34,9 @@ shot run --seconds "$run_at" --touch-script docs/screenshots/run.jsonl
 # The same run seen while the judges score it, then on the won-level screen with the dial's needle sweeping.
 shot contest --seconds "$contest_at" --touch-script docs/screenshots/finish.jsonl
 shot finish --seconds "$finish_at" --touch-script docs/screenshots/finish.jsonl
-# The store opened from the start screen's button.
+# The store opened from the start screen's button; and its make-up tab, the active colour on her face.
 shot store --seconds 5.5 --touch-script docs/screenshots/store.jsonl
+shot store-makeup --seconds 6 --touch-script docs/screenshots/store_makeup.jsonl
 # Key-item levels, from a save that has won their place in the catalogue: the money roll grown under her
 # mid-run and bursting at the finish ("New BONUS UNLOCKED!"), and long legs turning on the podium.
 keyshot() {
@@ -67,6 +71,8 @@ homeshot() {
 homeshot home-room home_furnished --seconds 6 --touch-script docs/screenshots/home_open.jsonl
 homeshot home-walk home_furnished --seconds 5.7 --touch-script docs/screenshots/home_walk.jsonl
 homeshot home-yard home_yard --seconds 7.5 --touch-script docs/screenshots/home_yard.jsonl
+# A hurdle on "Stunt Street": the coins she takes in the air show the flight.
+keyshot jump 16 --seconds 10 --touch-script docs/screenshots/hold.jsonl
 # The cannon seen by its own camera while she waits in the barrel; the story stations: just through the dress-up arch at the gala (her look shining, the crown on), steered
 # round the gates that change her proportions; the little girl's thanks in the park, in the close-up.
 keyshot cannon 16 --seconds 34 --touch-script docs/screenshots/hold.jsonl

@@ -18,7 +18,8 @@ namespace lumette {
 
 namespace {
 
-const Color kCard(0.12f, 0.1f, 0.18f, 0.94f);
+// Opaque: the game keeps playing under the card, and its words must not show through the panel's.
+const Color kCard(0.12f, 0.1f, 0.18f, 1.0f);
 const Color kKey(0.32f, 0.27f, 0.45f);
 const Color kText(0.96f, 0.94f, 1.0f);
 constexpr float kRowHeight = 130;

@@ -100,9 +100,10 @@ Scores RuinedScores(float noted_player, float noted_bot) {
     return {std::clamp(noted_player + 20.f, 0.f, 200.f), std::clamp(noted_bot - 20.f, 0.f, 200.f)};
 }
 
-float JudgeProgress(int landed_stickers, size_t pair_count) {
-    if (pair_count == 0) return 1;
-    return static_cast<float>(landed_stickers) / (2.f * static_cast<float>(pair_count));
+float JudgeProgress(int landed_stickers, size_t pair_count, int stickers_per_pair) {
+    if (pair_count == 0 || stickers_per_pair <= 0) return 1;
+    return static_cast<float>(landed_stickers) /
+           (static_cast<float>(stickers_per_pair) * static_cast<float>(pair_count));
 }
 
 std::string PercentText(float percent) {

@@ -70,8 +70,9 @@ struct Scores {
 // The outfit-ruining offer: heroine +20, bot −20, each kept within [0, 200].
 Scores RuinedScores(float noted_player, float noted_bot);
 
-// landed / (2 × pairs); with no pairs there is nothing left to land.
-float JudgeProgress(int landed_stickers, size_t pair_count);
+// landed / (stickers per pair × pairs): two per pair with a rival on the stage, one without; with no
+// pairs there is nothing left to land.
+float JudgeProgress(int landed_stickers, size_t pair_count, int stickers_per_pair = 2);
 // "{0}%" of the value truncated; a value that is not a number shows 0.
 std::string PercentText(float percent);
 // The rival's name for a level: names[level_ID mod count], never a negative index; empty with no names.

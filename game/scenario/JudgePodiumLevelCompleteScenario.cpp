@@ -133,6 +133,7 @@ void JudgePodiumLevelCompleteScenario::TriggerScenario() {
         bot->SetPercentageText(contest::PercentText(0));
     }
     if (auto* mine = Display(0)) mine->SetPercentageText(contest::PercentText(0));
+    ShowRivalDisplay(TrackLevel::Get().multiplayer);
 
     auto* heroine = Heroine();
     CharacterStructureWidget* character = CharacterOf(heroine);
@@ -163,6 +164,32 @@ void JudgePodiumLevelCompleteScenario::RecordDressedMount(const ICharacterMount&
     saves->save_data.AddMountData(MountData(mount.GetMountID(), std::move(parts), mount.SkinColor()), true);
     saves->saveGame();
     ReachedLedger::Note("pet_look_saved");
+}
+
+// A level without a rival (a pet show, a solo level) has nobody to beat on screen: her display goes and
+// the heroine's stands alone in the middle of the two. The rival is still judged where she stands, so the
+// verdict is the same; only the panel does not show a score nobody earned.
+void JudgePodiumLevelCompleteScenario::ShowRivalDisplay(bool shown) {
+    JudgePerformanceDisplayWidget* mine = Display(0);
+    JudgePerformanceDisplayWidget* theirs = Display(1);
+    rival_shown_ = shown && theirs && theirs != mine;
+    if (!theirs || theirs == mine) return;
+    theirs->gameObject()->SetActive(shown);
+    if (!mine) return;
+    if (!heroine_display_home_) {
+        auto* rect = mine->gameObject()->GetComponent<RectTransform>();
+        heroine_display_home_ = rect ? Vec3(rect->anchoredPosition, 0) : mine->transform().localPosition;
+    }
+    Vec3 home = *heroine_display_home_;
+    if (!shown) {
+        auto* other = theirs->gameObject()->GetComponent<RectTransform>();
+        Vec3 beside = other ? Vec3(other->anchoredPosition, 0) : theirs->transform().localPosition;
+        home.x = (home.x + beside.x) * 0.5f;
+    }
+    if (auto* rect = mine->gameObject()->GetComponent<RectTransform>())
+        rect->anchoredPosition = Vec2(home.x, home.y);
+    else
+        mine->transform().localPosition = home;
 }
 
 void JudgePodiumLevelCompleteScenario::TriggerBotScenario() {
@@ -356,11 +383,14 @@ Routine JudgePodiumLevelCompleteScenario::ShowJudgementStickersRoutine(std::vect
     // past it.
     fished_sticker_count = 0;
     Ref<JudgePerformanceDisplayWidget> mine(Display(0)), theirs(Display(1));
+    // Without a rival on the stage her display is hidden, and no sticker flies to it.
+    const bool rival_shown = rival_shown_ && theirs;
     for (const auto& pair : pairs) {
         StartRoutine(IndicateJudgeSticker(true, mine, pair.player_judge_data, pair.bot_judge_data,
                                           force_player_correct));
-        StartRoutine(IndicateJudgeSticker(false, theirs, pair.bot_judge_data, pair.player_judge_data,
-                                          force_player_correct));
+        if (rival_shown)
+            StartRoutine(IndicateJudgeSticker(false, theirs, pair.bot_judge_data, pair.player_judge_data,
+                                              force_player_correct));
         co_await WaitSeconds(delay_between_stickers);
     }
 }
@@ -429,7 +459,8 @@ Routine JudgePodiumLevelCompleteScenario::JudgeStickerMoveToRoutine(
 
 void JudgePodiumLevelCompleteScenario::JudgementStickerFinished() {
     fished_sticker_count += 1;
-    judge_progress = contest::JudgeProgress(fished_sticker_count, final_judge_list.size());
+    judge_progress =
+        contest::JudgeProgress(fished_sticker_count, final_judge_list.size(), rival_shown_ ? 2 : 1);
     ShowScores(judge_progress * player_successPercentageData.success_percentage,
                judge_progress * bot_successPercentageData.success_percentage);
 }

@@ -111,8 +111,11 @@ private:
     void FrameWithMainCamera();
     JudgePerformanceDisplayWidget* Display(size_t index) const;
     Transform* JudgeSpot(size_t index) const;
+    void ShowRivalDisplay(bool shown);
 
     bool triggered_ = false;
+    bool rival_shown_ = true;
+    std::optional<Vec3> heroine_display_home_;  // the heroine display's place as authored
     bool retry_locked_ = false;
     bool picture_taken_ = false;
     Outcome outcome_ = Outcome::running;

@@ -172,7 +172,9 @@ void DesktopApp::SaveScreenshot(World& world) {
     } while (std::filesystem::exists(path, ec) && shots_ < 100000);
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
-    if (!WritePicture(world, path, w, h)) Log::Warning(fmt("The screenshot {0} could not be written", path));
+    const PixelBox size = GamePictureSize(w, h, world);
+    if (!WritePicture(world, path, size.width, size.height))
+        Log::Warning(fmt("The screenshot {0} could not be written", path));
 }
 
 void DesktopApp::Run(World& world) {
@@ -212,10 +214,16 @@ void DesktopApp::Run(World& world) {
     Storage::Flush();
 }
 
-void DesktopApp::Draw(World& world, int windowWidth, int windowHeight) {
+PixelBox DesktopApp::GamePictureSize(int windowWidth, int windowHeight, World& world) const {
     const Vec2 screen = RenderWorld::Of(world).screenSize();
-    const int sw = static_cast<int>(screen.x), sh = static_cast<int>(screen.y);
-    if (screenFromWindow_ || sw <= 0 || sh <= 0 || (sw == windowWidth && sh == windowHeight)) {
+    return desktop::GamePictureSize(static_cast<int>(screen.x), static_cast<int>(screen.y), windowWidth,
+                                    windowHeight, screenFromWindow_);
+}
+
+void DesktopApp::Draw(World& world, int windowWidth, int windowHeight) {
+    const PixelBox size = GamePictureSize(windowWidth, windowHeight, world);
+    const int sw = size.width, sh = size.height;
+    if (sw <= 0 || sh <= 0 || (sw == windowWidth && sh == windowHeight)) {
         render::GlRenderTarget::BindDefault(windowWidth, windowHeight);
         renderer_.Draw(world, windowWidth, windowHeight);
         return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/desktop/GlWindow.h"
+#include "platform/desktop/Letterbox.h"
 #include "platform/desktop/PointerEvents.h"
 #include "platform/desktop/SdlAudio.h"
 #include "render/WorldRenderer.h"
@@ -70,7 +71,10 @@ private:
     void SyncSizes(World& world);
     void Feed(World& world, const std::vector<PointerEvent>& events);
     void HandleKey(World& world, const SDL_Event& e);
+    // F12: the game's picture at the size it draws it (a replay's own screen), numbered in the working
+    // folder.
     void SaveScreenshot(World& world);
+    PixelBox GamePictureSize(int windowWidth, int windowHeight, World& world) const;
     // One frame into the window: the game's screen fills it, or (while the screen is not the window's)
     // keeps its own shape in the middle of it.
     void Draw(World& world, int windowWidth, int windowHeight);

@@ -21,4 +21,13 @@ inline PixelBox Letterbox(int pictureWidth, int pictureHeight, int windowWidth, 
     return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
+// The size the game draws its picture at: the window's own, unless the game keeps a screen of its own
+// (a recording plays on the screen it was made on), which is then drawn at that size and letterboxed. A
+// screenshot takes the same size, so a picture of a replay is the play as recorded, not stretched.
+inline PixelBox GamePictureSize(int screenWidth, int screenHeight, int windowWidth, int windowHeight,
+                                bool screenFromWindow) {
+    if (screenFromWindow || screenWidth <= 0 || screenHeight <= 0) return {0, 0, windowWidth, windowHeight};
+    return {0, 0, screenWidth, screenHeight};
+}
+
 }  // namespace lumette::desktop

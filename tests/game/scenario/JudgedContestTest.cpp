@@ -322,6 +322,30 @@ TEST_F(JudgedContestTest, SoloLevelJudgesTheBotWhereItStandsAndNamesSafely) {
     EXPECT_EQ(completed.size(), 1u);
 }
 
+TEST_F(JudgedContestTest, WithoutARivalOnlyTheHeroinesScoreShowsAndItsStickersFillIt) {
+    for (bool multiplayer : {false, true}) {
+        SCOPED_TRACE(multiplayer ? "with a rival" : "alone");
+        TearDown();
+        SetUp();
+        facts.multiplayer = multiplayer;
+        Stage();
+        Dress(heroineCharacter, BodyPartID::bun_hair, BodyPartID::mini_skirt, BodyPartID::santa_hat);
+        trigger->RunnerEntered("Player");
+        Advance(2.5f);
+        // Alone she stands in the middle of the panel; beside a rival each keeps its own side.
+        EXPECT_EQ(panel->Display(1)->gameObject()->activeSelf(), multiplayer);
+        EXPECT_FLOAT_EQ(panel->Display(0)->transform().localPosition.x, multiplayer ? -3.f : 0.f);
+        Advance(6);
+        // Every sticker that flew landed on a shown display, and the running score reached the full one.
+        const size_t pairs = scenario->final_judge_list.size();
+        ASSERT_GT(pairs, 0u);
+        EXPECT_EQ(scenario->fished_sticker_count, static_cast<int>(multiplayer ? 2 * pairs : pairs));
+        EXPECT_FLOAT_EQ(scenario->judge_progress, 1.f);
+        EXPECT_EQ(Shown(0), "100%");
+        ASSERT_EQ(completed.size(), 1u);
+    }
+}
+
 // A pet the heroine rides, with the look it wears.
 class PetMount : public Component, public ICharacterMount {
     LUMETTE_COMPONENT(PetMount)

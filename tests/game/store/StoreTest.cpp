@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
@@ -10,6 +13,7 @@
 #include "game/monetisation/AdsManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/GamePlayManager.h"
+#include "game/store/Item3DDisplayWidget.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreSaveData.h"
 #include "support/TestWorld.h"
@@ -248,7 +252,94 @@ TEST_F(StoreTest, ATabSelectsSavesAndPreviewsItsActiveItem) {
     EXPECT_EQ(preview->showing(), ItemCategoryID::him);
     EXPECT_FALSE(dance->scroll_view->gameObject()->activeSelf());
     screen().TabSelected(screen().TabOf(ItemCategoryID::color)->tab_index);
-    EXPECT_EQ(preview->showing(), ItemCategoryID::none);
+    EXPECT_EQ(preview->showing(), ItemCategoryID::color);
+}
+
+void ExpectColorNear(const Color& got, const Color& want) {
+    EXPECT_NEAR(got.r, want.r, 1.5f / 255);
+    EXPECT_NEAR(got.g, want.g, 1.5f / 255);
+    EXPECT_NEAR(got.b, want.b, 1.5f / 255);
+}
+
+TEST_F(StoreTest, AMakeUpColourShowsOnHerLipsAndEyelidsAndGoesWithAnotherItem) {
+    auto* preview = dynamic_cast<Item3DDisplayWidget*>(store().item3DDisplayWidget.get());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->character_animator);
+    saves->save_data.coin_count = 5000;  // bought at the click if the screen did not know it was owned
+    owned().PurchaseItem(ItemCategoryID::color, ItemID::gold_makeup, false);
+    screen().TabSelected(screen().TabOf(ItemCategoryID::color)->tab_index);
+    Button(ItemID::gold_makeup).my_button->Click();
+    Step(2);
+    ASSERT_EQ(preview->showing(), ItemCategoryID::color);
+    HeadWidget* head = preview->character_animator->active_head_widget.get();
+    ASSERT_TRUE(head && head->face_material_instance);
+    const Texture2D* face = preview->facePicture();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(head->face_material_instance->GetTexture(Material::kMainTexture).get(), face);
+    auto gold = preview->MakeUpColorOf(ItemID::gold_makeup);
+    ASSERT_TRUE(gold);
+    EXPECT_NE(*gold, *preview->MakeUpColorOf(ItemID::default_makeup));
+    // The middle of each painted area (lips, both eyelids) in the colour; her cheek and forehead white.
+    auto at = [&](float u, float v) {
+        return face->GetPixel(static_cast<int>(u * static_cast<float>(face->width())),
+                              static_cast<int>(v * static_cast<float>(face->height())));
+    };
+    ASSERT_EQ(preview->makeup_areas.size(), 3u);
+    for (const Vec4& area : preview->makeup_areas)
+        ExpectColorNear(at(area.x + area.z / 2, area.y + area.w / 2), *gold);
+    ExpectColorNear(at(0.05f, 0.4f), Color::White());
+    ExpectColorNear(at(0.25f, 0.9f), Color::White());
+    // Her face faces the camera, whole in the picture.
+    Camera* camera = preview->preview_camera.get();
+    ASSERT_NE(camera, nullptr);
+    const Bounds b = head->face_renderer->bounds();
+    for (Vec3 p : {b.min, b.max}) {
+        Vec3 vp = camera->WorldToViewportPoint(p);
+        EXPECT_GT(vp.z, 0);
+        EXPECT_TRUE(vp.x > 0 && vp.x < 1 && vp.y > 0 && vp.y < 1) << vp.x << ", " << vp.y;
+    }
+    // Another item takes the colour off: her face shows its own picture again.
+    screen().TabSelected(screen().TabOf(ItemCategoryID::dance)->tab_index);
+    EXPECT_EQ(preview->showing(), ItemCategoryID::dance);
+    EXPECT_NE(head->face_material_instance->GetTexture(Material::kMainTexture).get(), face);
+}
+
+TEST_F(StoreTest, ThePreviewFramesEachBoyfriendWhole) {
+    auto* preview = dynamic_cast<Item3DDisplayWidget*>(store().item3DDisplayWidget.get());
+    ASSERT_NE(preview, nullptr);
+    Camera* camera = preview->preview_camera.get();
+    ASSERT_NE(camera, nullptr);
+    const ItemID boyfriends[] = {ItemID::normal_boyfriend, ItemID::prince_charming_boyfriend,
+                                 ItemID::beast_prince_boyfriend, ItemID::jacksparrow_boyfriend,
+                                 ItemID::ken_boyfriend};
+    saves->save_data.coin_count = 100000;
+    for (ItemID id : boyfriends) owned().PurchaseItem(ItemCategoryID::him, id, false);
+    screen().TabSelected(screen().TabOf(ItemCategoryID::him)->tab_index);
+    for (ItemID id : boyfriends) {
+        SCOPED_TRACE(EnumName(id));
+        StoreItemButtonWidget* button = screen().ButtonOf(id);
+        if (!button) continue;  // a boyfriend the store keeps hidden
+        button->my_button->Click();
+        ASSERT_EQ(preview->showing(), ItemCategoryID::him);
+        // Half a turn later too: every corner of him stays inside the picture.
+        for (int look = 0; look < 2; ++look) {
+            Advance(look == 0 ? 0.1f : 1.5f);
+            int corners = 0;
+            for (MeshRenderer* r : preview->boyfriendCharacterStructureWidget->gameObject()
+                                       ->GetComponentsInChildren<MeshRenderer>()) {
+                const Bounds b = r->bounds();
+                for (int i = 0; i < 8; ++i) {
+                    Vec3 p((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
+                           (i & 4) ? b.max.z : b.min.z);
+                    Vec3 vp = camera->WorldToViewportPoint(p);
+                    EXPECT_TRUE(vp.z > 0 && vp.x >= 0 && vp.x <= 1 && vp.y >= 0 && vp.y <= 1)
+                        << r->gameObject()->name << ": " << vp.x << ", " << vp.y;
+                    ++corners;
+                }
+            }
+            EXPECT_GT(corners, 0);
+        }
+    }
 }
 
 TEST_F(StoreTest, CoinsForAVideoArePaidWhenTheStoreClosesMidFlight) {

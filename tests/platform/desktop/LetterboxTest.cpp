@@ -32,5 +32,14 @@ TEST(Letterbox, APictureKeepsItsShapeInTheMiddleOfAnyWindow) {
     }
 }
 
+TEST(Letterbox, TheGameDrawsAtTheWindowsSizeUnlessItKeepsAScreenOfItsOwn) {
+    // A replay's recorded phone screen in a wide window: drawn (and shot) at the phone's size.
+    EXPECT_EQ(GamePictureSize(360, 640, 1280, 720, false), (PixelBox{0, 0, 360, 640}));
+    // The window is the game's screen: its size, whatever the world last heard.
+    EXPECT_EQ(GamePictureSize(360, 640, 1280, 720, true), (PixelBox{0, 0, 1280, 720}));
+    // No screen known yet: the window's.
+    EXPECT_EQ(GamePictureSize(0, 0, 800, 600, false), (PixelBox{0, 0, 800, 600}));
+}
+
 }  // namespace
 }  // namespace lumette::desktop
