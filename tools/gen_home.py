@@ -588,7 +588,7 @@ def upgrade_offer():
                            {"type": "UpgradeMetaItemWidget", "upgrade_rv_button": f"{p}/Video",
                             "normal_version_holder": "HomeCamera/OfferNormal",
                             "upgraded_version_holder": "HomeCamera/OfferDeluxe", "title_text": f"{p}/Title/Text",
-                            "preview_scale": 0.3}],
+                            "preview_scale": 0.4}],
             "children": [title, video, no]}
 
 
@@ -612,7 +612,9 @@ def house():
     stands = [{"name": name, "active": False, "position": [x, -0.35, 5.0], "rotation": [18, 0, 0]}
               for name, x in (("OfferNormal", -0.7), ("OfferDeluxe", 0.7))]
     # A card behind both previews, so the room does not show through them; it comes with the first stand.
-    stands[0]["children"] = [box(mat("offer_card", "#fff0f8", 0.0), (0.7, 0.25, 1.4), (3.6, 3.2, 0.05), "Card")]
+    # At 360x640 it spans from under the title to well above the video button (about 200 to 455 pixels
+    # down), so neither the previews nor the card reach behind the buttons.
+    stands[0]["children"] = [box(mat("offer_card", "#b4a8e0", 0.0), (0.7, 0.83, 1.4), (3.3, 2.85, 0.05), "Card")]
     camera = {"name": "HomeCamera", "position": [0, 9, -8],
               "components": [{"type": "Camera", "fieldOfView": 55, "clearFlags": "solidColor",
                               "backgroundColor": "#ffeef7", "depth": 1}],

@@ -53,7 +53,8 @@ def widget(kind, item, **fields):
 
 # Eggs: which pet each hatches, and its shell's colours.
 EGGS = {"alpaca_egg": ("mounts/alpaca", "#fff4e0", "#ffb3cf"),
-        "giraffe_egg": ("mounts/giraffe", "#ffe9a8", "#c98a3a")}
+        "giraffe_egg": ("mounts/giraffe", "#ffe9a8", "#c98a3a"),
+        "dragon_egg": ("mounts/dragon", "#d9fbe8", "#c59bff")}
 
 
 def egg(item, pet, shell_color, spot_color):
@@ -97,14 +98,26 @@ def money_roll_ride():
     return ride("MoneyRollRide", "money_roll", visual)
 
 
-def snowball_ride():
+def snowball_look():
     snow = material("snow", "#f4fbff", rim=0.8)
     flake = material("snow_flake", "#9fd8ff", rim=0.6)
     visual = [shape("Ball", "sphere", snow, (0, 0.45, 0), (0.9, 0.9, 0.9))]
     for k, (p, r) in enumerate([((0.3, 0.6, -0.25), (0, 40, 30)), ((-0.32, 0.35, -0.22), (0, -40, -20)),
                                 ((0.0, 0.78, -0.2), (40, 0, 0)), ((0.38, 0.3, 0.1), (0, 90, 10))]):
         visual.append(shape(f"Flake{k}", "box", flake, p, (0.16, 0.16, 0.03), r))
-    return ride("SnowballRide", "snowball", visual)
+    return visual
+
+
+def snowball_ride():
+    return ride("SnowballRide", "snowball", snowball_look())
+
+
+def snowball_gift():
+    """The snowball the boyfriend brings as a gift before the snowball's level: a small one in his hands
+    (her own is a ride built into her, with nothing to copy)."""
+    return {"name": "SnowballGift",
+            "children": [{"name": "Look", "position": [0, -0.16, 0.05], "scale": [0.36, 0.36, 0.36],
+                          "children": snowball_look()}]}
 
 
 def ridden_item(name, item, kind, grown):
@@ -245,7 +258,7 @@ def cat():
 
 
 # The items built into the heroine, in the order of her list: (template name, object name).
-ITEMS = ["alpaca_egg", "giraffe_egg", "money_roll", "snowball", "neck", "legs", "sunflower", "long_hair",
+ITEMS = ["alpaca_egg", "giraffe_egg", "dragon_egg", "money_roll", "snowball", "neck", "legs", "sunflower", "long_hair",
          "large_hands", "ears", "elephant_ears", "strong_body", "large_head", "gift", "wings", "cat"]
 # The balls she rides, built into her as mounts.
 RIDES = ["money_roll_ride", "snowball_ride"]
@@ -256,6 +269,7 @@ def item_templates():
         write(os.path.join(TEMPLATES, "key_items", item + ".json"), egg(item, pet, shell, spot))
     write(os.path.join(TEMPLATES, "key_items", "money_roll.json"),
           ridden_item("MoneyRoll", "money_roll", "MoneyRollKeyItemWidget", (1, 2.1, 2.1)))
+    write(os.path.join(TEMPLATES, "key_items", "snowball_gift.json"), snowball_gift())
     write(os.path.join(TEMPLATES, "key_items", "snowball.json"),
           ridden_item("Snowball", "snowflake", "SnowballKeyItemWidget", (2.1, 2.1, 2.1)))
     write(os.path.join(TEMPLATES, "key_items", "money_roll_ride.json"), money_roll_ride())
@@ -315,6 +329,7 @@ def collectable():
         "none": [shape("Heart", "sphere", base, (0, 0, 0), (0.34, 0.34, 0.2))],
         "alpaca_egg": [shape("Egg", "sphere", base, (0, 0, 0), (0.3, 0.38, 0.3))],
         "giraffe_egg": [shape("Egg", "sphere", base, (0, 0, 0), (0.3, 0.38, 0.3))],
+        "dragon_egg": [shape("Egg", "sphere", base, (0, 0, 0), (0.3, 0.38, 0.3))],
         "money_roll": [shape("Bill", "box", base, (0, 0, 0), (0.46, 0.26, 0.04))],
         "snowflake": [shape("Flake", "box", base, (0, 0, 0), (0.4, 0.4, 0.05), (0, 0, 45))],
         "sunflower": [shape("Petal", "sphere", base, (0, 0, 0), (0.18, 0.42, 0.06))],
@@ -432,6 +447,7 @@ def finish_templates():
 # The icon atlas's pictures of the items with a look of their own (growth gates show them): key item ->
 # (template, object in it, turn). Items that only stretch her bones have none.
 ICONS = {"alpaca_egg": ("alpaca_egg", "Visual", 0), "giraffe_egg": ("giraffe_egg", "Visual", 0),
+         "dragon_egg": ("dragon_egg", "Visual", 0),
          "money_roll": ("money_roll_ride", "Look", 30), "snowflake": ("snowball_ride", "Look", 0),
          "sunflower": ("sunflower", "Head", 180), "long_hair": ("long_hair", "", 90),
          "ears": ("ears", "EarL", 20), "elephant_ears": ("elephant_ears", "EarL", 40),

@@ -71,6 +71,8 @@ INSTANCE_LEVELS = [
     # Stations of the story: the dress-up arch at a gala, and a little girl to help in a park with a pool.
     ("lvl_glam_gala", 0, True, 2.7, 4, []),
     ("lvl_puddle_park", 0, True, 2.6, 7, ["water_section"]),
+    # A dragon egg: the pet it hatches hovers in the home's pet yard.
+    ("lvl_dragon_egg", 1, False, 2.6, -1, []),
 ]
 # Key-item levels: the item she grows and how the level ends (on the podium, or at the egg hatching).
 KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("alpaca_egg", "egg"),
@@ -80,10 +82,8 @@ KEY_ITEM_LEVELS = {"lvl_money_roll": ("money_roll", "egg"), "lvl_alpaca_egg": ("
                    "lvl_helping_hands": ("large_hands", "podium"), "lvl_big_ears": ("ears", "podium"),
                    "lvl_elephant_ears": ("elephant_ears", "podium"), "lvl_strong_street": ("strong_body", "podium"),
                    "lvl_big_head_hill": ("large_heads", "podium"), "lvl_gift_garden": ("gift", "podium"),
-                   "lvl_wing_way": ("feather", "podium"), "lvl_cat_corner": ("cat", "podium")}
-# The key-item levels the first catalogue plays after its hazard levels (the others follow at its end).
-LATE_KEY_ITEM_LEVELS = ["lvl_big_ears", "lvl_elephant_ears", "lvl_strong_street", "lvl_big_head_hill",
-                        "lvl_gift_garden", "lvl_wing_way", "lvl_cat_corner"]
+                   "lvl_wing_way": ("feather", "podium"), "lvl_cat_corner": ("cat", "podium"),
+                   "lvl_dragon_egg": ("dragon_egg", "egg")}
 # Levels lit differently from the default pastel ambient.
 AMBIENT = {"lvl_sugar_hills": "#ffe2c4", "lvl_bubble_bay": "#c8e4ff", "lvl_unicorn_meadow": "#efd8ff",
            "lvl_rainbow_ride": "#efd8ff", "lvl_unicorn_parade": "#f3e2ff",
@@ -92,16 +92,18 @@ NOTED = ["makeup", "wheel_of_choices", "water_section", "key_item_gift", "circul
          "bomb", "unicorn", "beauty_shield", "chest_key", "mini_dragon"]
 
 DATA_SETS = {
-    # The first twelve levels, then the hazard levels.
+    # The first twelve levels, then the later ones with a pair of growth items every two or three levels
+    # (the gentler items first; a gift, the hazards, a dragon egg and wings last), so each kind of level
+    # arrives among ones she already knows.
     "dress_up_inserts": (5, "Dress-up inserts", [l[0] for l in INSTANCE_LEVELS[:12]]
-                         + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_winding_way", "lvl_stunt_street",
-                            "lvl_alpaca_picnic", "lvl_giraffe_garden"]
-                         + [n for n in KEY_ITEM_LEVELS if n != "lvl_money_roll" and n not in LATE_KEY_ITEM_LEVELS]
-                         + ["lvl_snip_salon", "lvl_turntable_town", "lvl_lipstick_lounge"]
-                         + ["lvl_fire_fields", "lvl_unicorn_parade", "lvl_cloud_hop", "lvl_barrier_bridge",
-                            "lvl_rainbow_ride"]
-                         + LATE_KEY_ITEM_LEVELS
-                         + ["lvl_glam_gala", "lvl_puddle_park"]),
+                         + ["lvl_bomb_bakery", "lvl_mud_meadow", "lvl_alpaca_egg", "lvl_snowball_slope",
+                            "lvl_winding_way", "lvl_stunt_street", "lvl_long_neck", "lvl_sunflower_path",
+                            "lvl_alpaca_picnic", "lvl_giraffe_garden", "lvl_long_legs", "lvl_giraffe_egg",
+                            "lvl_snip_salon", "lvl_turntable_town", "lvl_braid_boulevard", "lvl_helping_hands",
+                            "lvl_lipstick_lounge", "lvl_fire_fields", "lvl_big_ears", "lvl_elephant_ears",
+                            "lvl_unicorn_parade", "lvl_cloud_hop", "lvl_strong_street", "lvl_big_head_hill",
+                            "lvl_gift_garden", "lvl_barrier_bridge", "lvl_rainbow_ride", "lvl_dragon_egg",
+                            "lvl_wing_way", "lvl_cat_corner", "lvl_glam_gala", "lvl_puddle_park"]),
     "mixed_in_pets": (1, "Mixed in pets", ["lvl_candy_lane", "lvl_ribbon_bridge", "lvl_alpaca_picnic",
                                            "lvl_sugar_hills", "lvl_glitter_gates", "lvl_giraffe_garden",
                                            "lvl_money_roll", "lvl_bubble_bay", "lvl_turtle_trot",

@@ -51,6 +51,11 @@ QUADRUPEDS = {
                 "lean": 18, "head": 0.28, "snout": "#f4b860", "ears": "horns", "spots": "#c07a2c", "speed": 2.8},
     "unicorn": {"fur": "#ffffff", "trim": "#ff8fd0", "back": 0.95, "length": 1.1, "width": 0.5, "neck": 0.55,
                 "lean": 30, "head": 0.28, "snout": "#ffe9f6", "ears": "horn", "mane": "#b58cff", "speed": 3.2},
+    # The pet a dragon egg hatches: mint scales, a cream snout, golden horns and lilac wings folded up over
+    # its back (the pet yard lifts it as if it hovered).
+    "dragon": {"fur": "#7fe3b0", "trim": "#c59bff", "back": 0.8, "length": 1.0, "width": 0.54, "neck": 0.5,
+               "lean": 20, "head": 0.32, "snout": "#fff1c4", "ears": "horns_gold", "wings": "#c59bff",
+               "speed": 2.8},
 }
 
 
@@ -91,6 +96,10 @@ def quadruped(mount, look):
         elif look["ears"] == "horns":
             head.append(shape("Horn" + s, "capsule", trim, (x * h * 0.2, h * 0.62, -h * 0.1), (0.05, 0.1, 0.05)))
             head.append(shape("Knob" + s, "sphere", trim, (x * h * 0.2, h * 0.85, -h * 0.1), (0.08, 0.08, 0.08)))
+        elif look["ears"] == "horns_gold":
+            gold = material(mount + "_horn", "#ffd75e", rim=0.6)
+            head.append(shape("Horn" + s, "cone", gold, (x * h * 0.25, h * 0.6, -h * 0.15), (0.06, 0.16, 0.06),
+                              (-20, 0, -x * 10), height=1))
         else:
             head.append(shape("Ear" + s, "capsule", fur, (x * h * 0.3, h * 0.5, -h * 0.15), (0.06, 0.09, 0.05)))
     if look["ears"] == "horn":
@@ -103,6 +112,11 @@ def quadruped(mount, look):
                               (0, belly + 0.3 + k * neck_length * 0.25, length * 0.36 + k * 0.06 - 0.06),
                               (0.12, 0.2, 0.16)))
         body.append(shape("TailMane", "capsule", mane, (0, belly - 0.05, -length * 0.55), (0.1, 0.22, 0.1), (-30, 0, 0)))
+    if "wings" in look:
+        wing = material(mount + "_wing", look["wings"], rim=0.7)
+        for side, x in (("L", -1), ("R", 1)):
+            body.append(shape("Wing" + side, "box", wing, (x * (width * 0.45 + 0.18), belly + 0.32, -0.05),
+                              (0.42, 0.03, 0.36), (0, 0, x * 28)))
     points = [{"name": "HatPoint", "position": [0, h * 0.48, -h * 0.05]},
               {"name": "GlassesPoint", "position": [0, h * 0.1, h * 0.55]}]
     head_obj = {"name": "HeadPivot", "position": [0, top_y, top_z], "children": head + points}
@@ -227,7 +241,8 @@ PARTS = {
     "flyinghorse_1_scarf": ("necklace_point", lambda: necklace("scarf", "#6fdc8c", "#ffd75e", 0.85)),
 }
 # The parts each mount wears, by name: its own, or those of the animal it is built like.
-WEARS = {"alpaca": ("alpaca_",), "giraffe": ("giraffe_",), "unicorn": ("horse_", "flyinghorse_")}
+WEARS = {"alpaca": ("alpaca_",), "giraffe": ("giraffe_",), "unicorn": ("horse_", "flyinghorse_"),
+         "dragon": ("dragon_",)}
 
 
 def parts_for(mount):

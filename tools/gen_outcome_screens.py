@@ -157,8 +157,10 @@ def level_complete():
             "bonusLevelOfferUIWidget": join(c, "BonusLevelOffer"),
             "star_images": [join(panel, f"Stars/Star{i}") for i in range(3)],
             "lit_star_color": GOLD,
+            # What the boyfriend holds out when the gift is the snowball (tools/gen_key_items.py).
+            "snowball_gift": "SnowballGift",
         }],
-        "children": [{
+        "children": [{"template": "key_items/snowball_gift", "name": "SnowballGift", "active": False}, {
             "name": "Canvas",
             "active": False,
             "components": [canvas(30), rect(stretch=True)],

@@ -1391,9 +1391,16 @@ def unicorn_ride(root_path, add):
 
 
 # Barriers and saw blades on key-item tracks, by level index: lap -> [(template, sideways place)]. Each
-# one met costs her item 15 points. None on the wings' track: their score counts feathers, and 15 of 28
-# would be more than half of them.
+# one met costs her item 15 points. Two on the neck's and the legs' tracks, three on the giraffe egg's, the
+# braid's and the hands'; more on the later items. None on the first items' tracks (the money roll, the
+# alpaca egg, the snowball), which teach the gates and pick-ups first, nor on the flower's and the wings'
+# tracks: their scores count petals and feathers, and 15 of them would be about half.
 KEY_HAZARDS = {
+    21: {2: [("barrier", -0.6)], 5: [("saw_blade", 0.6)]},
+    23: {3: [("saw_blade", 0.6)], 6: [("barrier", -0.6)]},
+    24: {1: [("barrier", 0.6)], 4: [("saw_blade", -0.6)], 6: [("barrier", -0.6)]},
+    25: {2: [("saw_blade", -0.6)], 4: [("barrier", 0.6)], 7: [("saw_blade", 0.6)]},
+    26: {1: [("saw_blade", 0.6)], 3: [("barrier", -0.6)], 5: [("saw_blade", -0.6)]},
     37: {1: [("barrier", 0.6)], 3: [("saw_blade", -0.6)], 5: [("barrier", -0.6)], 6: [("saw_blade", 0.6)]},
     38: {2: [("saw_blade", 0.6)], 4: [("barrier", -0.6)], 6: [("barrier", 0.6)]},
     39: {1: [("saw_blade", -0.6)], 2: [("barrier", 0.6)], 5: [("saw_blade", 0.6)], 7: [("barrier", -0.6)]},

@@ -50,18 +50,19 @@ keyshot keyitem-run 5 --seconds 20 --touch-script docs/screenshots/keep_right.js
 keyshot keyitem-burst 5 --seconds 37.5 --touch-script docs/screenshots/keep_right.jsonl
 keyshot keyitem-podium 23 --seconds 38 --touch-script docs/screenshots/keep_left.jsonl
 # Wings on her back with their first feathers, the Grow gates ahead showing a wing over their points.
-keyshot keyitem-wings 40 --seconds 10.5 --touch-script docs/screenshots/keep_right.jsonl
+keyshot keyitem-wings 41 --seconds 10.5 --touch-script docs/screenshots/keep_right.jsonl
 # The make-up station half-way: the run stopped, the close-up of her face, her lips half painted, the colours.
 keyshot makeup 29 --seconds 15.5 --touch-script docs/screenshots/makeup.jsonl
 # Mounts and helpers: she rides her alpaca through a dress-your-pet level; the rainbow road of the unicorn
 # ride; the helper dragon taken on the start screen, its fireball on the way to a wrong gate; a dressed
 # unicorn on the stage at the finish.
-keyshot riding 17 --seconds 9 --touch-script docs/screenshots/hold.jsonl
+keyshot riding 21 --seconds 9 --touch-script docs/screenshots/hold.jsonl
 keyshot unicorn-road 8 --seconds 23 --touch-script docs/screenshots/hold.jsonl
 keyshot dragon 4 --seconds 9.3 --touch-script docs/screenshots/helper.jsonl
-keyshot pet-finish 31 --seconds 24 --touch-script docs/screenshots/keep_right.jsonl
+keyshot pet-finish 33 --seconds 24 --touch-script docs/screenshots/keep_right.jsonl
 # The home, from saves of its own (docs/screenshots/home_*.json): a furnished bedroom opened from the
-# start screen, the same with the joystick held mid-walk, and the pet yard with three dressed pets.
+# start screen, the same with the joystick held mid-walk, and the pet yard with three dressed pets and a
+# hatched dragon hovering over its spot.
 homeshot() {
     local name="$1" record="$2"
     shift 2
@@ -75,8 +76,8 @@ homeshot home-yard home_yard --seconds 7.5 --touch-script docs/screenshots/home_
 keyshot jump 16 --seconds 10 --touch-script docs/screenshots/hold.jsonl
 # The cannon seen by its own camera while she waits in the barrel; the story stations: just through the dress-up arch at the gala (her look shining, the crown on), steered
 # round the gates that change her proportions; the little girl's thanks in the park, in the close-up.
-keyshot cannon 16 --seconds 34 --touch-script docs/screenshots/hold.jsonl
-keyshot dress-up 42 --seconds 38 --touch-script docs/screenshots/gala.jsonl
-keyshot little-girl 43 --seconds 47 --touch-script docs/screenshots/park.jsonl
+keyshot cannon 18 --seconds 34 --touch-script docs/screenshots/hold.jsonl
+keyshot dress-up 43 --seconds 38 --touch-script docs/screenshots/gala.jsonl
+keyshot little-girl 44 --seconds 47 --touch-script docs/screenshots/park.jsonl
 # The park's aimed cannon: a finger drags the sight over the still wheel; the small view frames it.
-keyshot cannon-aim 43 --seconds 23.2 --touch-script docs/screenshots/aim.jsonl
+keyshot cannon-aim 44 --seconds 23.2 --touch-script docs/screenshots/aim.jsonl

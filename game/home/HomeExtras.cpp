@@ -280,6 +280,7 @@ void PetFarmWidget::SetUp(Vec3 pos) {
             copy->transform().localRotation = Quat(1, 0, 0, 0);
             ++used_placement_point_index;
             ReachedLedger::Note("home_pet_shown");
+            ReachedLedger::Note("home_pet_shown_" + EnumName(collection.mountID));
         }
     }
     gameObject()->SetActive(true);

@@ -51,4 +51,14 @@ bool RequestUnlock(SaveData& save, ItemID item) {
     return true;
 }
 
+bool PieceOwned(const SaveData& save, ItemID item) {
+    UnlockableID piece{};
+    if (!EnumFromName(EnumName(item), piece) || piece == UnlockableID::none) return false;
+    for (const MetaLevelSaveData& level : save.idleArcadeMetaSaveData.levels_save_data)
+        for (const MetaRoomSaveData& room : level.metaRoomSaveDatas)
+            for (const UnlockableSaveData& u : room.unlocked_objects)
+                if (u.unlockableID == piece && u.unlocked_version >= 0) return true;
+    return false;
+}
+
 }  // namespace lumette::home_records

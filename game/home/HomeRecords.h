@@ -23,4 +23,9 @@ UnlockableSaveData& RevealObject(MetaRoomSaveData& room, UnlockableID id);
 // False when no piece has that name.
 bool RequestUnlock(SaveData& save, ItemID item);
 
+// Whether the piece a home item of the store stands for is already standing in the home (a version of it
+// unlocked in any room of any layout), however it came there: paid with coins at its spot, or shown after
+// a purchase or a reward.
+bool PieceOwned(const SaveData& save, ItemID item);
+
 }  // namespace lumette::home_records

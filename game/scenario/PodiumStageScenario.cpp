@@ -88,7 +88,7 @@ Routine PodiumStageScenario::MoveToPodiumRoutine(std::optional<Quat> rotation) {
 Routine PodiumStageScenario::KeepOnPodiumRoutine(bool spin) {
     Ref<LumetteCharacterControllerWidget> heroine(Heroine());
     Ref<CharacterStructureWidget> character(HeroineCharacter());
-    while (heroine && character && podium_tip) {
+    while (heroine && character && podium_tip && held_on_podium_) {
         if (spin)
             character->transform().SetRotation(
                 character->transform().rotation() *
@@ -175,8 +175,17 @@ void PodiumLevelCompleteScenario::TriggerScenario() {
     StartRoutine(ScenarioRoutine());
 }
 
-void PodiumLevelCompleteScenario::FrameGiftGiving() {
-    if (bf_gift_framing_point && foot_point) foot_point->SetPosition(bf_gift_framing_point->position());
+void PodiumStageScenario::FrameGiftGiving() {
+    held_on_podium_ = false;
+    for (auto* t : {percentage_mtch_text.get(), failed_text.get(), extra_message_line_1_text.get()})
+        if (t) t->gameObject()->SetActive(false);
+    TargetGroup* group = frame_character_target_group.get();
+    BoyfriendCharacterStructureWidget* boyfriend = boyfriendCharacterStructureWidget.get();
+    if (!group || !boyfriend) return;
+    group->Clear();
+    group->AddMember(&boyfriend->transform(), 1, 1.2f);
+    if (boyfriend->carry_point) group->AddMember(boyfriend->carry_point.get(), 1, 0.6f);
+    if (bf_gift_framing_point) group->AddMember(bf_gift_framing_point.get(), 1, 1);
 }
 
 float PodiumLevelCompleteScenario::GetSuccessPercentage() const {

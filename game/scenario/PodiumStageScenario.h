@@ -53,6 +53,9 @@ public:
     float shownPercentage() const { return shown_percentage_; }
 
     void Awake() override;
+    // The gift conversation after the finish: she is let off the podium (the conversation puts her at his
+    // side), the result's words go, and the camera frames him and what he holds out to her.
+    void FrameGiftGiving() override;
 
 protected:
     // The heroine's runner and character, and the growth item she carries (null without one).
@@ -84,6 +87,7 @@ protected:
 private:
     Routine RaiseRoutine();
     bool triggered_ = false;
+    bool held_on_podium_ = true;
     Outcome outcome_ = Outcome::running;
     float shown_percentage_ = 0;
 };
@@ -103,7 +107,6 @@ public:
     }
 
     void TriggerScenario() override;
-    void FrameGiftGiving() override;
     float GetSuccessPercentage() const;
 
 private:

@@ -57,6 +57,7 @@ void StoreManager::OpenStore(std::function<void()> callback) {
 
 void StoreManager::OpenStoreClicked() {
     if (isOpen()) return;
+    OwnPiecesBoughtInTheHome();
     SetUp();
     ShowWorldInterface(false);
     if (item3DDisplayWidget) item3DDisplayWidget->gameObject()->SetActive(true);
@@ -66,6 +67,20 @@ void StoreManager::OpenStoreClicked() {
         if (storeUIWidget->active_tab >= 0) storeUIWidget->TabSelected(storeUIWidget->active_tab);
     }
     Log::Info("Store opened");
+}
+
+void StoreManager::OwnPiecesBoughtInTheHome() {
+    SaveData* save = Save();
+    const StoreItemsDataSet_SO* catalogue = storeItemsDataSet_SO.get();
+    const CategorizedItems* homes =
+        catalogue ? catalogue->GetCategorizedItems(ItemCategoryID::meta_item) : nullptr;
+    if (!save || !homes) return;
+    for (const Asset<StoreItemMetaData_SO>& item : homes->items) {
+        if (!item || item->purchased || !home_records::PieceOwned(*save, item->itemID)) continue;
+        save->storeSaveData.PurchaseItem(*item, false);
+        item->purchased = true;
+        Log::Info(fmt("Store: {0} already stands in the home; owned", EnumName(item->itemID)));
+    }
 }
 
 void StoreManager::ShowWorldInterface(bool show) {

@@ -67,6 +67,9 @@ public:
     void IndicateNotEnoughMoney() override;
 
 private:
+    // Home items whose piece already stands in the home (paid for with coins there) are owned here too,
+    // so the store never sells them a second time.
+    void OwnPiecesBoughtInTheHome();
     MoneyCountDisplayWidget* CoinDisplay() const;
     void ShowWorldInterface(bool show);
     std::function<void()> open_callback_;

@@ -300,7 +300,8 @@ def explain(target, best, rows, freely):
 
 
 # The heroine's growth item of each key item, by template (tools/gen_key_items.py).
-KEY_ITEM_TEMPLATES = {"alpaca_egg": "alpaca_egg", "giraffe_egg": "giraffe_egg", "money_roll": "money_roll",
+KEY_ITEM_TEMPLATES = {"alpaca_egg": "alpaca_egg", "giraffe_egg": "giraffe_egg", "dragon_egg": "dragon_egg",
+                      "money_roll": "money_roll",
                       "snowflake": "snowball", "neck": "neck", "legs": "legs", "sunflower": "sunflower",
                       "long_hair": "long_hair", "large_hands": "large_hands", "ears": "ears",
                       "elephant_ears": "elephant_ears", "strong_body": "strong_body", "large_heads": "large_head",

@@ -5,8 +5,10 @@ coins plus what the lines report (run coins, the level-complete payments, chest 
 matches the label the player collected by, and at least one lost contest went through Retry. With
 --reached, every feature the content holds (a table of content features and reached counts) must have
 been met in play: a feature in the content that the run never reached fails, by name. --from-level N
-starts from a save that has won N levels (the later levels of the catalogue); the table's rows name the
-run that must reach them ("run", default "first_levels"), and --run names this one. With --no-misses the
+starts from a save that has won N levels (the later levels of the catalogue); --segment N:COUNT[:SEED] (repeated)
+plays several such stretches, each from its own save, for levels of one kind spread through the catalogue,
+and the table is judged on their reached counts together. The table's rows name the run that must reach
+them ("run", default "first_levels"), and --run names this one. With --no-misses the
 heroine never blunders, loses nothing, and must win every contest at 100 %: each level can be played
 perfectly, and autoplay steers well enough to show it."""
 import argparse
@@ -46,26 +48,12 @@ def unreached(table_path, content, reached, run_name):
     return problems
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--sim", required=True)
-    ap.add_argument("--save-tool", required=True)
-    ap.add_argument("--levels", type=int, default=12)
-    ap.add_argument("--seed", default="7")
-    ap.add_argument("--reached", help="table of content features and the reached counts that show them")
-    ap.add_argument("--content", help="the content folder the table's files are looked up in")
-    ap.add_argument("--from-level", type=int, default=0, help="levels won in the starting save")
-    ap.add_argument("--run", default="first_levels", help="which rows of the table this run must reach")
-    ap.add_argument("--no-misses", action="store_true", help="a careful run: every contest won at 100 %%")
-    ap.add_argument("--save-extra", default="{}",
-                    help="JSON fields added to the starting save (what she owns, for one)")
-    ap.add_argument("--max-draw-calls", type=int,
-                    help="draw every frame offscreen and fail if any frame takes more draw calls than this")
-    args = ap.parse_args()
-
+def check_segment(args, from_level, count, seed):
+    """Plays count levels from a save that has won from_level and returns (the levels played, how many of
+    them a lost contest left through the failed screen's Retry, the summary, the problems)."""
     with tempfile.TemporaryDirectory() as data:
-        if args.from_level:
-            record = {"fake_current_level_index": args.from_level, "main_tutorial_given": True}
+        if from_level:
+            record = {"fake_current_level_index": from_level, "main_tutorial_given": True}
             record.update(json.loads(args.save_extra))
             autoplay_run.pack("autoplay check", args.save_tool, data, record)
         extra = ["--no-misses"] if args.no_misses else []
@@ -73,8 +61,7 @@ def main():
         if args.max_draw_calls is not None:
             # A small picture keeps the software rasteriser quick; the count does not depend on its size.
             extra += ["--draw-stats", draws_file, "--size", "90x160"]
-        _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, args.levels, args.seed,
-                                           extra)
+        _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, count, seed, extra)
         draws = None
         if args.max_draw_calls is not None:
             with open(draws_file) as f:
@@ -83,8 +70,8 @@ def main():
     if not lines or not lines[-1].get("summary"):
         fail("no summary line")
     summary, levels = lines[-1], lines[:-1]
-    if len(levels) != args.levels or summary["levels_played"] != args.levels:
-        fail(f"{len(levels)} level lines, {summary['levels_played']} levels played, {args.levels} asked")
+    if len(levels) != count or summary["levels_played"] != count:
+        fail(f"{len(levels)} level lines, {summary['levels_played']} levels played, {count} asked")
 
     problems = []
     for line in levels:
@@ -120,11 +107,10 @@ def main():
                         f"({summary['accounting']})")
     if summary["coins"] != saved.get("coin_count"):
         problems.append(f"the run ended with {summary['coins']} coins, the save file holds {saved.get('coin_count')}")
-    retried = [l for l in levels
-               if any(a["via"] == "retry" and a["screens"][-2:] == ["failed", "retry"] for a in l["lost_attempts"])]
-    if not retried and not args.from_level and not args.no_misses:
-        problems.append("no lost contest reached the failed screen's Retry")
-    if args.levels >= 3:
+    retried = sum(1 for line in levels
+                  if any(a["via"] == "retry" and a["screens"][-2:] == ["failed", "retry"] for a in line["lost_attempts"]))
+    # Autoplay looks in at the store every few levels: a play of three or more has been there.
+    if count >= 3:
         if not summary.get("store_visits"):
             problems.append("autoplay never visited the store")
         elif not summary.get("store_bought"):
@@ -133,9 +119,8 @@ def main():
             noted = sum(n for k, n in summary.get("reached", {}).items() if k.startswith("store_purchase_"))
             if noted != summary["store_bought"]:
                 problems.append(f"{summary['store_bought']} store purchases made, {noted} in the reached ledger")
-    if saved.get("fake_current_level_index", 0) < args.from_level + args.levels:
+    if saved.get("fake_current_level_index", 0) < from_level + count:
         problems.append(f"the save file counts {saved.get('fake_current_level_index')} levels won")
-
     if draws is not None:
         for key, entry in sorted(draws.items()):
             if key != "all" and entry["max"] > args.max_draw_calls:
@@ -144,13 +129,50 @@ def main():
                                 f"{entry['max_cameras']} cameras)")
         if draws.get("all", {}).get("frames", 0) == 0:
             problems.append("no frame was drawn")
+    return len(levels), retried, summary, problems
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--sim", required=True)
+    ap.add_argument("--save-tool", required=True)
+    ap.add_argument("--levels", type=int, default=12)
+    ap.add_argument("--seed", default="7")
+    ap.add_argument("--reached", help="table of content features and the reached counts that show them")
+    ap.add_argument("--content", help="the content folder the table's files are looked up in")
+    ap.add_argument("--from-level", type=int, default=0, help="levels won in the starting save")
+    ap.add_argument("--run", default="first_levels", help="which rows of the table this run must reach")
+    ap.add_argument("--no-misses", action="store_true", help="a careful run: every contest won at 100 %%")
+    ap.add_argument("--save-extra", default="{}",
+                    help="JSON fields added to the starting save (what she owns, for one)")
+    ap.add_argument("--max-draw-calls", type=int,
+                    help="draw every frame offscreen and fail if any frame takes more draw calls than this")
+    ap.add_argument("--segment", action="append", default=[],
+                    help="FROM:COUNT[:SEED], a stretch of the catalogue played from its own save (repeatable)")
+    args = ap.parse_args()
+    # FROM:COUNT plays with the run's seed, FROM:COUNT:SEED with a seed of its own (where the run's seed
+    # would make every stretch begin with the same careful or careless choices).
+    stretches = [[int(n) for n in s.split(":")] for s in args.segment] or [[args.from_level, args.levels]]
+    segments = [(s[0], s[1]) for s in stretches]
+    seeds = [s[2] if len(s) > 2 else args.seed for s in stretches]
+
+    problems, reached, played, retried = [], {}, 0, 0
+    for (from_level, count), seed in zip(segments, seeds):
+        levels, retries, summary, found = check_segment(args, from_level, count, seed)
+        problems += found
+        played += levels
+        retried += retries
+        for key, n in summary.get("reached", {}).items():
+            reached[key] = reached.get(key, 0) + n
+    if not retried and not segments[0][0] and not args.no_misses:
+        problems.append("no lost contest reached the failed screen's Retry")
 
     if args.reached:
-        problems += unreached(args.reached, args.content, summary.get("reached", {}), args.run)
+        problems += unreached(args.reached, args.content, reached, args.run)
 
     for p in problems:
         print("autoplay check: " + p, file=sys.stderr)
-    print(f"{len(levels)} levels, {len(retried)} retried, save file {saved.get('coin_count')} coins")
+    print(f"{played} levels in {len(segments)} stretches, {retried} retried")
     sys.exit(1 if problems else 0)
 
 

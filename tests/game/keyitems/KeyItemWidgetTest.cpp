@@ -112,7 +112,7 @@ TEST_F(KeyItemWorld, WithoutAnItemTokensDoNothingAndAMissingItemIsLogged) {
     token->Collect();
     EXPECT_TRUE(token->taken());
     EXPECT_EQ(runner->ActiveKeyItem(), nullptr);
-    character->SetKeyItem(KeyItemID::dragon_egg);  // not on the heroine: she plays on without one
+    character->SetKeyItem(KeyItemID::turtle_egg);  // not on the heroine: she plays on without one
     EXPECT_EQ(runner->ActiveKeyItem(), nullptr);
 }
 
@@ -259,7 +259,7 @@ TEST_F(KeyItemWorld, TheBoyfriendCarriesALookAlikeOfHerItemAsTheGift) {
     ASSERT_NE(own, nullptr);
     EXPECT_FALSE(own->gameObject()->activeSelf());
     // Items that only grow her own body have no look to carry: he comes empty-handed.
-    for (KeyItemID id : {KeyItemID::neck, KeyItemID::ears, KeyItemID::dragon_egg})
+    for (KeyItemID id : {KeyItemID::neck, KeyItemID::ears, KeyItemID::turtle_egg})
         EXPECT_FALSE(complete->CarryGift(id, carry->transform(), character)) << EnumName(id);
     EXPECT_EQ(carry->children().size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/boyfriend/BoyfriendCharacterStructureWidget.h"
+#include "game/home/HomeRecords.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/persistence/SaveDataManager.h"
 #include "game/runners/GamePlayManager.h"
@@ -175,6 +176,38 @@ TEST_F(StoreTest, AHomeItemBoughtAsksTheHomeForItsPieceInTheSameSave) {
     EXPECT_EQ(stored.coin_count, 100);
     EXPECT_EQ(stored.requested_objects_to_unlock,
               (std::vector<UnlockableID>{UnlockableID::lava_lamp, UnlockableID::magic_mirror}));
+}
+
+// A home item whose piece she already paid for with coins in the home is owned in the store: shown as
+// owned, and a tap only selects it. A piece only half paid at its spot is still for sale.
+TEST_F(StoreTest, AHomeItemPaidForInTheHomeIsOwnedAndNotSoldAgain) {
+    store().StoreCloseRequested();
+    MetaLevelSaveData& home =
+        home_records::InitSaveData(saves->save_data.idleArcadeMetaSaveData, MetaLevelID::level_0);
+    home_records::RevealObject(home_records::RoomRecord(home, RoomID::room_1), UnlockableID::lava_lamp)
+        .unlocked_version = 0;
+    home_records::RevealObject(home_records::RoomRecord(home, RoomID::room_0), UnlockableID::magic_mirror)
+        .unlock_progress = 0.5f;
+    saves->save_data.coin_count = 1000;
+    store().OpenStoreClicked();
+    Step();
+    TabContentData* homes = screen().TabOf(ItemCategoryID::meta_item);
+    ASSERT_NE(homes, nullptr);
+    screen().TabSelected(homes->tab_index);
+    StoreItemButtonWidget& lamp = Button(ItemID::lava_lamp);
+    EXPECT_TRUE(lamp.meta_data->purchased);
+    EXPECT_FALSE(lamp.price_text->gameObject()->activeSelf());
+    EXPECT_FALSE(Button(ItemID::magic_mirror).meta_data->purchased);
+    screen().ItemButtonClicked(lamp);
+    EXPECT_EQ(saves->save_data.coin_count, 1000);
+    EXPECT_TRUE(saves->save_data.requested_objects_to_unlock.empty());
+    screen().ItemButtonClicked(Button(ItemID::magic_mirror));
+    SaveData stored = Stored();
+    EXPECT_EQ(stored.coin_count, 1000 - static_cast<int>(Button(ItemID::magic_mirror).meta_data->price));
+    EXPECT_EQ(stored.requested_objects_to_unlock, std::vector<UnlockableID>{UnlockableID::magic_mirror});
+    auto* owned_homes = stored.storeSaveData.GetItemsInCategory(ItemCategoryID::meta_item);
+    ASSERT_NE(owned_homes, nullptr);
+    EXPECT_EQ(owned_homes->saved_items.size(), 2u);  // the lamp owned, the mirror bought
 }
 
 TEST_F(StoreTest, ButtonsDrawOwnershipPriceAndVideoAvailability) {
