@@ -70,7 +70,7 @@ void StoreManager::OpenStoreClicked() {
 }
 
 void StoreManager::OwnPiecesBoughtInTheHome() {
-    SaveData* save = Save();
+    SaveData* save = StoreSave();
     const StoreItemsDataSet_SO* catalogue = storeItemsDataSet_SO.get();
     const CategorizedItems* homes =
         catalogue ? catalogue->GetCategorizedItems(ItemCategoryID::meta_item) : nullptr;
