@@ -14,15 +14,20 @@ Services::Services(World& world)
       mediation_(std::make_unique<LocalAdMediation>()),
       analytics_(std::make_unique<LocalAnalytics>()) {}
 
+void LocalPublisher::Record(std::string what) {
+    log.push_back(std::move(what));
+    if (log.size() > kKeptEntries) log.pop_front();
+}
+
 void LocalPublisher::Initialize(std::function<void()> onReady) {
     ++initializeCalls;
-    log.push_back("initialize");
+    Record("initialize");
     if (!script.readyDelay || !onReady) return;
     world_.Post(std::move(onReady), *script.readyDelay);
 }
 
 void LocalPublisher::ShowRewardedVideo(const std::string& placementName) {
-    log.push_back("video " + placementName);
+    Record("video " + placementName);
     if (playing_) return;               // one video at a time
     VideoPlaceholder::Install(world_);  // the stand-in's player on screen
     playing_ = true;
@@ -77,7 +82,7 @@ void LocalPublisher::SendClose(AdUnit unit) {
 }
 
 void LocalPublisher::Notify(const std::string& what, std::function<void()> done) {
-    log.push_back(what);
+    Record(what);
     if (!script.notificationsAnswer || !done) return;
     world_.Post(std::move(done), script.notificationDelay);
 }
@@ -104,6 +109,7 @@ void LocalPublisher::RewardedVideoChancePassed(std::function<void()> done) {
 void LocalAnalytics::DesignEvent(const std::string& name, float value) {
     if (failSends) throw std::runtime_error("analytics service unreachable");
     events.push_back({name, value});
+    if (events.size() > kKeptEntries) events.pop_front();
 }
 
 }  // namespace lumette

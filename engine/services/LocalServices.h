@@ -1,9 +1,10 @@
 #pragma once
 // Local stand-ins for the outside services. They answer in the frame loop, never inside the asking call,
 // and tests script them: ready after a delay or never, video available or not, its outcome, no answer.
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/services/Publisher.h"
 
@@ -27,6 +28,10 @@ struct PublisherScript {
     bool notificationsAnswer = true;
 };
 
+// What the stand-in services were sent, kept for tests and the developer panel. A session sends a few
+// entries every level and may last for hours, so only the newest are kept and memory stays flat.
+inline constexpr std::size_t kKeptEntries = 256;
+
 class LocalPublisher final : public IPublisher {
 public:
     explicit LocalPublisher(World& world) : world_(world) {}
@@ -41,8 +46,8 @@ public:
     void LevelRevived(int level, std::function<void()> done) override;
     void LevelSkipped(int level, std::function<void()> done) override;
     void RewardedVideoChancePassed(std::function<void()> done) override;
-    void ShowCrossPromotion() override { log.push_back("cross_promotion"); }
-    void ShowPrivacyPage() override { log.push_back("privacy_page"); }
+    void ShowCrossPromotion() override { Record("cross_promotion"); }
+    void ShowPrivacyPage() override { Record("privacy_page"); }
 
     // The placeholder video on screen: placement and real seconds left, for the front ends to draw.
     bool videoPlaying() const { return playing_; }
@@ -54,9 +59,11 @@ public:
     void SendClose(AdUnit unit);
 
     int initializeCalls = 0;
-    std::vector<std::string> log;  // "level_started 3", "video Revive_RV", ...
+    // "level_started 3", "video Revive_RV", ...: the newest `kKeptEntries` only.
+    std::deque<std::string> log;
 
 private:
+    void Record(std::string what);
     void Notify(const std::string& what, std::function<void()> done);
     World& world_;
     bool playing_ = false;
@@ -85,8 +92,8 @@ public:
         float value;
     };
     void DesignEvent(const std::string& name, float value) override;
-    std::vector<Event> events;
-    bool failSends = false;  // tests: sending throws
+    std::deque<Event> events;  // the newest `kKeptEntries` only
+    bool failSends = false;    // tests: sending throws
 };
 
 }  // namespace lumette

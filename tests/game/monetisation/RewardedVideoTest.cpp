@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/services/LocalServices.h"
 #include "engine/services/Services.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/monetisation/RVButtonWidget.h"
@@ -161,6 +163,21 @@ TEST_F(RewardedVideo, ButtonShowsItsTextAndGreysOutWhenNoVideo) {
     widget->EnableButton(true);
     EXPECT_TRUE(widget->my_button->interactable);
     EXPECT_FLOAT_EQ(widget->my_canvas_group->alpha, 1);
+}
+
+// The stand-in services are told a few things every level of a session that may last for hours: what
+// they keep for tests and the developer panel is the newest entries only.
+TEST_F(RewardedVideo, TheStandInServicesKeepOnlyTheNewestEntries) {
+    auto& analytics = *world().services().localAnalytics();
+    for (int level = 1; level <= 1000; ++level) {
+        publisher().LevelStarted(level, nullptr);
+        analytics.DesignEvent("level", static_cast<float>(level));
+    }
+    ASSERT_EQ(publisher().log.size(), kKeptEntries);
+    EXPECT_EQ(publisher().log.back(), "level_started 1000");
+    EXPECT_EQ(publisher().log.front(), "level_started " + std::to_string(1000 - kKeptEntries + 1));
+    ASSERT_EQ(analytics.events.size(), kKeptEntries);
+    EXPECT_EQ(analytics.events.back().value, 1000);
 }
 
 }  // namespace
