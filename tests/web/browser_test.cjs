@@ -25,9 +25,16 @@ function check(name, ok, detail) {
 }
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+                '.png': 'image/png' };
+// While the server is down, every request fails as it would with no network.
+let serverDown = false;
 function serve() {
   const server = http.createServer((req, res) => {
+    if (serverDown) {
+      res.writeHead(503).end();
+      return;
+    }
     let name = '';
     try {
       name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
@@ -140,6 +147,31 @@ async function main() {
     const again = await savedFiles();
     check('a reload keeps the saved progress', SAVE in saved && again[SAVE] === saved[SAVE],
           `saved at ${saved[SAVE]}, after the reload ${again[SAVE]}`);
+
+    // An installable web app: a manifest with icons, and a service worker that, once it controls the
+    // page, has kept the site, so with no network at all a reload still starts the game.
+    const app = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const manifest = link ? await (await fetch(link.href)).json() : null;
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) await new Promise((r) => setTimeout(r, 100));
+      return { name: manifest && manifest.name, icons: manifest ? manifest.icons.map((i) => i.sizes) : [],
+               controlled: !!navigator.serviceWorker.controller };
+    });
+    check('the page is an installable web app kept by its service worker',
+          app.name === 'Lumette Run' && app.icons.includes('192x192') && app.icons.includes('512x512') && app.controlled,
+          JSON.stringify(app));
+    serverDown = true;
+    await context.setOffline(true);
+    await page.reload({ waitUntil: 'load' });
+    await load();
+    await startedUp();
+    await frames(30);
+    const offline = await state();
+    check('offline, a reload still starts the game', offline.frame > 30 && offline.scene !== '_index',
+          `frame ${offline.frame}, scene ${offline.scene}`);
+    await context.setOffline(false);
+    serverDown = false;
 
     // The store on the start screen: open it, buy a dance the first coins afford, close it; a reload finds
     // the dance owned and active.
