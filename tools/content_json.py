@@ -28,3 +28,24 @@ def write_json(path, obj, indent=1, one_line_numbers=False):
         os.makedirs(folder, exist_ok=True)
     with open(path, "w") as f:
         f.write(json_text(obj, indent=indent, one_line_numbers=one_line_numbers))
+
+
+# The icon atlas's subjects list (content/icons/subjects.json) is written by hand and by generators, each
+# owning its group of names. The groups stand after the hand-written entries in this fixed order, so the
+# file is the same whichever generator runs last.
+ICON_SUBJECT_GROUPS = ("keyitem_", "mountpart_", "mini_dragon")
+
+
+def write_icon_subjects(path, group, subjects):
+    """Replaces the entries of one generator's group (a name prefix of ICON_SUBJECT_GROUPS) with subjects."""
+    with open(path) as f:
+        entries = [s for s in json.load(f) if not s["name"].startswith(group)]
+    entries += subjects
+
+    def rank(entry):
+        for i, prefix in enumerate(ICON_SUBJECT_GROUPS):
+            if entry["name"].startswith(prefix):
+                return i + 1
+        return 0
+
+    write_json(path, sorted(entries, key=rank))  # sorted() is stable: each group keeps its own order

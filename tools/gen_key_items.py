@@ -456,9 +456,7 @@ ICONS = {"alpaca_egg": ("alpaca_egg", "Visual", 0), "giraffe_egg": ("giraffe_egg
 
 def icon_subjects():
     """Adds the items' pictures to the hand-written subjects list of the icon atlas (tools/gen_icons.sh)."""
-    path = os.path.join(ROOT, "icons", "subjects.json")
-    with open(path) as f:
-        subjects = [s for s in __import__("json").load(f) if not s["name"].startswith("keyitem_")]
+    subjects = []
     for item, (template, path_in, yaw) in ICONS.items():
         subject = {"name": "keyitem_" + item, "template": "key_items/" + template}
         if path_in:
@@ -466,7 +464,7 @@ def icon_subjects():
         if yaw:
             subject["yaw"] = yaw
         subjects.append(subject)
-    content_json.write_json(path, subjects)
+    content_json.write_icon_subjects(os.path.join(ROOT, "icons", "subjects.json"), "keyitem_", subjects)
 
 
 def main():

@@ -349,13 +349,11 @@ def dragon_pickup():
 def icon_subjects():
     """The icon atlas's pictures of the mount parts, kept in the hand-written subjects list."""
     path = os.path.join(ROOT, "icons", "subjects.json")
-    with open(path) as f:
-        subjects = [s for s in __import__("json").load(f) if not s["name"].startswith("mountpart_")]
-    subjects = [s for s in subjects if s["name"] != "mini_dragon"]
-    subjects += [{"name": "mountpart_" + n, "template": "mount_parts/" + n} for n in PARTS]
+    parts = [{"name": "mountpart_" + n, "template": "mount_parts/" + n} for n in PARTS]
+    content_json.write_icon_subjects(path, "mountpart_", parts)
     # The start screen's offer shows the helper dragon.
-    subjects.append({"name": "mini_dragon", "template": "helpers/mini_dragon_model"})
-    content_json.write_json(path, subjects)
+    content_json.write_icon_subjects(path, "mini_dragon", [{"name": "mini_dragon",
+                                                            "template": "helpers/mini_dragon_model"}])
 
 
 def main():
