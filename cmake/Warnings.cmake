@@ -9,7 +9,8 @@ else()
     target_compile_options(lumette_warnings INTERFACE -Wshadow=local)
 endif()
 
-if(LUMETTE_SANITIZE)
+# With both on (preset "asan-fuzz", what CI builds), the fuzz flags below already carry both sanitizers.
+if(LUMETTE_SANITIZE AND NOT LUMETTE_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
@@ -22,7 +23,8 @@ if(LUMETTE_FUZZ)
     # checks of a debug build (assertions stay on) while running several times as many inputs a second.
     # The function-type check is left out: with it, Debian's clang cannot compile a free-standing
     # coroutine at -O1 ("Cannot represent a difference across sections"); nothing here calls functions
-    # through pointers of the wrong type, and the gcc sanitizer build keeps the rest of the checks.
+    # through pointers of the wrong type, and GCC's UBSan (the asan preset) has no such check at all:
+    # what is left is the same set of checks in either compiler.
     add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -101,7 +101,7 @@ void Animation::OnEnable() {
 
 void Animation::OnDisable() {
     world().System<AnimationSystem>().Remove(this);
-    // A legacy clip does not survive its object going away, as on the phone engine.
+    // Disabling the object stops its clip: enabled again, it stands still until something plays it anew.
     playing_ = false;
 }
 

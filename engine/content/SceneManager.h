@@ -1,6 +1,6 @@
 #pragma once
 // Scenes by name: load (replacing every scene but the objects that survive loads) or add (additive).
-// Requests take effect at the end of the frame, as a phone engine does.
+// Requests take effect at the end of the frame, so that nothing is torn down while the frame still walks it.
 #include <string>
 #include <vector>
 

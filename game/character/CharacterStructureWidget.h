@@ -22,7 +22,7 @@ namespace lumette {
 class CharacterStructureWidget : public Component {
     LUMETTE_COMPONENT(CharacterStructureWidget)
 public:
-    // ---- editor-set
+    // ---- set by the scene file
     bool IS_ACTIVE_PLAYABLE_CHARACTER = true;
     bool IS_BOT = false;
     Ref<BodyStructureWidget> body;

@@ -1,5 +1,5 @@
 #pragma once
-// A colour table keyed by store item, for scene objects recoloured from editor-wired events.
+// A colour table keyed by store item, for scene objects recoloured from events wired in the scene files.
 #include <vector>
 
 #include "engine/content/DataAsset.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Recolours or re-materials scene objects from editor-wired events. The base does nothing; subclasses
-// decide what they colour.
+// Recolours or re-materials scene objects from events wired in the scene files. The base does nothing;
+// subclasses decide what they colour.
 #include <memory>
 #include <vector>
 

@@ -184,7 +184,12 @@ bool SaveDataManager::saveGame() {
             fmt("saveGame: the unreadable file {0} could not be kept aside and may be replaced", name));
     unkept_.clear();
     Random& random = Random::Global();
-    save_data.save_id = fmt("{0}-{1}", random.Value(), random.Value());
+    // Drawn one statement at a time: the order a call's arguments are evaluated in is the compiler's
+    // choice, and a seeded play must write the same save from every build (a replay checks its hash).
+    // The second draw comes first, as the recorded plays have it.
+    const float firstDraw = random.Value();
+    const float secondDraw = random.Value();
+    save_data.save_id = fmt("{0}-{1}", secondDraw, firstDraw);
     save_data.hash_of_contents.clear();
     save_data.scriptable_test_data_string =
         save_data.test_meta.empty() ? std::string() : Json(save_data.test_meta).dump();

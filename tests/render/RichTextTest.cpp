@@ -14,7 +14,7 @@ std::string Describe(const std::vector<RichRun>& runs) {
         if (r.kind == Kind::LineBreak)
             out += "BR";
         else if (r.kind == Kind::Sprite)
-            out += "S" + std::to_string(r.sprite);
+            out.append("S").append(std::to_string(r.sprite));  // not "S" + ...: a false GCC 12 -O3 warning
         else
             out += r.text;
     }

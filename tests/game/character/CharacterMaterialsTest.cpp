@@ -124,14 +124,15 @@ TEST_F(CharacterWorld, TearsAndTheFaceMask) {
 }
 
 TEST_F(CharacterWorld, ShortMaterialListsNeverIndexOutOfRange) {
-    // The paintable face is the third slot, or the last one of a shorter list.
+    // The paintable face is the third slot, or the last one of a shorter list. The names are appended
+    // rather than "m" + std::to_string(i): GCC 12 at -O3 warns falsely on the prepending insert.
     for (size_t slots : {0u, 1u, 2u, 3u}) {
         SCOPED_TRACE(slots);
         GameObject* go = Make("OtherHead", root);
         auto* r = go->AddComponent<MeshRenderer>();
         std::vector<std::shared_ptr<Material>> list;
         for (size_t i = 0; i < slots; ++i)
-            list.push_back(NamedMaterial("m" + std::to_string(i), Color::White()));
+            list.push_back(NamedMaterial(std::string("m").append(std::to_string(i)), Color::White()));
         r->SetSharedMaterials(list);
         auto* other = go->AddComponent<HeadWidget>();
         other->face_renderer = r;
