@@ -164,4 +164,17 @@ TextLayoutResult LayoutText(const std::vector<RichRun>& runs, const FontAtlas& f
     return out;
 }
 
+FittedText FitText(const std::function<std::vector<RichRun>(float)>& runsAt, const FontAtlas& font,
+                   const TextBox& box, float smallest, float largest) {
+    FittedText out;
+    out.size = largest;
+    out.laid = LayoutText(runsAt(out.size), font, box);
+    auto fits = [&] { return out.laid.width <= box.width + 0.5f && out.laid.height <= box.height + 0.5f; };
+    while (!fits() && out.size > smallest) {
+        out.size = std::max(smallest, out.size * 0.92f);
+        out.laid = LayoutText(runsAt(out.size), font, box);
+    }
+    return out;
+}
+
 }  // namespace lumette::render

@@ -1,6 +1,7 @@
 #pragma once
 // Lays styled runs out in a label's box: wraps at spaces, breaks lines, places sprite icons inline and
 // aligns each line. Pure: positions come out, nothing is drawn.
+#include <functional>
 #include <vector>
 
 #include "render/FontAtlas.h"
@@ -36,5 +37,15 @@ struct TextLayoutResult {
 };
 
 TextLayoutResult LayoutText(const std::vector<RichRun>& runs, const FontAtlas& font, const TextBox& box);
+
+// A label that sizes itself to its box: laid out at `largest`, then smaller in steps of 8 % until it
+// fits (its widest line within the width, its lines within the height) or reaches `smallest`.
+// `runsAt` gives the text's runs at a size.
+struct FittedText {
+    float size = 0;
+    TextLayoutResult laid;
+};
+FittedText FitText(const std::function<std::vector<RichRun>(float)>& runsAt, const FontAtlas& font,
+                   const TextBox& box, float smallest, float largest);
 
 }  // namespace lumette::render

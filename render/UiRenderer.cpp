@@ -382,15 +382,13 @@ void UiRenderer::DrawLabel(const TextLabel& label, const UiRect& box, const Colo
             *fit = {label.text, w, h, label.fontSizeMax, label.fontSizeMin, tb.wrap, 0};
         }
     }
-    TextLayoutResult laid = LayoutText(runs(size), batch_.font(), tb);
+    TextLayoutResult laid;
     if (fit) {
-        // Shrink in steps until the text fits its rectangle or reaches the smallest size.
-        auto fits = [&] { return laid.width <= tb.width + 0.5f && laid.height <= tb.height + 0.5f; };
-        while (!fits() && size > label.fontSizeMin) {
-            size = std::max(label.fontSizeMin, size * 0.92f);
-            laid = LayoutText(runs(size), batch_.font(), tb);
-        }
-        fit->size = size;
+        FittedText fitted = FitText(runs, batch_.font(), tb, label.fontSizeMin, label.fontSizeMax);
+        size = fit->size = fitted.size;
+        laid = std::move(fitted.laid);
+    } else {
+        laid = LayoutText(runs(size), batch_.font(), tb);
     }
     // Light text gets a soft dark outline so it reads over the bright 3D world.
     const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;

@@ -346,7 +346,9 @@ def element_templates():
                                    shape("sphere", world_material("bubble", "#dff4ff", rim=0.9, alpha=0.35),
                                          (0, 0, 0), (0.72, 0.72, 0.72), "Bubble")]},
                      shape("cylinder", white, (0, 0.02, 0), (0.6, 0.02, 0.6), "Pad"),
-                     sign("Label", (0, 1.45, 0), (104, 34), [text("Name", (0, 0), (1, 1), 24)])],
+                     # Narrower than the row's spacing (1.2), so the names of two pick-ups side by side
+                     # keep a clear gap; tall enough for a two-word name on two lines at a readable size.
+                     sign("Label", (0, 1.45, 0), (84, 46), [text("Name", (0, 0), (1, 1), 24)])],
     })
     # Her build, two ways: strong (the gate that adds) or slim (the one that takes away).
     write(os.path.join(TEMPLATES, "torso_row.json"), {
@@ -1049,7 +1051,7 @@ def little_girl_template(white):
     skin = world_material("girl_skin", "#ffd9c2", rim=0.3)
     mud = world_material("girl_mud", "#8b6a4c", rim=0.3)
     clean = world_material("girl_clean", "#ff9fd0", rim=0.5)
-    hair = world_material("girl_hair", "#e0a040", rim=0.4)
+    hair = world_material("girl_hair", "#8d5532", rim=0.4)  # brown, as she reads in every light
     dark = world_material("girl_eye", "#2c2540", rim=0.1)
     board = world_material("girl_sign", "#fff6e0", rim=0.2)
 

@@ -34,6 +34,15 @@ shot run --seconds "$run_at" --touch-script docs/screenshots/run.jsonl
 # The same run seen while the judges score it, then on the won-level screen with the dial's needle sweeping.
 shot contest --seconds "$contest_at" --touch-script docs/screenshots/finish.jsonl
 shot finish --seconds "$finish_at" --touch-script docs/screenshots/finish.jsonl
+# On past the won panel: the reward reveal a third drawn, then the chest room with one chest opened, from a
+# save holding three chest keys.
+echo '{"main_tutorial_given": true, "chest_keys_count": 3}' >"$saves/keys.json"
+"$save_tool" pack --data-dir "$saves/reward" "$saves/keys.json" >/dev/null
+"$sim" --data-dir "$saves/reward" --screenshot docs/screenshot-reward.png --size 360x640 --seconds 56 \
+    --touch-script docs/screenshots/reward.jsonl
+"$save_tool" pack --data-dir "$saves/chests" "$saves/keys.json" >/dev/null
+"$sim" --data-dir "$saves/chests" --screenshot docs/screenshot-chests.png --size 360x640 --seconds 62 \
+    --touch-script docs/screenshots/reward.jsonl
 # The store opened from the start screen's button; and its make-up tab, the active colour on her face.
 shot store --seconds 5.5 --touch-script docs/screenshots/store.jsonl
 shot store-makeup --seconds 6 --touch-script docs/screenshots/store_makeup.jsonl
@@ -73,7 +82,7 @@ homeshot home-room home_furnished --seconds 6 --touch-script docs/screenshots/ho
 homeshot home-walk home_furnished --seconds 5.7 --touch-script docs/screenshots/home_walk.jsonl
 homeshot home-yard home_yard --seconds 7.5 --touch-script docs/screenshots/home_yard.jsonl
 # A hurdle on "Stunt Street": the coins she takes in the air show the flight.
-keyshot jump 16 --seconds 10 --touch-script docs/screenshots/hold.jsonl
+keyshot jump 18 --seconds 10 --touch-script docs/screenshots/hold.jsonl
 # The cannon seen by its own camera while she waits in the barrel; the story stations: just through the dress-up arch at the gala (her look shining, the crown on), steered
 # round the gates that change her proportions; the little girl's thanks in the park, in the close-up.
 keyshot cannon 18 --seconds 34 --touch-script docs/screenshots/hold.jsonl

@@ -38,8 +38,11 @@ namespace {
 struct Subject {
     std::string name;
     std::string templateName;
-    std::string path;   // an object inside the template; empty: all of it
-    std::string focus;  // an object inside what is shown that the picture frames (a face); empty: all
+    std::string path;  // an object inside the template; empty: all of it
+    // Objects inside what is shown that the picture frames (a face and its hair); empty: all of it.
+    std::vector<std::string> focus;
+    std::vector<std::string>
+        hide;  // objects inside what is shown left out of the picture (arms before a face)
     float yaw = 0, pitch = 0;
     // For the heroine: the parts she wears (type and id names), over the run's starting build.
     std::vector<std::pair<std::string, std::string> > dress;
@@ -81,7 +84,18 @@ bool CollectSubjects(Content& content, std::vector<Subject>& out, std::string& e
         subject.name = s["name"].get<std::string>();
         subject.templateName = s["template"].get<std::string>();
         subject.path = s.value("path", "");
-        subject.focus = s.value("focus", "");
+        // A name or a list of names, for both.
+        auto names = [&s](const char* key) {
+            std::vector<std::string> found;
+            if (!s.contains(key)) return found;
+            if (s[key].is_string()) found.push_back(s[key].get<std::string>());
+            if (s[key].is_array())
+                for (const auto& n : s[key])
+                    if (n.is_string()) found.push_back(n.get<std::string>());
+            return found;
+        };
+        subject.focus = names("focus");
+        subject.hide = names("hide");
         subject.yaw = s.value("yaw", 0.0f);
         subject.pitch = s.value("pitch", 0.0f);
         if (s.contains("dress"))
@@ -145,11 +159,16 @@ public:
             Dress(*shown, subject.dress);
             world_.Step(1.0f / 60.0f);
         }
+        for (const std::string& name : subject.hide)
+            if (GameObject* left = shown->Find(name)) left->SetActive(false);
         Bounds bounds;
-        GameObject* framed = subject.focus.empty() ? shown : shown->Find(subject.focus);
-        if (!framed) framed = shown;
-        for (auto* r : framed->GetComponentsInChildren<MeshRenderer>())
-            if (r->enabled() && r->gameObject()->activeInHierarchy()) bounds.Encapsulate(r->bounds());
+        std::vector<GameObject*> framed;
+        for (const std::string& name : subject.focus)
+            if (GameObject* f = shown->Find(name)) framed.push_back(f);
+        if (framed.empty()) framed.push_back(shown);
+        for (GameObject* f : framed)
+            for (auto* r : f->GetComponentsInChildren<MeshRenderer>())
+                if (r->enabled() && r->gameObject()->activeInHierarchy()) bounds.Encapsulate(r->bounds());
         const bool drawn = !bounds.empty() && glm::length(bounds.size()) > 1e-4f;
         if (drawn) {
             // The models face +z, the way they run: the camera stands ahead of them looking back.
