@@ -37,6 +37,26 @@ void DragGrid(World& world, const Rect& view, float dy) {
     world.StepFrames(2);
 }
 
+// Every button of every tab, its tab shown or not, draws what the save record owns: an owned item is
+// never drawn for sale, nor one for sale as owned. Empty when all is right.
+std::string OwnershipShownWrong(StoreUIWidget& screen) {
+    SaveData* save =
+        SaveDataManager::saveDataManager ? &SaveDataManager::saveDataManager->save_data : nullptr;
+    if (!save) return {};
+    for (TabContentData& tab : screen.tabs)
+        for (auto& button : tab.buttons) {
+            const StoreItemMetaData_SO* item = button ? button->meta_data.get() : nullptr;
+            if (!item) continue;
+            const bool owned = save->storeSaveData.Owns(item->itemCategoryID, item->itemID);
+            const bool drawnForSale = button->price_text && button->price_text->gameObject()->activeSelf();
+            if (item->purchased != owned || (owned && drawnForSale))
+                return fmt("the store draws {0} as {1} though the save record {2} it",
+                           item->item_display_name, drawnForSale ? "for sale" : "owned",
+                           owned ? "owns" : "does not own");
+        }
+    return {};
+}
+
 }  // namespace
 
 StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
@@ -56,6 +76,8 @@ StoreVisit VisitStore(World& world, Random& rng, std::FILE* err) {
     visit.visited = true;
     world.StepFrames(2);
     StoreUIWidget& screen = *store->storeUIWidget;
+    visit.problem = OwnershipShownWrong(screen);
+    if (!visit.problem.empty()) return visit;
     std::vector<int> order;
     for (size_t i = 0; i < screen.tabs.size(); ++i) order.push_back(static_cast<int>(i));
     for (size_t i = order.size(); i > 1; --i)

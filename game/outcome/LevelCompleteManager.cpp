@@ -44,6 +44,16 @@ LUMETTE_REGISTER_METHOD(LevelCompleteManager, GoToLevelSelectClicked);
 Ref<LevelCompleteManager> LevelCompleteManager::instance;
 
 namespace {
+
+// The next reward to reveal: never one she owns already, whether bought in the store or, for a home
+// item, paid for at its spot in the home.
+Asset<RewardItem_SO> NextUnownedReward(const RewardItemsDataSet_SO& rewards, const SaveData& save) {
+    return rewards.GetAvailableReward(save.storeSaveData, [&save](const StoreItemMetaData_SO& item) {
+        return item.itemCategoryID == ItemCategoryID::meta_item &&
+               home_records::PieceOwned(save, item.itemID);
+    });
+}
+
 // The home's identifiers (its own subsystem names them).
 constexpr RoomID kRoom0 = static_cast<RoomID>(0);
 constexpr RoomID kRoom1 = static_cast<RoomID>(1);
@@ -336,9 +346,16 @@ void LevelCompleteManager::CheckRewards() {
     if (!save || !rewards_dataset) return DoNext();
     StoreSaveData& store = save->storeSaveData;
     bool had_active = store.active_reward_id != ItemID::none;
-    active_reward_meta = rewards_dataset->GetAvailableReward(store);
+    active_reward_meta = NextUnownedReward(*rewards_dataset, *save);
     if (!had_active && !active_reward_meta) store.SetActiveReward(nullptr);
     if (!active_reward_meta) return DoNext();
+    // The reward under way became hers another way (bought in the store, paid for in the home): the next
+    // one takes its place, and the levels already won toward it still count.
+    if (had_active && store.active_reward_id != active_reward_meta->itemID()) {
+        const float earned = store.active_reward_progress;
+        store.SetActiveReward(active_reward_meta->storeItemMetaData_SO.get());
+        store.active_reward_progress = earned;
+    }
     float progress = store.active_reward_progress + active_reward_meta->unlock_percentage_increment_per_level;
     UpdateRewardsSystemProgress(progress);
     if (!reveal) return DoNext();  // the progress still counts without the screen
@@ -373,7 +390,7 @@ void LevelCompleteManager::HandOverReward(const RewardItem_SO& reward) {
         if (reward.rewardType == RewardType::free) store.PurchaseItem(*item, true);
     }
     Asset<RewardItem_SO> next =
-        rewards_dataset ? rewards_dataset->GetAvailableReward(store) : Asset<RewardItem_SO>();
+        rewards_dataset ? NextUnownedReward(*rewards_dataset, *save) : Asset<RewardItem_SO>();
     if (next)
         store.SetActiveReward(next->storeItemMetaData_SO.get());
     else

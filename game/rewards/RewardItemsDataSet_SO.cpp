@@ -21,9 +21,15 @@ Asset<RewardItem_SO> RewardItemsDataSet_SO::GetReward(ItemID item_id) const {
     return nullptr;
 }
 
-Asset<RewardItem_SO> RewardItemsDataSet_SO::GetAvailableReward(const StoreSaveData& store_data) const {
-    for (const auto& r : rewards)
-        if (r && r->storeItemMetaData_SO && !store_data.GetRewardSaveData(r->itemID())) return r;
+Asset<RewardItem_SO> RewardItemsDataSet_SO::GetAvailableReward(const StoreSaveData& store_data,
+                                                               const OwnedElsewhere& owned_elsewhere) const {
+    for (const auto& r : rewards) {
+        const StoreItemMetaData_SO* item = r ? r->storeItemMetaData_SO.get() : nullptr;
+        if (!item || store_data.GetRewardSaveData(item->itemID)) continue;
+        if (store_data.Owns(item->itemCategoryID, item->itemID)) continue;
+        if (owned_elsewhere && owned_elsewhere(*item)) continue;
+        return r;
+    }
     return nullptr;
 }
 

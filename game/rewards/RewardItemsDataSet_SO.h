@@ -1,5 +1,6 @@
 #pragma once
 // The reward items revealed level by level, in order, and the store item each one grants.
+#include <functional>
 #include <vector>
 
 #include "engine/content/DataAsset.h"
@@ -38,8 +39,13 @@ public:
 
     // The first reward granting that item, or none.
     Asset<RewardItem_SO> GetReward(ItemID item_id) const;
-    // The first reward, in list order, whose item the store record has not handled yet, or none.
-    Asset<RewardItem_SO> GetAvailableReward(const StoreSaveData& store_data) const;
+    // The first reward, in list order, whose item the store record has not handled yet and she does not
+    // own already, or none. She owns what the record holds as bought, and what `owned_elsewhere` says
+    // she has outside the store (a home piece paid for in the home): a reward that is hers already would
+    // reveal nothing.
+    using OwnedElsewhere = std::function<bool(const StoreItemMetaData_SO&)>;
+    Asset<RewardItem_SO> GetAvailableReward(const StoreSaveData& store_data,
+                                            const OwnedElsewhere& owned_elsewhere = {}) const;
 };
 
 }  // namespace lumette

@@ -53,6 +53,15 @@ void StoreSaveData::UnPurchaseItem(ItemCategoryID category, ItemID itemID) {
     }
 }
 
+bool StoreSaveData::Owns(ItemCategoryID category, ItemID itemID) const {
+    for (const CategorizedItemsSaveData& record : categorized_saved_items) {
+        if (record.category != category) continue;
+        for (const StoreItemSaveData& entry : record.saved_items)
+            if (entry.id == itemID && entry.purchased) return true;
+    }
+    return false;
+}
+
 CategorizedItemsSaveData* StoreSaveData::GetItemsInCategory(ItemCategoryID category) {
     temp_cat_items = -1;
     for (size_t i = 0; i < categorized_saved_items.size(); ++i)

@@ -70,6 +70,8 @@ public:
     void PurchaseItem(ItemCategoryID category, ItemID itemID, bool set_as_active);
     void PurchaseItem(const StoreItemMetaData_SO& meta_data, bool set_as_active);
     void UnPurchaseItem(ItemCategoryID category, ItemID itemID);
+    // Whether the record holds the item as bought, in its category.
+    bool Owns(ItemCategoryID category, ItemID itemID) const;
 
     // The category's record (the first one), or null. The pointer is valid until the lists change.
     CategorizedItemsSaveData* GetItemsInCategory(ItemCategoryID category);

@@ -115,6 +115,7 @@ void StoreUIWidget::SetUp(IStoreConnection* connection, const Asset<StoreItemsDa
         LayOutGrid(tabs.back());
     }
     if (close_button) close_button->gameObject()->SetAsLastSibling();
+    ShowOwnership();
     if (!tabs.empty()) TabSelected(0);
     if (get_game_currency_rv_button)
         get_game_currency_rv_button->SetUp(fmt("<sprite=0>{0}", CURRENCY_RV_REWARD_AMOUNT), AdAvailable());
@@ -152,6 +153,7 @@ void StoreUIWidget::LayOutGrid(TabContentData& tab) {
 
 void StoreUIWidget::OpenStore() {
     ITEM_TO_PURCHASE_BUTTON = nullptr;
+    ShowOwnership();
     RefreshAdVisuals(AdAvailable());
     availability_.Remove();
     if (AdsManager::instance)
@@ -198,11 +200,26 @@ void StoreUIWidget::TabSelected(int tab_index) {
     }
     active_tab = tab_index;
     TabContentData& tab = tabs[tab_index];
-    if (StoreSaveData* save = SaveRef()) tab.SetSelectedButton(save->GetActiveItemID(tab.category()));
+    ShowOwnership();
     if (tab.tabButtonWidget) tab.tabButtonWidget->Select();
-    tab.Refresh();
     if (tab.selected_button) SelectButton(*tab.selected_button);
     if (tab.scroll_view) tab.scroll_view->gameObject()->SetActive(true);
+}
+
+void StoreUIWidget::ShowOwnership() {
+    StoreSaveData* save = SaveRef();
+    for (TabContentData& tab : tabs) {
+        if (save) {
+            const ItemID active = save->GetActiveItemID(tab.category());
+            for (auto& button : tab.buttons)
+                if (StoreItemMetaData_SO* item = button ? button->meta_data.get() : nullptr) {
+                    item->purchased = save->Owns(item->itemCategoryID, item->itemID);
+                    item->selected = item->purchased && item->itemID == active;
+                }
+            tab.SetSelectedButton(active);
+        }
+        tab.Refresh();
+    }
 }
 
 void StoreUIWidget::ItemButtonClicked(StoreItemButtonWidget& button) {

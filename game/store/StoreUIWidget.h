@@ -99,6 +99,10 @@ public:
     void CloseClicked();
     void TabClicked(TabButtonWidget& button);
     void TabSelected(int tab_index);
+    // Every button of every tab, shown or not, takes what the save record owns and the active item of
+    // its category: items become hers while the store is closed (a reward, a piece paid for in the
+    // home), and a tab shown later must not draw them for sale first.
+    void ShowOwnership();
     void RefreshAdVisuals(bool ad_available);
     void AdAvailabilitycChanged(bool available);
     void ShowNotEnoughMoneyIndication();

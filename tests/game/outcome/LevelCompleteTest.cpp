@@ -325,7 +325,9 @@ namespace {
 // Two dances to reveal in turn, the first one under way; then a level won and collected.
 class RewardProgress : public LevelComplete {
 protected:
-    std::shared_ptr<RewardItemsDataSet_SO> WinWithDances(RewardType type, float increment, float progress) {
+    // first_owned: the first dance is hers already (bought in the store while its reveal was under way).
+    std::shared_ptr<RewardItemsDataSet_SO> WinWithDances(RewardType type, float increment, float progress,
+                                                         bool first_owned = false) {
         auto set = std::make_shared<RewardItemsDataSet_SO>();
         for (ItemID id : {ItemID::robot_dance, ItemID::twist_dance}) {
             auto meta = std::make_shared<StoreItemMetaData_SO>();
@@ -340,6 +342,7 @@ protected:
         publisher().script.videoAvailable = false;
         save().storeSaveData.SetActiveReward(set->rewards[0]->storeItemMetaData_SO.get());
         save().storeSaveData.active_reward_progress = progress;
+        if (first_owned) save().storeSaveData.PurchaseItem(ItemCategoryID::dance, ItemID::robot_dance, false);
         CompleteScreen();
         complete->rewards_dataset = set;
         Step();
@@ -362,6 +365,22 @@ TEST_F(RewardProgress, AFreeItemIsGrantedAtFullAndTheNextOneFollows) {
     EXPECT_EQ(stored.storeSaveData.active_reward_id, ItemID::twist_dance);
     EXPECT_FLOAT_EQ(stored.storeSaveData.active_reward_progress, 0);
     ASSERT_EQ(stored.storeSaveData.handled_rewards.size(), 1u);
+    const auto* dances = stored.storeSaveData.GetItemsInCategory(ItemCategoryID::dance);
+    ASSERT_TRUE(dances);
+    EXPECT_EQ(std::count_if(dances->saved_items.begin(), dances->saved_items.end(),
+                            [](const auto& item) { return item.id == ItemID::robot_dance; }),
+              1);
+}
+
+// A reward she owns already is never revealed: the next one takes its place and keeps the share of the
+// levels won toward it, and nothing is bought or handed over twice.
+TEST_F(RewardProgress, AnOwnedItemIsSkippedAndTheNextOneTakesItsProgress) {
+    WinWithDances(RewardType::free, 0.3f, 0.3f, true);
+    SaveData stored = Reread();
+    EXPECT_EQ(stored.storeSaveData.active_reward_id, ItemID::twist_dance);
+    EXPECT_NEAR(stored.storeSaveData.active_reward_progress, 0.6f, 1e-5);
+    EXPECT_TRUE(stored.storeSaveData.handled_rewards.empty());
+    EXPECT_FALSE(stored.storeSaveData.Owns(ItemCategoryID::dance, ItemID::twist_dance));
     const auto* dances = stored.storeSaveData.GetItemsInCategory(ItemCategoryID::dance);
     ASSERT_TRUE(dances);
     EXPECT_EQ(std::count_if(dances->saved_items.begin(), dances->saved_items.end(),

@@ -83,6 +83,27 @@ TEST(RewardRules, AvailableRewardIsTheFirstNotHandled) {
     EXPECT_EQ(set.GetReward(ItemID::robot_dance), nullptr);
 }
 
+// An item she owns is never offered as a reward: bought in the store (the record holds it), or owned
+// outside the store (a home piece paid for in the home, as the caller says).
+TEST(RewardRules, AnOwnedItemIsNeverTheAvailableReward) {
+    RewardItemsDataSet_SO set;
+    set.rewards = {Reward(ItemID::ken_boyfriend, ItemCategoryID::him, RewardType::free),
+                   Reward(ItemID::twist_dance, ItemCategoryID::dance, RewardType::rewarded_video_claim),
+                   Reward(ItemID::lava_lamp, ItemCategoryID::meta_item, RewardType::free)};
+    StoreSaveData store;
+    store.PurchaseItem(ItemCategoryID::him, ItemID::ken_boyfriend, false);
+    EXPECT_EQ(set.GetAvailableReward(store), set.rewards[1]);
+    // Owned under another category is not owned: the record's entries name their category.
+    store.PurchaseItem(ItemCategoryID::him, ItemID::twist_dance, false);
+    EXPECT_EQ(set.GetAvailableReward(store), set.rewards[1]);
+    store.PurchaseItem(ItemCategoryID::dance, ItemID::twist_dance, false);
+    EXPECT_EQ(set.GetAvailableReward(store), set.rewards[2]);
+    auto in_the_home = [](const StoreItemMetaData_SO& item) { return item.itemID == ItemID::lava_lamp; };
+    EXPECT_EQ(set.GetAvailableReward(store, in_the_home), nullptr);
+    store.UnPurchaseItem(ItemCategoryID::him, ItemID::ken_boyfriend);
+    EXPECT_EQ(set.GetAvailableReward(store, in_the_home), set.rewards[0]);
+}
+
 class RewardsWorld : public TestWorld {
 protected:
     void SetUp() override {

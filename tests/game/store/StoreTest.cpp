@@ -210,6 +210,41 @@ TEST_F(StoreTest, AHomeItemPaidForInTheHomeIsOwnedAndNotSoldAgain) {
     EXPECT_EQ(owned_homes->saved_items.size(), 2u);  // the lamp owned, the mirror bought
 }
 
+// What became hers while the store was closed (a reward, a piece paid for in the home) shows as owned
+// on every tab the moment the store opens, before its tab is chosen; what left the record shows for sale.
+TEST_F(StoreTest, ItemsOwnedWhileClosedShowOwnedOnEveryTabAtOnce) {
+    saves->save_data.coin_count = 1000;
+    screen().ItemButtonClicked(Button(ItemID::prince_charming_boyfriend));
+    ASSERT_TRUE(Button(ItemID::prince_charming_boyfriend).meta_data->purchased);
+    store().StoreCloseRequested();
+    owned().PurchaseItem(ItemCategoryID::dance, ItemID::twist_dance, true);  // a reward claimed
+    MetaLevelSaveData& home =
+        home_records::InitSaveData(saves->save_data.idleArcadeMetaSaveData, MetaLevelID::level_0);
+    home_records::RevealObject(home_records::RoomRecord(home, RoomID::room_1), UnlockableID::lava_lamp)
+        .unlocked_version = 0;
+    owned().UnPurchaseItem(ItemCategoryID::him, ItemID::prince_charming_boyfriend);
+    store().OpenStoreClicked();
+    Step();
+    const int shown_tab = screen().active_tab;
+    struct Case {
+        ItemID id;
+        bool owned;
+        bool selected;
+    };
+    for (const Case& c : {Case{ItemID::twist_dance, true, true}, Case{ItemID::lava_lamp, true, false},
+                          Case{ItemID::prince_charming_boyfriend, false, false}}) {
+        SCOPED_TRACE(EnumName(c.id));
+        StoreItemButtonWidget& b = Button(c.id);
+        EXPECT_EQ(b.meta_data->purchased, c.owned);
+        EXPECT_EQ(b.icon_only_image->gameObject()->activeSelf(), c.owned);
+        EXPECT_EQ(b.main_image->gameObject()->activeSelf(), !c.owned);
+        EXPECT_EQ(b.price_text->gameObject()->activeSelf(), !c.owned);
+        EXPECT_EQ(b.item_selected_image->gameObject()->activeSelf(), c.selected);
+    }
+    EXPECT_EQ(screen().active_tab, shown_tab);
+    EXPECT_EQ(screen().TabOf(ItemCategoryID::dance)->selected_button.get(), &Button(ItemID::twist_dance));
+}
+
 TEST_F(StoreTest, ButtonsDrawOwnershipPriceAndVideoAvailability) {
     struct Case {
         const char* name;
