@@ -166,6 +166,7 @@ std::string ReachedLine() {
     std::vector<std::pair<std::string, int>> seen(counts.begin(), counts.end());
     std::stable_sort(seen.begin(), seen.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (seen.empty()) return "Reached: nothing met yet";
     std::string line = fmt("Reached {0}:", seen.size());
     for (size_t i = 0; i < seen.size() && line.size() < 60; ++i)
         line += fmt(" {0} {1}", seen[i].first, seen[i].second);
