@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include <stb/stb_truetype.h>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -44,13 +44,12 @@ uint32_t NextCodepoint(const std::string& text, size_t& i) {
 }
 
 bool FontAtlas::Load(const std::string& path, int bakePixels) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Error(fmt("Font {0} cannot be read", path));
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadFromMemory(std::move(bytes), path, bakePixels);
+    return LoadFromMemory(std::vector<uint8_t>(bytes->begin(), bytes->end()), path, bakePixels);
 }
 
 bool FontAtlas::LoadFromMemory(std::vector<uint8_t> ttf, const std::string& name, int bakePixels) {

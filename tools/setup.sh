@@ -20,6 +20,7 @@ PACKAGES=(
     chromium                # the browser test drives it headless
     openssl xvfb
     pngquant                # the icon atlas generator stores its picture with a palette
+    zopfli                  # ... and packs it smaller (zopflipng, lossless)
     python3-fonttools       # trims the font to the characters the game draws
     vorbis-tools            # the sound generator encodes its sounds as Ogg Vorbis (oggenc)
     python3                 # bench/run reads the benchmarks' JSON

@@ -37,7 +37,7 @@
 namespace lumette {
 
 namespace {
-nlohmann::json CoinLabel([[maybe_unused]] World& world) {
+nlohmann::ordered_json CoinLabel([[maybe_unused]] World& world) {
     if (auto* display = MoneyCountDisplayWidget::instance.get())
         if (auto* label = display->money_text_display.get()) return label->text;
 #ifdef LUMETTE_HAS_RUN_COIN_LABEL
@@ -47,7 +47,7 @@ nlohmann::json CoinLabel([[maybe_unused]] World& world) {
     return nullptr;
 }
 // Where a shown control is, in the engine's pixels; null when it is not on screen.
-nlohmann::json Centre(const GameObject* g) {
+nlohmann::ordered_json Centre(const GameObject* g) {
     const RectTransform* r = g ? g->GetComponent<RectTransform>() : nullptr;
     if (!r || !g->activeInHierarchy()) return nullptr;
     Vec2 c = r->ScreenRect().center();
@@ -56,13 +56,13 @@ nlohmann::json Centre(const GameObject* g) {
 
 // The store: its button, whether it is open, its tabs and the items of the shown tab, and the active
 // item of every category in the save record.
-nlohmann::json StoreState() {
+nlohmann::ordered_json StoreState() {
     StoreManager* store = StoreManager::instance.get();
     if (!store) return nullptr;
-    nlohmann::json s;
+    nlohmann::ordered_json s;
     s["open"] = store->isOpen();
     s["button"] = Centre(store->open_store_button.get());
-    nlohmann::json tabs = nlohmann::json::array(), items = nlohmann::json::array();
+    nlohmann::ordered_json tabs = nlohmann::ordered_json::array(), items = nlohmann::ordered_json::array();
     if (StoreUIWidget* screen = store->storeUIWidget.get()) {
         s["close"] = screen->close_button ? Centre(screen->close_button->gameObject()) : nullptr;
         for (const TabContentData& tab : screen->tabs)
@@ -83,7 +83,7 @@ nlohmann::json StoreState() {
     }
     s["tabs"] = tabs;
     s["items"] = items;
-    nlohmann::json active = nlohmann::json::object();
+    nlohmann::ordered_json active = nlohmann::ordered_json::object();
     if (SaveDataManager* saves = SaveDataManager::saveDataManager)
         for (const auto& record : saves->save_data.storeSaveData.categorized_saved_items)
             active[EnumName(record.category)] = EnumName(record.active_item);
@@ -92,7 +92,7 @@ nlohmann::json StoreState() {
 }
 
 // The first-run guide: whether it is up and where its button is.
-nlohmann::json GuideState() {
+nlohmann::ordered_json GuideState() {
     auto* level = LevelInstanceManager::instance.get();
     TutorialGuideWidget* guide = level ? level->tutorialGuideWidget.get() : nullptr;
     if (!guide || !guide->isActiveAndEnabled()) return nullptr;
@@ -103,10 +103,10 @@ nlohmann::json GuideState() {
 }
 
 // The start screen's settings: the button, whether the menu is up and where its Close is.
-nlohmann::json SettingsState(World& world) {
+nlohmann::ordered_json SettingsState(World& world) {
     AssetsManager* hub = AssetsManager::MyAssets.get();
     if (!hub) return nullptr;
-    nlohmann::json s;
+    nlohmann::ordered_json s;
     s["button"] = hub->setting_menu_button ? Centre(hub->setting_menu_button->gameObject()) : nullptr;
     SettingsMenuWidget* menu = world.FindObjectOfType<SettingsMenuWidget>(true);
     s["open"] = menu && menu->gameObject()->activeInHierarchy();
@@ -120,24 +120,24 @@ nlohmann::json SettingsState(World& world) {
 
 // The home: its button on the start screen, whether it is open, its Done button, the heroine and the open
 // purchase spots on screen, and the version each revealed piece shows (-1: not bought yet).
-nlohmann::json HomeState() {
+nlohmann::ordered_json HomeState() {
     IdleArcadeMetaManager* home = IdleArcadeMetaManager::instance.get();
     if (!home) return nullptr;
-    nlohmann::json h;
+    nlohmann::ordered_json h;
     AssetsManager* hub = AssetsManager::MyAssets.get();
     Button* open = hub ? hub->idle_arcade_open_button.get() : nullptr;
     h["button"] = open && !home->IsOpen() ? Centre(open->gameObject()) : nullptr;
     h["open"] = home->IsOpen();
     h["done"] = home->done_button ? Centre(home->done_button->gameObject()) : nullptr;
     Camera* camera = home->main_camera.get();
-    auto on_screen = [camera](Vec3 world) -> nlohmann::json {
+    auto on_screen = [camera](Vec3 world) -> nlohmann::ordered_json {
         if (!camera) return nullptr;
         Vec3 p = camera->WorldToScreenPoint(world);
         return {p.x, p.y};
     };
     Transform* heroine = home->HeroineTransform();
     h["heroine"] = home->IsOpen() && heroine ? on_screen(heroine->position()) : nullptr;
-    nlohmann::json spots = nlohmann::json::array(), pieces = nlohmann::json::object();
+    nlohmann::ordered_json spots = nlohmann::ordered_json::array(), pieces = nlohmann::ordered_json::object();
     for (auto& room : home->rooms)
         for (auto& piece : room ? room->ALL_UNLOCKABLES : std::vector<Ref<UnlockableObjectWidget>>{}) {
             if (!piece || !piece->revealed()) continue;
@@ -156,14 +156,14 @@ nlohmann::json HomeState() {
     UpgradeMetaItemWidget* offer = home->upgradeMetaItemWidget.get();
     const bool offered = offer && offer->gameObject()->activeInHierarchy();
     GameObject* no = offered ? offer->gameObject()->Find("NoThanks") : nullptr;
-    h["upgrade"] = offered ? nlohmann::json{{"no", no ? Centre(no) : nullptr}} : nlohmann::json(nullptr);
+    h["upgrade"] = offered ? nlohmann::ordered_json{{"no", no ? Centre(no) : nullptr}} : nlohmann::ordered_json(nullptr);
     return h;
 }
 
 // The finish: the boyfriend waiting there (the one chosen in the store), and the won-level screen once it
 // is up: where its "GET xN" and "No, thanks" are, whether the reward is paid and how much.
-nlohmann::json FinishState() {
-    nlohmann::json f;
+nlohmann::ordered_json FinishState() {
+    nlohmann::ordered_json f;
     f["boyfriend"] = nullptr;
     if (auto* finish = LevelCompleteScenario::instance.get())
         if (auto* him = finish->boyfriendCharacterStructureWidget.get())
@@ -180,18 +180,18 @@ nlohmann::json FinishState() {
             f["get"] = Centre(dial->claim_multiply_rv_button->gameObject());
         if (won->normal_reward_button) f["noThanks"] = Centre(won->normal_reward_button->gameObject());
     }
-    f["paid"] = won && won->rewardGranted() ? nlohmann::json(won->coinsPaid()) : nlohmann::json(nullptr);
+    f["paid"] = won && won->rewardGranted() ? nlohmann::ordered_json(won->coinsPaid()) : nlohmann::ordered_json(nullptr);
     return f;
 }
 
 // The developer tools: the switch, whether the panel is open and where each of its buttons is (by its
 // text), and whether a play is being recorded or replayed.
-nlohmann::json DeveloperState(World& world) {
-    nlohmann::json d;
+nlohmann::ordered_json DeveloperState(World& world) {
+    nlohmann::ordered_json d;
     d["on"] = developer::SwitchedOn();
     DeveloperPanel* panel = world.FindSystem<DeveloperPanel>();
     d["open"] = panel && panel->open();
-    nlohmann::json buttons = nlohmann::json::object();
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
     if (panel && panel->open())
         for (auto* label : world.FindObjectsOfType<TextLabel>()) {
             GameObject* root = label->gameObject();
@@ -210,7 +210,7 @@ nlohmann::json DeveloperState(World& world) {
 }  // namespace
 
 std::string StateJson(World& world, int frame) {
-    nlohmann::json state;
+    nlohmann::ordered_json state;
     state["frame"] = frame;
     state["scene"] = world.scenes().ActiveSceneName();
     if (auto* heroine = LumetteCharacterControllerWidget::instance.get()) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -31,16 +32,12 @@ std::optional<DecodedSound> DecodeOgg(std::string_view bytes) {
 }
 
 std::optional<DecodedSound> LoadSoundFile(const std::string& path) {
-    std::string bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Warning(fmt("Sound {0} cannot be read", path));
         return std::nullopt;
     }
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
-    std::fclose(f);
-    auto sound = DecodeOgg(bytes);
+    auto sound = DecodeOgg(*bytes);
     if (!sound) Log::Warning(fmt("Sound {0} is not a readable Ogg Vorbis file", path));
     return sound;
 }

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/content/ContentReferences.h"
 #include "engine/content/Registry.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -93,14 +92,12 @@ std::optional<std::string> Content::ReadText(const std::string& relativePath, bo
         Report(relativePath + ": refused: content paths are relative and never leave the content folder");
         return std::nullopt;
     }
-    std::ifstream in(root_ + "/" + relativePath, std::ios::binary);
-    if (!in) {
+    auto bytes = ReadFileBytes(root_ + "/" + relativePath);
+    if (!bytes) {
         if (logMissing) Report(relativePath + ": cannot be read");
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+    std::string text = std::move(*bytes);
     if (trackReads_) reads_[relativePath] = Hash(text);
     return text;
 }

@@ -58,10 +58,7 @@ public:
 
     template <class F>
     void operator()(const char* name, F& field) {
-        seen_.insert(name);
-        auto it = node_.find(name);
-        if (it == node_.end()) return;  // absent: the default stays
-        Read(*it, field, Join(name));
+        if (const Json* value = Field(name)) Read(*value, field, Join(name));
     }
 
     // Marks a key as handled by the caller, so it is not reported as unknown.
@@ -77,6 +74,15 @@ public:
     void Read(const Json& j, F& field, const std::string& path);
 
 private:
+    // What is common to every field type stays out of the per-type template code: each field type of
+    // the game's classes would otherwise carry its own copy of it in the web download.
+    const Json* Field(const char* name);  // marks the key seen; null when absent (the default stays)
+    void ReadRef(const Json& j, const std::string& path, void* slot, bool (*assign)(void* slot, GameObject*));
+    std::shared_ptr<DataAsset> FindAsset(const Json& j, const std::string& path);
+    void WrongAssetType(const std::string& path, const Json& j, const DataAsset& asset, const char* wanted);
+    void OutOfRange(const std::string& path, const Json& j);
+    bool ExpectList(const Json& j, const std::string& path);
+    static std::string IndexPath(const std::string& path, size_t i);
     std::string Join(const std::string& name) const { return prefix_.empty() ? name : prefix_ + "." + name; }
     const Json& node_;
     ReadContext& ctx_;
@@ -180,7 +186,7 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
     } else if constexpr (std::is_enum_v<F>) {
         if (j.is_number_integer()) {
             std::underlying_type_t<F> value{};
-            if (!IntegerInRange(j, value)) return ctx_.Error(path, "value out of range: " + j.dump());
+            if (!IntegerInRange(j, value)) return OutOfRange(path, j);
             field = static_cast<F>(value);
         } else if (j.is_string()) {
             if (!EnumFromName(j.get<std::string>(), field))
@@ -190,13 +196,13 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
         }
     } else if constexpr (std::is_integral_v<F>) {
         if (!j.is_number_integer()) return ctx_.Error(path, "expected an integer");
-        if (!IntegerInRange(j, field)) return ctx_.Error(path, "value out of range: " + j.dump());
+        if (!IntegerInRange(j, field)) return OutOfRange(path, j);
     } else if constexpr (std::is_floating_point_v<F>) {
         if (!j.is_number()) return ctx_.Error(path, "expected a number");
         double value = j.get<double>();
         // Beyond the field's range the conversion is undefined; such a value is never meant.
         if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<F>::max())))
-            return ctx_.Error(path, "value out of range: " + j.dump());
+            return OutOfRange(path, j);
         field = static_cast<F>(value);
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!j.is_string()) return ctx_.Error(path, "expected a text");
@@ -235,20 +241,10 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
             field.reset();
             return;
         }
-        if (!j.is_string()) return ctx_.Error(path, "expected an object path");
-        if (!ctx_.resolveRef) return ctx_.Error(path, "object references are not allowed here");
-        std::string target = j.get<std::string>();
-        F* slot = &field;
-        // The fixup runs after this reader is gone: it keeps its own copy of where it was read.
-        ReadContext site;
-        site.file = ctx_.file;
-        site.objectPath = ctx_.objectPath;
-        site.onError = ctx_.onError;
-        std::string where = path;
-        ctx_.resolveRef(target, [slot, site, where, target](GameObject* go) mutable {
-            if (!go) return site.Error(where, "no object at \"" + target + "\"");
-            AssignRefTarget(*slot, go);
-            if (!*slot) site.Error(where, "object \"" + target + "\" has no component of the needed type");
+        ReadRef(j, path, &field, [](void* slot, GameObject* go) {
+            F& ref = *static_cast<F*>(slot);
+            AssignRefTarget(ref, go);
+            return static_cast<bool>(ref);
         });
     } else if constexpr (IsAsset<F>::value) {
         using T = typename IsAsset<F>::Target;
@@ -256,19 +252,15 @@ void FieldReader::Read(const Json& j, F& field, const std::string& path) {
             field.reset();
             return;
         }
-        if (!j.is_string()) return ctx_.Error(path, "expected a data asset name");
-        if (!ctx_.loadAsset) return ctx_.Error(path, "data assets are not allowed here");
-        auto asset = ctx_.loadAsset(j.get<std::string>());
-        if (!asset) return ctx_.Error(path, "no data asset named \"" + j.get<std::string>() + "\"");
+        auto asset = FindAsset(j, path);
+        if (!asset) return;
         field = std::dynamic_pointer_cast<T>(asset);
-        if (!field)
-            ctx_.Error(path, "data asset \"" + j.get<std::string>() + "\" is a " + asset->TypeName() +
-                                 ", not a " + T::kTypeName);
+        if (!field) WrongAssetType(path, j, *asset, T::kTypeName);
     } else if constexpr (IsVector<F>::value) {
-        if (!j.is_array()) return ctx_.Error(path, "expected a list");
+        if (!ExpectList(j, path)) return;
         field.clear();
         field.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) Read(j[i], field[i], path + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i) Read(j[i], field[i], IndexPath(path, i));
     } else if constexpr (IsMap<F>::value) {
         if (!j.is_object()) return ctx_.Error(path, "expected an object of named values");
         field.clear();

@@ -10,13 +10,13 @@ Registry& Registry::Get() {
     return registry;
 }
 
-bool Registry::AddComponent(const std::string& name, ComponentFactory f) {
-    components_[name] = std::move(f);
+bool Registry::AddComponent(const char* name, ComponentFactory f) {
+    components_[name] = f;
     return true;
 }
 
-bool Registry::AddAsset(const std::string& name, AssetFactory f) {
-    assets_[name] = std::move(f);
+bool Registry::AddAsset(const char* name, AssetFactory f) {
+    assets_[name] = f;
     return true;
 }
 

@@ -51,23 +51,35 @@ public:
     std::vector<PersistentCall>& ListItems() { return calls; }
 };
 
+template <class F>
+struct MethodTraits;
+template <class T, class R, class... A>
+struct MethodTraits<R (T::*)(A...)> {
+    using Type = T;
+    using Args = std::tuple<A...>;
+    static constexpr size_t kArgs = sizeof...(A);
+};
+
 class Methods {
 public:
-    using Invoker = std::function<void(Component&, const Json& arg)>;
+    // A plain function for each registered method: a std::function per method would bring its type's
+    // long name and a set of helpers into the web download.
+    using Invoker = void (*)(Component&, const Json& arg);
     static Methods& Get();
     bool Add(const std::string& type, const std::string& method, Invoker invoker);
     const Invoker* Find(const std::string& type, const std::string& method) const;
 
-    template <class T, class R, class... A>
-    static Invoker Make(R (T::*fn)(A...)) {
-        static_assert(sizeof...(A) <= 1, "an authored call passes at most one argument");
-        return [fn](Component& c, const Json& arg) {
-            T* self = dynamic_cast<T*>(&c);
+    template <auto Fn>
+    static Invoker Make() {
+        using Traits = MethodTraits<decltype(Fn)>;
+        static_assert(Traits::kArgs <= 1, "an authored call passes at most one argument");
+        return [](Component& c, const Json& arg) {
+            auto* self = dynamic_cast<typename Traits::Type*>(&c);
             if (!self) return;
-            if constexpr (sizeof...(A) == 0) {
-                (self->*fn)();
+            if constexpr (Traits::kArgs == 0) {
+                (self->*Fn)();
             } else {
-                using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
+                using Arg = std::decay_t<std::tuple_element_t<0, typename Traits::Args>>;
                 Arg value{};
                 if (!arg.is_null()) {
                     if constexpr (std::is_enum_v<Arg>)
@@ -75,7 +87,7 @@ public:
                     else
                         value = arg.get<Arg>();
                 }
-                (self->*fn)(value);
+                (self->*Fn)(value);
             }
         };
     }
@@ -89,6 +101,6 @@ private:
 #define LUMETTE_METHOD_CAT(a, b) LUMETTE_METHOD_CAT2(a, b)
 #define LUMETTE_REGISTER_METHOD(Type, Method)                            \
     static const bool LUMETTE_METHOD_CAT(lumette_method_, __COUNTER__) = \
-        ::lumette::Methods::Get().Add(#Type, #Method, ::lumette::Methods::Make(&Type::Method))
+        ::lumette::Methods::Get().Add(#Type, #Method, ::lumette::Methods::Make<&Type::Method>())
 
 }  // namespace lumette

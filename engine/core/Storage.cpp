@@ -10,14 +10,13 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -73,15 +72,10 @@ public:
         return fs::exists(path, ec);
     }
     std::optional<std::string> Read(const std::string& path, std::string& why) override {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        if (in.bad()) {
-            why = "could not be read";
-            return std::nullopt;
-        }
-        return ss.str();
+        bool readFailed = false;
+        auto bytes = ReadFileBytes(path, &readFailed);
+        if (readFailed) why = "could not be read";
+        return bytes;
     }
     bool WriteAtomic(const std::string& dir, const std::string& name, std::string_view bytes,
                      const FaultHook& fault, std::string& why) override;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
+#include <cstdlib>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Storage.h"
@@ -87,6 +90,61 @@ std::optional<InputSystem::Kind> KindOf(const std::string& name) {
     return std::nullopt;
 }
 
+// One line read word by word, as the format writes it (the standard streams would bring the locale
+// machinery into the web download for this alone). A number must be the whole word; once a read fails,
+// every later one fails too, so a chain of reads is checked once at its end.
+class ReplayWords {
+public:
+    explicit ReplayWords(std::string_view line) : rest_(line) {}
+    explicit operator bool() const { return ok_; }
+    ReplayWords& operator>>(std::string& out) {
+        std::string_view word = Next();
+        if (ok_) out = std::string(word);
+        return *this;
+    }
+    template <class I>
+    ReplayWords& operator>>(I& out) {
+        std::string_view word = Next();
+        if (!ok_) return *this;
+        if constexpr (std::is_floating_point_v<I>) {
+            std::string copy(word);  // strtof needs its end; from_chars has no floats in this libc++
+            char* end = nullptr;
+            if constexpr (std::is_same_v<I, float>)
+                out = std::strtof(copy.c_str(), &end);
+            else
+                out = static_cast<I>(std::strtod(copy.c_str(), &end));
+            ok_ = end == copy.c_str() + copy.size();
+        } else {
+            auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+            ok_ = ec == std::errc() && end == word.data() + word.size();
+        }
+        return *this;
+    }
+    // The rest of the line after its leading blanks.
+    std::string Rest() {
+        Skip();
+        return std::string(rest_);
+    }
+
+private:
+    void Skip() {
+        while (!rest_.empty() && std::isspace(static_cast<unsigned char>(rest_.front())))
+            rest_.remove_prefix(1);
+    }
+    std::string_view Next() {
+        if (!ok_) return {};
+        Skip();
+        size_t n = 0;
+        while (n < rest_.size() && !std::isspace(static_cast<unsigned char>(rest_[n]))) ++n;
+        std::string_view word = rest_.substr(0, n);
+        rest_.remove_prefix(n);
+        ok_ = n > 0;
+        return word;
+    }
+    std::string_view rest_;
+    bool ok_ = true;
+};
+
 // Floats written so that they read back to the same bits.
 std::string Exact(float v) {
     char buf[32];
@@ -109,37 +167,38 @@ bool PlainSceneName(const std::string& name) {
 }
 
 std::string WriteReplay(const Replay& r) {
-    std::ostringstream out;
-    out << "lumette-replay 1\n";
-    out << "seed " << r.seed << "\n";
-    out << "screen " << r.width << " " << r.height << "\n";
-    out << "frames " << r.frames << "\n";
-    if (r.scene != "_index") out << "scene " << r.scene << "\n";
-    if (!r.remake.empty()) out << "remake " << r.remake << "\n";
-    if (r.videoStandIn) out << "video-stand-in on\n";
-    for (const auto& [name, bytes] : r.files) out << "file " << name << " " << Base64(bytes) << "\n";
-    for (const auto& [path, hash] : r.content) out << "content " << path << " " << Hex(hash, 16) << "\n";
+    using std::to_string;
+    std::string out = "lumette-replay 1\n";
+    out += "seed " + to_string(r.seed) + "\n";
+    out += "screen " + to_string(r.width) + " " + to_string(r.height) + "\n";
+    out += "frames " + to_string(r.frames) + "\n";
+    if (r.scene != "_index") out += "scene " + r.scene + "\n";
+    if (!r.remake.empty()) out += "remake " + r.remake + "\n";
+    if (r.videoStandIn) out += "video-stand-in on\n";
+    for (const auto& [name, bytes] : r.files) out += "file " + name + " " + Base64(bytes) + "\n";
+    for (const auto& [path, hash] : r.content) out += "content " + path + " " + Hex(hash, 16) + "\n";
     for (const auto& t : r.touches) {
-        out << "touch " << t.frame << " " << KindName(t.event.kind) << " " << t.event.fingerId;
-        if (t.event.hasPosition) out << " " << Exact(t.event.position.x) << " " << Exact(t.event.position.y);
-        out << "\n";
+        out +=
+            "touch " + to_string(t.frame) + " " + KindName(t.event.kind) + " " + to_string(t.event.fingerId);
+        if (t.event.hasPosition) out += " " + Exact(t.event.position.x) + " " + Exact(t.event.position.y);
+        out += "\n";
     }
     for (const auto& s : r.screens)
-        out << "screen-at " << s.frame << " " << s.width << " " << s.height << "\n";
+        out +=
+            "screen-at " + to_string(s.frame) + " " + to_string(s.width) + " " + to_string(s.height) + "\n";
     for (size_t i = 0; i < r.digests.size(); i += kDigestsPerLine) {
-        out << "digest " << i;
+        out += "digest " + to_string(i);
         for (size_t k = i; k < r.digests.size() && k < i + kDigestsPerLine; ++k)
-            out << " " << Hex(r.digests[k], 8);
-        out << "\n";
+            out += " " + Hex(r.digests[k], 8);
+        out += "\n";
     }
-    out << "facts " << r.facts.dump() << "\n";
-    return out.str();
+    out += "facts " + r.facts.dump() + "\n";
+    return out;
 }
 
 std::optional<Replay> ReadReplay(const std::string& text, std::string& why) {
     Replay r;
-    std::istringstream in(text);
-    std::string raw;
+    std::string_view rest = text;
     int lineNumber = 0;
     bool headed = false;
     auto fail = [&](const std::string& what) {
@@ -147,11 +206,14 @@ std::optional<Replay> ReadReplay(const std::string& text, std::string& why) {
         return std::nullopt;
     };
     auto frameOk = [](long long f) { return f >= 0 && f <= kMostFrames; };
-    while (std::getline(in, raw)) {
+    while (!rest.empty()) {
+        size_t newline = rest.find('\n');
+        std::string_view raw = rest.substr(0, newline);
+        rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
         ++lineNumber;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         if (raw.empty() || raw[0] == '#') continue;
-        std::istringstream line(raw);
+        ReplayWords line(raw);
         std::string key;
         line >> key;
         if (!headed) {
@@ -177,7 +239,7 @@ std::optional<Replay> ReadReplay(const std::string& text, std::string& why) {
             if (!PlainSceneName(scene)) return fail("scene takes a plain scene name");
             r.scene = scene;
         } else if (key == "remake") {
-            std::getline(line >> std::ws, r.remake);
+            r.remake = line.Rest();
         } else if (key == "video-stand-in") {
             std::string on;
             line >> on;
@@ -237,9 +299,7 @@ std::optional<Replay> ReadReplay(const std::string& text, std::string& why) {
                 r.digests.push_back(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
             }
         } else if (key == "facts") {
-            std::string rest;
-            std::getline(line >> std::ws, rest);
-            Json facts = Json::parse(rest, nullptr, false);
+            Json facts = Json::parse(line.Rest(), nullptr, false);
             if (facts.is_discarded() || !facts.is_object()) return fail("facts take a JSON object");
             r.facts = std::move(facts);
         } else {

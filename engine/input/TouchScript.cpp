@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <string_view>
 
 #include "engine/content/FieldVisitors.h"
 #include "engine/core/Format.h"
@@ -33,10 +33,12 @@ bool Number(const Json& line, const char* key, float fallback, float& out, std::
 
 std::vector<TouchStep> ParseTouchScript(const std::string& text, std::vector<std::string>& errors) {
     std::vector<TouchStep> steps;
-    std::istringstream in(text);
-    std::string raw;
+    std::string_view rest = text;
     int lineNumber = 0;
-    while (std::getline(in, raw)) {
+    while (!rest.empty()) {
+        size_t newline = rest.find('\n');
+        std::string raw(rest.substr(0, newline));
+        rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
         ++lineNumber;
         auto first = raw.find_first_not_of(" \t\r");
         if (first == std::string::npos || raw[first] == '#') continue;

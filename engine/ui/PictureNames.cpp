@@ -12,7 +12,7 @@ int SheetPictureIndex(std::string_view name) {
 
 bool IconAtlasIndex::Parse(const std::string& text, std::string& error) {
     *this = {};
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         error = "malformed JSON";
         return false;

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 #include "engine/content/Content.h"
 #include "engine/content/Registry.h"
@@ -105,9 +105,18 @@ BodyPartCreationData* BodyPartsDatabase_SO::GetBodyPartCreationData(BodyPartType
 void BodyPartsDatabase_SO::Validate() {
     for (auto& data : bodyPartCreationDatas) {
         if (data.raw_text.empty()) continue;
-        std::istringstream in(data.raw_text);
-        std::string marker, number;
-        in >> marker >> number;
+        // Its first two words: the marker and the first index.
+        std::string_view words = data.raw_text;
+        auto word = [&words] {
+            size_t start = words.find_first_not_of(" \t\r\n\f\v");
+            if (start == std::string_view::npos) start = words.size();
+            size_t end = std::min(words.find_first_of(" \t\r\n\f\v", start), words.size());
+            std::string out(words.substr(start, end - start));
+            words.remove_prefix(end);
+            return out;
+        };
+        std::string marker = word();
+        std::string number = word();
         data.id_entry_insert_markup = marker;
         int parsed = 0;
         auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), parsed);

@@ -122,6 +122,12 @@ async function main() {
           first.input.screen[0] === canvas.w && first.input.screen[1] === canvas.h,
           `${canvas.w}x${canvas.h}, game sees ${first.input.screen.join('x')}`);
     check('the loading bar is gone once the game runs', canvas.hidden);
+    // A phone's browser gives a page little memory: the game starts in 32 MiB and grows only if a scene needs
+    // more (bench/web_size.py checks that the module may grow).
+    const MIB = 1024 * 1024;
+    const memory = () => page.evaluate(() => Module.HEAP8.length);
+    const startMemory = await memory();
+    check('the game starts in at most 32 MiB of memory', startMemory <= 32 * MIB, `${startMemory / MIB} MiB`);
     const sounds = fs.readdirSync(path.join(root, 'content', 'sounds')).filter((f) => f.endsWith('.ogg'))
       .map((f) => f.slice(0, -4)).sort();
     await page.waitForFunction((n) => { const a = window.lumette.audio(); return a && a.clips.length >= n; },
@@ -595,6 +601,8 @@ async function main() {
       }
     }
     await developerTools();
+    const endMemory = await memory();
+    console.log(`     memory after play: ${endMemory / MIB} MiB (started in ${startMemory / MIB} MiB)`);
     check('no errors on the page', problems.length === 0, problems.slice(0, 3).join(' | '));
     await page.screenshot({ path: path.join(path.dirname(site), 'browser_test.png') });
   } finally {
