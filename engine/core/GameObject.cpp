@@ -43,7 +43,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = transform_->lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
-    TouchHierarchy();
+    TouchLinks();
     if (parent_) {
         parent_->children_.push_back(this);
         scene_ = parent_->scene_;

@@ -94,15 +94,23 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Changes whenever any parent link or component list changes, so caches of "my body", "my world
-    // matrix" can tell they are stale with one comparison.
+    // Changes whenever any parent link or component list changes, so a cache of "my body" can tell it is
+    // stale with one comparison.
     static uint64_t HierarchyVersion() { return hierarchyVersion_; }
     static void TouchHierarchy() { ++hierarchyVersion_; }
+    // Changes only when an existing object's parent link changes (a new object's first parent, or a new
+    // component, changes no one else's chain), so world matrices outlast the objects a run keeps adding.
+    static uint64_t LinkVersion() { return linkVersion_; }
+    static void TouchLinks() {
+        ++linkVersion_;
+        ++hierarchyVersion_;
+    }
 
 private:
     friend class World;
     friend class Component;
     static inline uint64_t hierarchyVersion_ = 1;
+    static inline uint64_t linkVersion_ = 1;
     GameObject(World& world, std::string name);
     Component* Attach(std::unique_ptr<Component> c);
 

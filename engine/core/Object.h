@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace lumette {
 
@@ -70,7 +71,12 @@ private:
             return;
         }
         ptr_ = target;
-        const Object* obj = dynamic_cast<const Object*>(target);
+        // An interface needs the run-time cast to find its object; a type known to be one does not.
+        const Object* obj;
+        if constexpr (std::is_base_of_v<Object, U>)
+            obj = target;
+        else
+            obj = dynamic_cast<const Object*>(target);
         if (obj)
             cell_ = obj->Cell();
         else

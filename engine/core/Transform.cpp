@@ -7,8 +7,16 @@
 namespace lumette {
 
 Transform* Transform::parent() const {
-    GameObject* p = gameObject()->parent();
-    return p ? &p->transform() : nullptr;
+    return const_cast<Transform*>(CachedParent());
+}
+
+const Transform* Transform::CachedParent() const {
+    if (parentHierarchy_ != GameObject::LinkVersion()) {
+        GameObject* p = gameObject()->parent();
+        parent_ = p ? &p->transform() : nullptr;
+        parentHierarchy_ = GameObject::LinkVersion();
+    }
+    return parent_;
 }
 
 namespace {
@@ -36,24 +44,34 @@ Mat4 Transform::LocalMatrix() const {
     return CachedLocal();
 }
 
-Mat4 Transform::localToWorldMatrix() const {
+const Mat4& Transform::CachedWorld() const {
     // Versions only grow, so their sum over an unchanged chain changes when any one of them does.
     uint64_t stamp = 0;
-    for (const Transform* t = this; t; t = t->parent()) {
+    for (const Transform* t = this; t; t = t->CachedParent()) {
         t->CachedLocal();
         stamp += t->localVersion_;
     }
-    if (worldHierarchy_ == GameObject::HierarchyVersion() && worldStamp_ == stamp) return cachedWorld_;
+    if (worldHierarchy_ == GameObject::LinkVersion() && worldStamp_ == stamp) return cachedWorld_;
     Mat4 m = CachedLocal();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->CachedLocal() * m;
+    for (const Transform* p = CachedParent(); p; p = p->CachedParent()) m = p->CachedLocal() * m;
     cachedWorld_ = m;
+    inverseValid_ = false;
     worldStamp_ = stamp;
-    worldHierarchy_ = GameObject::HierarchyVersion();
-    return m;
+    worldHierarchy_ = GameObject::LinkVersion();
+    return cachedWorld_;
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+    return CachedWorld();
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    const Mat4& world = CachedWorld();
+    if (!inverseValid_) {
+        cachedInverse_ = glm::inverse(world);
+        inverseValid_ = true;
+    }
+    return cachedInverse_;
 }
 
 Vec3 Transform::position() const {
@@ -68,7 +86,7 @@ void Transform::SetPosition(const Vec3& world) {
 
 Quat Transform::rotation() const {
     Quat q = localRotation;
-    for (Transform* p = parent(); p; p = p->parent()) q = p->localRotation * q;
+    for (const Transform* p = CachedParent(); p; p = p->CachedParent()) q = p->localRotation * q;
     return q;
 }
 
@@ -79,12 +97,12 @@ void Transform::SetRotation(const Quat& world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale;
-    for (Transform* p = parent(); p; p = p->parent()) s *= p->localScale;
+    for (const Transform* p = CachedParent(); p; p = p->CachedParent()) s *= p->localScale;
     return s;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Vec3(localToWorldMatrix() * Vec4(local, 1));
+    return Vec3(CachedWorld() * Vec4(local, 1));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {

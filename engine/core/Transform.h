@@ -51,15 +51,25 @@ private:
     // the same order of products as ever, only when a transform up the chain rebuilt its local matrix
     // or the hierarchy changed.
     const Mat4& CachedLocal() const;
+    const Mat4& CachedWorld() const;
+    // The parent's transform, good while the hierarchy version is the one it was found at.
+    const Transform* CachedParent() const;
+    // What a check of the chain reads sits together, next to the local values above, so that walking
+    // up a chain touches few cache lines per transform.
+    mutable const Transform* parent_ = nullptr;
+    mutable uint64_t parentHierarchy_ = 0;
     mutable Vec3 cachedPosition_{0, 0, 0};
     mutable Quat cachedRotation_{1, 0, 0, 0};
     mutable Vec3 cachedScale_{1, 1, 1};
-    mutable Mat4 cachedLocal_{1};
     mutable bool localValid_ = false;
+    mutable bool inverseValid_ = false;
     mutable uint64_t localVersion_ = 0;
-    mutable Mat4 cachedWorld_{1};
     mutable uint64_t worldStamp_ = 0;
     mutable uint64_t worldHierarchy_ = 0;
+    mutable Mat4 cachedLocal_{1};
+    mutable Mat4 cachedWorld_{1};
+    // The inverse of cachedWorld_, made when first asked for after each rebuild.
+    mutable Mat4 cachedInverse_{1};
 };
 
 }  // namespace lumette

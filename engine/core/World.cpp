@@ -44,6 +44,7 @@ World::~World() {
     tasks_.clear();  // coroutine frames go first: nothing resumes during teardown
     DestroyNow(RootObjects());
     objects_.clear();
+    bySlot_.clear();
     systems_.clear();
     services_.reset();
     g_current = (saved == this) ? previous_ : saved;
@@ -162,12 +163,12 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
-    GameObject::TouchHierarchy();
     for (auto* r : roots) {
         if (r->parent_) std::erase(r->parent_->children_, r);
         r->parent_ = nullptr;
         pendingDestroy_.push_back(r);
     }
+    GameObject::TouchLinks();
 }
 
 void World::FinishDestroy() {
@@ -199,7 +200,7 @@ void World::FinishDestroy() {
                     }
             if (go->parent_) std::erase(go->parent_->children_, go);
             go->parent_ = nullptr;
-            GameObject::TouchHierarchy();
+            GameObject::TouchLinks();
             doomed.insert(subtree.begin(), subtree.end());
         }
     }
@@ -486,39 +487,42 @@ void World::RunRoutines(WaitCondition::Kind phase) {
     for (size_t i = 0; i < n && i < tasks_.size(); ++i) {
         Task& task = *tasks_[i];
         if (task.finished || task.running) continue;
+        const WaitCondition& c = task.condition;
+        bool later = time_.frameCount > task.suspendFrame;
+        bool due = false;
+        switch (c.kind) {
+            case K::PhysicsStep:
+                due = phase == K::PhysicsStep && time_.physicsStepCount > task.suspendPhysicsStep;
+                break;
+            case K::EndOfFrame:
+                due = phase == K::EndOfFrame;
+                break;
+            case K::NextFrame:
+                due = phase == K::NextFrame && later;
+                break;
+            case K::Frames:
+                due = phase == K::NextFrame && time_.frameCount >= task.suspendFrame + std::max(1, c.frames);
+                break;
+            case K::GameSeconds:
+                due = phase == K::NextFrame && later && time_.time + kTimeEpsilon >= c.until;
+                break;
+            case K::RealSeconds:
+                due = phase == K::NextFrame && later && time_.unscaledTime + kTimeEpsilon >= c.until;
+                break;
+            case K::Until:
+                due = phase == K::NextFrame && later && c.predicate;
+                break;
+        }
+        // The owner is looked at only for a task that would run now: most wait in another phase, and a
+        // task whose owner went is dropped before it could run (or its condition be asked) all the same.
+        if (!due) continue;
         auto cell = task.ownerCell.lock();
         if (!cell || !*cell) {
             task.finished = true;
             continue;
         }
-        const WaitCondition& c = task.condition;
-        bool later = time_.frameCount > task.suspendFrame;
-        bool ready = false;
-        switch (c.kind) {
-            case K::PhysicsStep:
-                ready = phase == K::PhysicsStep && time_.physicsStepCount > task.suspendPhysicsStep;
-                break;
-            case K::EndOfFrame:
-                ready = phase == K::EndOfFrame;
-                break;
-            case K::NextFrame:
-                ready = phase == K::NextFrame && later;
-                break;
-            case K::Frames:
-                ready =
-                    phase == K::NextFrame && time_.frameCount >= task.suspendFrame + std::max(1, c.frames);
-                break;
-            case K::GameSeconds:
-                ready = phase == K::NextFrame && later && time_.time + kTimeEpsilon >= c.until;
-                break;
-            case K::RealSeconds:
-                ready = phase == K::NextFrame && later && time_.unscaledTime + kTimeEpsilon >= c.until;
-                break;
-            case K::Until:
-                ready = phase == K::NextFrame && later && c.predicate && c.predicate();
-                break;
-        }
-        if (ready) ResumeTask(task);
+        if (c.kind == K::Until && !c.predicate()) continue;
+        ResumeTask(task);
     }
 }
 

@@ -103,8 +103,12 @@ public:
     size_t RunningRoutineCount() const;
 
     // ---- systems and services
+    // A system is found by its type's slot, a small number given once per type: asked for every frame,
+    // it costs an index instead of a search that compares type names.
     template <class S>
     S& System() {
+        const size_t slot = SystemSlot<S>();
+        if (slot < bySlot_.size() && bySlot_[slot]) return static_cast<S&>(*bySlot_[slot]);
         auto key = std::type_index(typeid(S));
         auto it = systems_.find(key);
         if (it == systems_.end()) {
@@ -112,14 +116,20 @@ public:
             S* raw = s.get();
             systems_.emplace(key, std::move(s));
             RebuildSystemOrder();
+            Remember(slot, raw);
             return *raw;
         }
+        Remember(slot, it->second.get());
         return static_cast<S&>(*it->second);
     }
     template <class S>
     S* FindSystem() {
+        const size_t slot = SystemSlot<S>();
+        if (slot < bySlot_.size() && bySlot_[slot]) return static_cast<S*>(bySlot_[slot]);
         auto it = systems_.find(std::type_index(typeid(S)));
-        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+        if (it == systems_.end()) return nullptr;
+        Remember(slot, it->second.get());
+        return static_cast<S*>(it->second.get());
     }
     SceneManager& scenes() { return *scenes_; }
     Content& content() { return *content_; }
@@ -153,6 +163,19 @@ private:
     void ResumeTask(Task& task);
     void PruneTasks();
     void RebuildSystemOrder();
+    static size_t NextSystemSlot() {
+        static size_t next = 0;
+        return next++;
+    }
+    template <class S>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
+    void Remember(size_t slot, WorldSystem* system) {
+        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = system;
+    }
     // Over a copy: a hook may create the first instance of a system (a service's screen, say), which
     // rebuilds the order while it is being walked.
     template <class F>
@@ -198,6 +221,7 @@ private:
     TimeState time_;
     std::map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
+    std::vector<WorldSystem*> bySlot_;  // systems_ by their type's slot, filled as they are asked for
     std::vector<WorldSystem*> systemPass_;
     std::vector<Posted> posted_;
     long long postedOrder_ = 0;

@@ -14,6 +14,21 @@ Rigidbody* Collider::attachedRigidbody() const {
     return body_;
 }
 
+const geom::Shape& Collider::ShapeCached(const Mat4& m, geom::Aabb& bounds) const {
+    ShapeValues values{};
+    const bool remembered = ShapeInputs(values);
+    if (!remembered || !shapeKnown_ || std::memcmp(&m, &shapeMatrix_, sizeof m) != 0 ||
+        std::memcmp(values.data(), shapeValues_.data(), sizeof values) != 0) {
+        shape_ = ShapeAt(m);
+        shapeBounds_ = shape_.Bounds();
+        shapeMatrix_ = m;
+        shapeValues_ = values;
+        shapeKnown_ = remembered;
+    }
+    bounds = shapeBounds_;
+    return shape_;
+}
+
 Vec3 Collider::ClosestPoint(const Vec3& worldPoint) const {
     return geom::ClosestPoint(WorldShape(), worldPoint);
 }

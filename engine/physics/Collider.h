@@ -1,6 +1,9 @@
 #pragma once
 // A volume of an object for triggers and queries. Trigger events go to every live component on the
 // collider's object and on its attached body's object; other colliders see them through `other`.
+#include <array>
+#include <cstring>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Geometry.h"
 
@@ -10,6 +13,7 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    using ShapeValues = std::array<float, 8>;
     bool isTrigger = false;
     Vec3 center{0, 0, 0};  // in the object's local space
 
@@ -21,6 +25,9 @@ public:
     // The smallest local extent in world units: how far the collider may move between swept samples.
     virtual float SweepStep(const Mat4& objectToWorld) const = 0;
     geom::Aabb bounds() const { return WorldShape().Bounds(); }
+    // The volume at a matrix and its bounds, made again only when the matrix or the collider's own
+    // values changed since the last call (most colliders of a track stand still from step to step).
+    const geom::Shape& ShapeCached(const Mat4& objectToWorld, geom::Aabb& bounds) const;
     // The point of this volume nearest to a world point (the point itself when inside).
     Vec3 ClosestPoint(const Vec3& worldPoint) const;
 
@@ -31,8 +38,25 @@ private:
     // The body found last, good until any parent link or component list in the world changes.
     mutable Rigidbody* body_ = nullptr;
     mutable uint64_t bodyVersion_ = 0;
+    // What ShapeCached made last, with what it was made from.
+    mutable geom::Shape shape_;
+    mutable geom::Aabb shapeBounds_;
+    mutable Mat4 shapeMatrix_{0};
+    mutable ShapeValues shapeValues_{};
+    mutable bool shapeKnown_ = false;
 
 protected:
+    // The collider's own values its volume is made from, for ShapeCached; false when the volume is not
+    // to be remembered that way (a mesh keeps its own cache).
+    virtual bool ShapeInputs(ShapeValues& out) const { return false; }
+    // Puts a value's bits into out at i (ints keep their exact bits).
+    template <class T>
+    static void PutValue(ShapeValues& out, size_t& i, const T& value) {
+        static_assert(sizeof(T) % sizeof(float) == 0);
+        std::memcpy(&out[i], &value, sizeof(T));
+        i += sizeof(T) / sizeof(float);
+    }
+
     template <class V>
     void ColliderFields(V& v) {
         v("isTrigger", isTrigger);

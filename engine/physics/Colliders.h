@@ -15,6 +15,14 @@ public:
     }
     geom::Shape ShapeAt(const Mat4& objectToWorld) const override;
     float SweepStep(const Mat4& objectToWorld) const override;
+
+protected:
+    bool ShapeInputs(ShapeValues& out) const override {
+        size_t i = 0;
+        PutValue(out, i, center);
+        PutValue(out, i, size);
+        return true;
+    }
 };
 
 class SphereCollider final : public Collider {
@@ -28,6 +36,14 @@ public:
     }
     geom::Shape ShapeAt(const Mat4& objectToWorld) const override;
     float SweepStep(const Mat4& objectToWorld) const override;
+
+protected:
+    bool ShapeInputs(ShapeValues& out) const override {
+        size_t i = 0;
+        PutValue(out, i, center);
+        PutValue(out, i, radius);
+        return true;
+    }
 };
 
 class CapsuleCollider final : public Collider {
@@ -45,6 +61,16 @@ public:
     }
     geom::Shape ShapeAt(const Mat4& objectToWorld) const override;
     float SweepStep(const Mat4& objectToWorld) const override;
+
+protected:
+    bool ShapeInputs(ShapeValues& out) const override {
+        size_t i = 0;
+        PutValue(out, i, center);
+        PutValue(out, i, radius);
+        PutValue(out, i, height);
+        PutValue(out, i, direction);
+        return true;
+    }
 };
 
 }  // namespace lumette

@@ -94,8 +94,7 @@ void PhysicsWorld::Gather() {
         e.layer = ValidLayer(c->gameObject()->layer);
         e.trigger = c->isTrigger;
         Mat4 current = c->transform().localToWorldMatrix();
-        e.shape = c->ShapeAt(current);
-        e.bounds = e.shape.Bounds();
+        e.shape = c->ShapeCached(current, e.bounds);
         Rigidbody* b = e.body;
         if (b && b->hasPrevious_ && e.shape.kind != geom::Shape::Kind::mesh) {
             Transform& bt = b->transform();
@@ -157,12 +156,8 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     float count = static_cast<float>(entries_.size());
     Vec3 var = sq / count - (mean / count) * (mean / count);
     int axis = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
-    std::vector<int> order(entries_.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::sort(order.begin(), order.end(), [&](int l, int r) {
-        float a = entries_[l].bounds.min[axis], b = entries_[r].bounds.min[axis];
-        return a != b ? a < b : l < r;
-    });
+    SortAlong(axis);
+    const std::vector<int>& order = order_;
     for (size_t i = 0; i < order.size(); ++i) {
         const Entry& a = entries_[order[i]];
         for (size_t j = i + 1; j < order.size(); ++j) {
@@ -183,6 +178,36 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         }
     }
     std::sort(out.begin(), out.end());
+}
+
+void PhysicsWorld::SortAlong(int axis) {
+    // By the bounds' start on the axis, then by gather order: a total order, so however it is reached
+    // the result is the same. The colliders barely move between steps, so last step's order is nearly
+    // sorted already and an insertion sort finishes it in one pass; a shuffled start goes to std::sort.
+    const size_t n = entries_.size();
+    auto before = [&](int l, int r) {
+        float a = entries_[l].bounds.min[axis], b = entries_[r].bounds.min[axis];
+        return a != b ? a < b : l < r;
+    };
+    bool reuse = order_.size() == n && orderAxis_ == axis;
+    if (!reuse) {
+        order_.resize(n);
+        for (size_t i = 0; i < n; ++i) order_[i] = static_cast<int>(i);
+    }
+    orderAxis_ = axis;
+    if (reuse) {
+        size_t moves = 0;
+        const size_t limit = 8 * n + 64;
+        for (size_t i = 1; i < n && moves <= limit; ++i) {
+            int item = order_[i];
+            size_t j = i;
+            for (; j > 0 && before(item, order_[j - 1]) && moves <= limit; --j, ++moves)
+                order_[j] = order_[j - 1];
+            order_[j] = item;
+        }
+        if (moves <= limit) return;
+    }
+    std::sort(order_.begin(), order_.end(), before);
 }
 
 void PhysicsWorld::RecordPoses() {
@@ -241,12 +266,17 @@ void PhysicsWorld::Deliver(Collider& self, const Ref<Collider>& other, Event e) 
     if (Rigidbody* body = self.attachedRigidbody())
         if (body->gameObject() != objects[0]) objects[1] = body->gameObject();
     // Snapshot first: callbacks may add, remove or destroy components, even the ones being called.
+    // Only the components whose type handles this event are called: the others would do nothing.
+    const uint8_t hook = e == Event::enter  ? Component::kTriggerEnter
+                         : e == Event::stay ? Component::kTriggerStay
+                                            : Component::kTriggerExit;
     std::vector<Ref<Component>> targets;
     targets.swap(scratch_);
     targets.clear();
     for (GameObject* go : objects) {
         if (!go || go->IsDestroyed() || !go->activeInHierarchy()) continue;
-        for (auto& c : go->components()) targets.emplace_back(c.get());
+        for (auto& c : go->components())
+            if (c->OverriddenHooks() & hook) targets.emplace_back(c.get());
     }
     for (auto& ref : targets) {
         Component* c = ref.get();

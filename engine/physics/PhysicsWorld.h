@@ -60,6 +60,7 @@ private:
     void Integrate(float dt);
     void Gather();
     void FindPairs(std::vector<Pair>& out);
+    void SortAlong(int axis);
     bool Touch(const Entry& a, const Entry& b) const;
     void RecordPoses();
     void Dispatch(std::vector<Pair>& current);
@@ -74,6 +75,8 @@ private:
     std::vector<geom::Shape> samples_;
     std::vector<Pair> previous_;
     std::vector<Ref<Component>> scratch_;
+    std::vector<int> order_;  // entries_ by their bounds along orderAxis_, kept from step to step
+    int orderAxis_ = -1;
 };
 
 }  // namespace lumette

@@ -263,7 +263,8 @@ void CharacterStructureWidget::UpdateBonePlacement() {
         Transform* a = BoneAt(chain, static_cast<size_t>(lo));
         Transform* b = BoneAt(chain, static_cast<size_t>(hi));
         if (!a || !b) return;
-        b->SetPosition(a->position() + DirectionOrZero(b->position() - a->position()) * distance);
+        const Vec3 from = a->position();  // one walk up the bone chain, not two
+        b->SetPosition(from + DirectionOrZero(b->position() - from) * distance);
     };
     stretch(body->legs_bone_chain_Left, leg_distance_index_min, leg_distance_index_max, sizes.leg_distance);
     stretch(body->legs_bone_chain_Right, leg_distance_index_min, leg_distance_index_max, sizes.leg_distance);

@@ -150,7 +150,8 @@ void GateSign::Refresh() {
     const GateWidget* g = gate.get();
     if (!g) return;
     if (fade.group) fade.Apply(fade.group->transform());
-    GateSignFacts facts;
+    // Filled in place each frame: the texts keep their storage, so an unchanged gate costs no allocation.
+    GateSignFacts& facts = facts_;
     facts.type = g->gateType;
     facts.process = g->gateProcess;
     facts.amount = g->amount;
@@ -169,13 +170,20 @@ void GateSign::Refresh() {
     facts.mountPartID = g->mountPartID;
     // A growth gate grows the level's item unless it names its own.
     facts.keyItem = g->keyItemID != KeyItemID::none ? g->keyItemID : TrackLevel::Get().key_item_override;
-    facts.partPicture =
-        ((g->gateType == GateType::BODY_PART_SELECT || g->gateType == GateType::COMPLETE_OUTFIT) &&
-         world().content().PictureExists(PartPictureName(facts.partID))) ||
-        (g->gateType == GateType::MOUNT_PART_SELECT &&
-         world().content().PictureExists(MountPartPictureName(g->mountPartID))) ||
-        (g->gateType == GateType::key_item &&
-         world().content().PictureExists(KeyItemPictureName(facts.keyItem)));
+    // Whether the atlas has the picture is asked again only when what the gate shows changes.
+    const PictureKey key{facts.type, facts.partID, facts.mountPartID, facts.keyItem};
+    if (!pictureKey_ || *pictureKey_ != key) {
+        pictureKey_ = key;
+        pictureExists_ =
+            ((g->gateType == GateType::BODY_PART_SELECT || g->gateType == GateType::COMPLETE_OUTFIT) &&
+             world().content().PictureExists(PartPictureName(facts.partID))) ||
+            (g->gateType == GateType::MOUNT_PART_SELECT &&
+             world().content().PictureExists(MountPartPictureName(g->mountPartID))) ||
+            (g->gateType == GateType::key_item &&
+             world().content().PictureExists(KeyItemPictureName(facts.keyItem)));
+    }
+    facts.partPicture = pictureExists_;
+    facts.verdict = Verdict::none;
     if (TrackLevel::CanIndicateCollectionStatus() && g->gateType != GateType::MONEY &&
         (g->gateColor == GateColor::green || g->gateColor == GateColor::red))
         facts.verdict = g->gateColor == GateColor::green ? Verdict::good : Verdict::bad;

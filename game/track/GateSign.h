@@ -104,7 +104,17 @@ public:
     void Refresh();
 
 private:
+    struct PictureKey {
+        GateType type;
+        BodyPartID part;
+        MountPartID mountPart;
+        KeyItemID keyItem;
+        bool operator==(const PictureKey&) const = default;
+    };
     std::optional<GateSignFacts> shown_;
+    GateSignFacts facts_;
+    std::optional<PictureKey> pictureKey_;
+    bool pictureExists_ = false;
 };
 
 // The label over a floating pick-up naming the part it gives, and its pad coloured good or bad where the

@@ -1,5 +1,7 @@
 #include "game/track/MoneyItemWidget.h"
 
+#include <cstring>
+
 #include "engine/content/Registry.h"
 #include "engine/core/World.h"
 #include "game/runners/RunCoins.h"
@@ -22,7 +24,13 @@ Routine MoneyItemWidget::SpinRoutine() {
     while (spinning_) {
         if (visual_holder) {
             float dt = world().time().deltaTime;
-            visual_holder->localRotation = visual_holder->localRotation * math::Euler(spin_speed * dt);
+            const Vec3 angles = spin_speed * dt;
+            if (!stepKnown_ || std::memcmp(&angles, &stepAngles_, sizeof angles) != 0) {
+                stepKnown_ = true;
+                stepAngles_ = angles;
+                stepTurn_ = math::Euler(angles);
+            }
+            visual_holder->localRotation = visual_holder->localRotation * stepTurn_;
         }
         co_await NextFrame();
     }

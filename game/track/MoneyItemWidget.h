@@ -32,6 +32,10 @@ private:
     Routine SpinRoutine();
     bool taken_ = false;
     bool spinning_ = true;
+    // The turn of one frame, kept while the frame's length and the speed stay the same (most frames).
+    bool stepKnown_ = false;
+    Vec3 stepAngles_{0, 0, 0};
+    Quat stepTurn_{1, 0, 0, 0};
 };
 
 }  // namespace lumette

@@ -133,6 +133,13 @@ public:
     void LateUpdate() override {}
 };
 
+class StayWatcher : public Component {
+    LUMETTE_COMPONENT(StayWatcher)
+public:
+    void OnTriggerStay(Collider&) override {}
+    void OnTriggerExit(Collider&) override {}
+};
+
 TEST_F(Objects, FrameHooksRunInObjectOrderForTheTypesThatHaveThem) {
     struct Case {
         const Component& c;
@@ -141,8 +148,10 @@ TEST_F(Objects, FrameHooksRunInObjectOrderForTheTypesThatHaveThem) {
     HookProbe probe;
     Ticker ticker;
     LateTicker late;
+    StayWatcher watcher;
     for (const Case& c : {Case{probe, 0}, Case{ticker, Component::kUpdate},
-                          Case{late, Component::kUpdate | Component::kLateUpdate}})
+                          Case{late, Component::kUpdate | Component::kLateUpdate},
+                          Case{watcher, Component::kTriggerStay | Component::kTriggerExit}})
         EXPECT_EQ(c.c.OverriddenHooks(), c.hooks) << c.c.TypeName();
 
     GameObject* a = Make("a");

@@ -159,6 +159,28 @@ TEST_F(Physics3D, SwitchingOffInsideACallbackStopsItsEventsThatStep) {
     EXPECT_EQ(Probe(pickup).enters, 2);
 }
 
+// Nothing moves, so the volumes are those of the step before, unless a collider's own values change.
+TEST_F(Physics3D, AStillTriggerReachesAStillRunnerWhenItsOwnValuesChange) {
+    GameObject* runner = MakeRunner("Player", Vec3(0, 0, 0));
+    GameObject* gate = MakeGate("Gate", 3);
+    auto* box = gate->GetComponent<BoxCollider>();
+    Advance(0.1f);
+    EXPECT_EQ(Probe(gate).enters, 0);
+    box->size.z = 6.5f;  // now from z -0.25 to 6.25: over the runner
+    Advance(0.1f);
+    EXPECT_EQ(Probe(gate).enters, 1);
+    box->size.z = 0.1f;
+    Advance(0.1f);
+    EXPECT_EQ(Probe(gate).exits, 1);
+    box->center.z = -3;  // the thin box moved onto the runner by its centre alone
+    Advance(0.1f);
+    EXPECT_EQ(Probe(gate).enters, 2);
+    auto* capsule = runner->GetComponentInChildren<CapsuleCollider>();
+    capsule->center.y = 5;  // the runner's capsule lifted over the box by its centre
+    Advance(0.1f);
+    EXPECT_EQ(Probe(gate).exits, 2);
+}
+
 TEST_F(Physics3D, IgnoredLayersAndDeactivatedObjectsMakeNoEvents) {
     GameObject* runner = MakeRunner("Player", Vec3(0, 0, 0));
     runner->Find("Body")->layer = 8;

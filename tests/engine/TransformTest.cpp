@@ -62,12 +62,27 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
         {"leaf moves", [&] { t.localPosition.z = 2; }, {11, 0, 0}},
         {"mid moves under other", [&] { mid->SetParent(other, false); }, {0, 100, 6}},
         {"other's parent is cleared", [&] { mid->SetParent(nullptr, false); }, {0, 0, 6}},
+        {"a new object under mid moves nothing", [&] { Make("late", mid); }, {0, 0, 6}},
+        {"other moves once mid is under it again",
+         [&] {
+             mid->SetParent(other, false);
+             t.position();
+             other->transform().localPosition.y = 50;
+         },
+         {0, 50, 6}},
+        {"mid goes back under top, then other is destroyed",
+         [&] {
+             mid->SetParent(top, false);
+             world().DestroyImmediate(other);
+         },
+         {11, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
         ExpectTransformNear(t.position(), c.expected);
         ExpectTransformNear(Vec3(t.localToWorldMatrix()[3]), c.expected);
+        ExpectTransformNear(t.InverseTransformPoint(c.expected), {0, 0, 0});
     }
 }
 
