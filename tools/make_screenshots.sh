@@ -57,6 +57,8 @@ keyshot() {
 }
 keyshot keyitem-run 5 --seconds 20 --touch-script docs/screenshots/keep_right.jsonl
 keyshot keyitem-burst 5 --seconds 37.5 --touch-script docs/screenshots/keep_right.jsonl
+# The dragon egg grown on the right of the road, hatched at the finish ("New Pet UNLOCKED!").
+keyshot keyitem-hatch 40 --seconds 41 --touch-script docs/screenshots/keep_right.jsonl
 keyshot keyitem-podium 23 --seconds 38 --touch-script docs/screenshots/keep_left.jsonl
 # Wings on her back with their first feathers, the Grow gates ahead showing a wing over their points.
 keyshot keyitem-wings 41 --seconds 10.5 --touch-script docs/screenshots/keep_right.jsonl
