@@ -1,8 +1,10 @@
 #include "render/ScenePass.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
+#include <utility>
 
 #include "render/Digest.h"
 #include "render/Shaders.h"
@@ -23,10 +25,10 @@ CameraView CameraView::LookAt(const Vec3& eye, const Vec3& target, float fovYDeg
 }
 
 ScenePass::~ScenePass() {
-    GLuint buffers[] = {instanceBuffer_, quadBuffer_, spotBuffer_};
+    GLuint buffers[] = {instanceBuffer_, quadBuffer_, spotBuffer_, bakedBuffer_, bakedIndexBuffer_};
     for (GLuint b : buffers)
         if (b) glDeleteBuffers(1, &b);
-    GLuint vaos[] = {spotVao_, skyVao_};
+    GLuint vaos[] = {spotVao_, skyVao_, bakedVao_};
     for (GLuint v : vaos)
         if (v) glDeleteVertexArrays(1, &v);
 }
@@ -62,6 +64,24 @@ bool ScenePass::Init() {
     }
     glBindVertexArray(0);
     glGenVertexArrays(1, &skyVao_);
+
+    glGenVertexArrays(1, &bakedVao_);
+    glGenBuffers(1, &bakedBuffer_);
+    glGenBuffers(1, &bakedIndexBuffer_);
+    glBindVertexArray(bakedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, bakedBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bakedIndexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(BakedVertex));
+    const std::pair<GLuint, size_t> attributes[] = {
+        {0, offsetof(BakedVertex, position)}, {1, offsetof(BakedVertex, normal)},
+        {2, offsetof(BakedVertex, uv)},       {8, offsetof(BakedVertex, color)},
+        {9, offsetof(BakedVertex, flash)},    {10, offsetof(BakedVertex, params)}};
+    for (const auto& [location, offset] : attributes) {
+        glEnableVertexAttribArray(location);
+        const GLint size = location == 0 || location == 1 ? 3 : location == 2 ? 2 : 4;
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    }
+    glBindVertexArray(0);
     return CheckGl("ScenePass::Init");
 }
 
@@ -268,13 +288,65 @@ void ScenePass::DrawTransparent() {
     staging_.clear();
     for (const auto& item : transparent_) staging_.push_back(item.instance);
     Upload(staging_);
-    size_t start = 0;
-    while (start < transparent_.size()) {
+    auto runEnd = [this](size_t start) {
         size_t end = start + 1;
         while (end < transparent_.size() && transparent_[end].SameBatch(transparent_[start])) ++end;
-        DrawBatch(transparent_[start], start, end - start);
+        return end;
+    };
+    size_t start = 0;
+    while (start < transparent_.size()) {
+        // Batches that follow one another with one texture (surfaces of several meshes interleaved by
+        // their distance) are drawn together.
+        size_t end = runEnd(start), runs = 1;
+        while (end < transparent_.size() && transparent_[end].texture == transparent_[start].texture) {
+            end = runEnd(end);
+            ++runs;
+        }
+        if (runs > 1) {
+            DrawBaked(start, end);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        } else {
+            DrawBatch(transparent_[start], start, end - start);
+        }
         start = end;
     }
+}
+
+void ScenePass::DrawBaked(size_t first, size_t last) {
+    baked_.clear();
+    bakedIndices_.clear();
+    for (size_t i = first; i < last; ++i) {
+        const Item& item = transparent_[i];
+        const MeshData& data = item.mesh->data();
+        const size_t end = std::min(
+            data.indices.size(), static_cast<size_t>(item.indexStart) + static_cast<size_t>(item.indexCount));
+        const size_t from = std::min(static_cast<size_t>(item.indexStart), end);
+        const size_t to = item.indexCount > 0 ? end : data.indices.size();
+        const Mat4& model = item.instance.model;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        const auto base = static_cast<uint32_t>(baked_.size());
+        for (const MeshVertex& v : data.vertices)
+            baked_.push_back({Vec3(model * Vec4(v.position, 1.0f)), normalMatrix * v.normal, v.uv,
+                              item.instance.color, item.instance.flash, item.instance.params});
+        for (size_t k = from; k < to; ++k) bakedIndices_.push_back(base + data.indices[k]);
+    }
+    if (bakedIndices_.empty()) return;
+    transparent_[first].texture->Bind(0);
+    glBindVertexArray(bakedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, bakedBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(baked_.size() * sizeof(BakedVertex)), baked_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bakedIndices_.size() * sizeof(uint32_t)),
+                 bakedIndices_.data(), GL_STREAM_DRAW);
+    // The stream is in world space already: the model matrix is the identity for every vertex.
+    for (GLuint column = 0; column < 4; ++column) {
+        Vec4 unit(0);
+        unit[static_cast<int>(column)] = 1;
+        glVertexAttrib4f(4 + column, unit.x, unit.y, unit.z, unit.w);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(bakedIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++drawCalls_;
 }
 
 void ScenePass::DrawSky() {

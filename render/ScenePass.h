@@ -95,6 +95,9 @@ private:
     // shells in the same draw.
     void DrawOpaque();
     void DrawTransparent();
+    // Draws the surfaces [first, last) of the back-to-front list, of several meshes but one texture, as
+    // one stream baked in world space: the blending order stays the list's, the draw is one.
+    void DrawBaked(size_t first, size_t last);
     void Upload(const std::vector<MeshInstance>& instances);
     void DrawBatch(const Item& first, size_t firstInstance, size_t count);
     // Reorders the back-to-front list so that surfaces of one batch come together wherever no surface
@@ -109,6 +112,16 @@ private:
     GlProgram meshProgram_, shelledProgram_, skyProgram_, spotProgram_;
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, spotBuffer_ = 0;
     GLuint spotVao_ = 0, skyVao_ = 0;
+    GLuint bakedVao_ = 0, bakedBuffer_ = 0, bakedIndexBuffer_ = 0;
+    // A vertex of the baked stream: the mesh shader's per-instance colour, overlay and values per vertex.
+    struct BakedVertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;
+        Vec4 color, flash, params;
+    };
+    std::vector<BakedVertex> baked_;
+    std::vector<uint32_t> bakedIndices_;
     GlTexture white_;
     CameraView camera_;
     SceneLighting lighting_;

@@ -191,8 +191,9 @@ void main() {
 )";
 
 // aExtra: x = mode (0 sprite sheet, 1 text, 2 flat, 3 picture, 4 picture with its alpha, 5 icon atlas),
-// y = text softness, z = text outline width, w = depth (normalized device z; -1 for the screen's UI).
-// aClip: the window pixels kept (x0, y0, x1, y1 from the lower left); a pixel outside is cut.
+// y = text softness or, for a picture, its slot (0 uPicture, 1 uPicture2), z = text outline width, w = depth
+// (normalized device z; -1 for the screen's UI). aClip: the window pixels kept (x0, y0, x1, y1 from the lower
+// left); a pixel outside is cut.
 const char* const kUiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -202,6 +203,7 @@ flat in vec4 vClip;
 uniform sampler2D uSprites;
 uniform sampler2D uFont;
 uniform sampler2D uPicture;
+uniform sampler2D uPicture2;
 uniform sampler2D uIcons;
 uniform vec3 uOutlineColor;
 out vec4 outColor;
@@ -209,10 +211,10 @@ void main() {
     if (any(lessThan(gl_FragCoord.xy, vClip.xy)) || any(greaterThan(gl_FragCoord.xy, vClip.zw))) discard;
     if (vExtra.x > 4.5) {
         outColor = texture(uIcons, vUv) * vColor;
-    } else if (vExtra.x > 3.5) {
-        outColor = texture(uPicture, vUv) * vColor;
     } else if (vExtra.x > 2.5) {
-        outColor = vec4(texture(uPicture, vUv).rgb, 1.0) * vColor;
+        vec4 picture = vExtra.y > 0.5 ? texture(uPicture2, vUv) : texture(uPicture, vUv);
+        if (vExtra.x < 3.5) picture.a = 1.0;
+        outColor = picture * vColor;
     } else if (vExtra.x > 1.5) {
         outColor = vColor;
     } else if (vExtra.x > 0.5) {

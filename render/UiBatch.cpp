@@ -60,12 +60,14 @@ void UiBatch::Begin(int framebufferWidth, int framebufferHeight) {
     program_.Set("uFont", 1);
     program_.Set("uPicture", 2);
     program_.Set("uIcons", 3);
+    program_.Set("uPicture2", 4);
     program_.Set("uOutlineColor", Vec3(0.22f, 0.12f, 0.32f));
     sprites_.Bind(0);
     fontTexture_.Bind(1);
     sprites_.Bind(2);
     (icons_ ? *icons_ : sprites_).Bind(3);
-    picture_ = nullptr;
+    sprites_.Bind(4);
+    pictures_[0] = pictures_[1] = nullptr;
     ApplyClip();
     glDisable(GL_SCISSOR_TEST);
 }
@@ -144,16 +146,24 @@ void UiBatch::Sprite(int index, const UiRect& rect, const Color& tint, float fil
     Quad(r, uv0, uv1, tint, Vec4(0));
 }
 
-void UiBatch::UseTexture(const GlTexture* picture) {
-    if (picture == picture_ || !picture) return;
+int UiBatch::UseTexture(const GlTexture* picture) {
+    for (int slot = 0; slot < 2; ++slot) {
+        if (pictures_[slot] == picture) return slot;
+        if (!pictures_[slot]) {
+            pictures_[slot] = picture;
+            return slot;
+        }
+    }
     Flush();
-    picture_ = picture;
+    pictures_[0] = picture;
+    pictures_[1] = nullptr;
+    return 0;
 }
 
 void UiBatch::Picture(const GlTexture& texture, const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint,
                       bool keepAlpha) {
-    UseTexture(&texture);
-    Quad(rect, uv0, uv1, tint, Vec4(keepAlpha ? 4 : 3, 0, 0, 0));
+    const int slot = UseTexture(&texture);
+    Quad(rect, uv0, uv1, tint, Vec4(keepAlpha ? 4 : 3, static_cast<float>(slot), 0, 0));
 }
 
 void UiBatch::Icon(const UiRect& rect, Vec2 uv0, Vec2 uv1, const Color& tint) {
@@ -243,7 +253,8 @@ void UiBatch::Text(const TextLayoutResult& layout, Vec2 origin, float scale, flo
 void UiBatch::Flush() {
     if (vertices_.empty()) return;
     program_.Use();
-    if (picture_) picture_->Bind(2);
+    if (pictures_[0]) pictures_[0]->Bind(2);
+    if (pictures_[1]) pictures_[1]->Bind(4);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),

@@ -1,8 +1,8 @@
 #pragma once
 // Batches the UI's quads (images, nine-sliced panels, text) into as few draws as the pictures allow: the
 // sprite sheet, the font and the icon atlas are bound together, and clip rectangles travel with each
-// vertex (the fragment shader cuts them), so only a change of picture (a camera's picture, a photo) ends
-// a draw. Coordinates are framebuffer pixels, y down.
+// vertex (the fragment shader cuts them); two pictures (a camera's picture, a photo) are bound beside
+// them, so only a third picture in one frame ends a draw. Coordinates are framebuffer pixels, y down.
 #include <vector>
 
 #include "render/FontAtlas.h"
@@ -79,14 +79,15 @@ private:
     };
     Vertex At(Vec2 position, Vec2 uv, const Vec4& color, const Vec4& extra) const;
     void Quad(const UiRect& r, Vec2 uv0, Vec2 uv1, const Color& c, const Vec4& extra);
-    void UseTexture(const GlTexture* picture);
+    // The picture slot (0 or 1) the picture is bound to, ending the pending draw if both hold others.
+    int UseTexture(const GlTexture* picture);
     void Flush();
     void ApplyClip();
 
     const FontAtlas* font_ = nullptr;
     GlProgram program_;
     GlTexture sprites_, fontTexture_;
-    const GlTexture* picture_ = nullptr;  // the picture the pending vertices sample, if any
+    const GlTexture* pictures_[2] = {nullptr, nullptr};  // the pictures the pending vertices sample
     const GlTexture* icons_ = nullptr;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;

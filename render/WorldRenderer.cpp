@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,34 +26,6 @@ Vec3 Rgb(const Color& c) {
 }
 Vec4 Rgba(const Color& c) {
     return Vec4(c.r, c.g, c.b, c.a);
-}
-
-// The six planes of a view-projection, for dropping renderers nobody can see.
-struct Frustum {
-    Vec4 planes[6];
-    explicit Frustum(const Mat4& m) {
-        Mat4 t = glm::transpose(m);
-        planes[0] = t[3] + t[0];
-        planes[1] = t[3] - t[0];
-        planes[2] = t[3] + t[1];
-        planes[3] = t[3] - t[1];
-        planes[4] = t[3] + t[2];
-        planes[5] = t[3] - t[2];
-    }
-    bool Sees(const Bounds& b) const {
-        if (b.empty()) return false;
-        Vec3 c = b.center(), e = b.extents();
-        for (const Vec4& p : planes) {
-            float reach = e.x * std::abs(p.x) + e.y * std::abs(p.y) + e.z * std::abs(p.z);
-            if (glm::dot(Vec3(p), c) + p.w < -reach) return false;
-        }
-        return true;
-    }
-};
-
-// The distance from a point to the nearest point of a box (0 inside it).
-float Distance(const Bounds& b, const Vec3& p) {
-    return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
 }
 
 const Material* Slot(const std::vector<std::shared_ptr<Material>>& list, int i) {
@@ -132,13 +105,18 @@ void WorldRenderer::DrawCamera(RenderWorld& scene, const Camera& camera, int x, 
     const SceneLighting lighting = Lighting(scene);
     const bool fogged = scene.settings.fog && camera.clearFlags == CameraClear::skybox;
 
+    auto sees = [&](const Bounds& b) {
+        return frustum.Sees(b) && !(fogged && DistanceToBox(b, view.position) > lighting.fogEnd);
+    };
+    scene.grid().Collect(sees, candidates_);
     Mesh baked;
-    for (MeshRenderer* r : scene.renderers()) {
+    for (const RendererGrid::Candidate& candidate : candidates_) {
+        MeshRenderer* r = candidate.renderer;
         if (!r->visible() || !camera.DrawsLayer(r->gameObject()->layer)) continue;
         std::shared_ptr<const Mesh> mesh = r->mesh();
         if (!mesh || mesh->indices.empty()) continue;
-        Bounds bounds = r->bounds();
-        if (!frustum.Sees(bounds) || (fogged && Distance(bounds, view.position) > lighting.fogEnd)) {
+        const Bounds& bounds = candidate.bounds;
+        if (!sees(bounds)) {
             ++stats_.culled;
             continue;
         }
@@ -246,6 +224,7 @@ void WorldRenderer::Draw(World& world, int width, int height) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     RenderWorld& scene = RenderWorld::Of(world);
+    scene.grid().Refresh();
     DrawTargets(scene, nullptr);
     stats_.targetDrawCalls = stats_.drawCalls;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
@@ -274,6 +253,7 @@ void WorldRenderer::Draw(World& world, int width, int height) {
     uiRenderer_.Draw(world, width, height, gpu_);
     stats_.drawCalls += ui_.drawCalls();
     stats_.uiDrawCalls = ui_.drawCalls();
+    stats_.renderersWalked = scene.grid().walked();
     gpu_.EndFrame();
 }
 
@@ -284,6 +264,8 @@ bool WorldRenderer::ReadPixels(World& world, const RenderTexture& target, std::v
     GlRenderTarget* gl = gpu_.Target(target);
     bool ok = gl != nullptr;
     if (ok) {
+        // A photo is taken in the middle of a frame: what moved since the last draw is looked at again.
+        RenderWorld::Of(world).grid().Refresh();
         DrawTargets(RenderWorld::Of(world), &target);
         gl->Bind();
         const int w = target.width(), h = target.height();

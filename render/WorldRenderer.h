@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RendererGrid.h"
 #include "render/FontAtlas.h"
 #include "render/GpuCache.h"
 #include "render/ScenePass.h"
@@ -26,7 +27,8 @@ struct FrameStats {
     int meshInstances = 0;    // sub-meshes drawn, after culling
     int culled = 0;           // renderers outside every camera's view
     int cameras = 0;
-    int picturesKept = 0;  // pictures not drawn again: they would show what they show
+    int picturesKept = 0;     // pictures not drawn again: they would show what they show
+    int renderersWalked = 0;  // renderers looked at to find what the cameras see
 };
 
 class WorldRenderer final : public IRenderBackend {
@@ -56,6 +58,7 @@ private:
     UiRenderer uiRenderer_;
     GpuCache gpu_;
     FrameStats stats_;
+    std::vector<RendererGrid::Candidate> candidates_;
 };
 
 // The folder with the game's font: beside the executable first, then the build's copy.

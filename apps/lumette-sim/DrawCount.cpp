@@ -62,6 +62,9 @@ public:
         }
         s.target.Bind();
         s.renderer.Draw(world_, s.width, s.height);
+        // Nothing presents this picture, and a present is what makes the driver finish a frame: without
+        // this, the software driver kept every frame's commands and buffers (2 GB within two levels).
+        glFinish();
         const auto& stats = s.renderer.stats();
         auto* gm = GamePlayManager::instance.get();
         const bool running = gm && gm->run_started();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/render/RendererGrid.h"
 
 namespace lumette {
 
@@ -54,8 +55,17 @@ public:
     std::vector<Camera*> cameras() const;
     Camera* MainCamera() const;
 
-    void Add(MeshRenderer* r) { AddTo(renderers_, r); }
-    void Remove(MeshRenderer* r) { RemoveFrom(renderers_, r); }
+    // The renderers filed by where they stand, for finding what a view may see.
+    RendererGrid& grid() { return grid_; }
+
+    void Add(MeshRenderer* r) {
+        AddTo(renderers_, r);
+        grid_.Add(r);
+    }
+    void Remove(MeshRenderer* r) {
+        RemoveFrom(renderers_, r);
+        grid_.Remove(r);
+    }
     void Add(ParticleSystem* p) { AddTo(particles_, p); }
     void Remove(ParticleSystem* p) { RemoveFrom(particles_, p); }
     void Add(Light* l) { AddTo(lights_, l); }
@@ -75,6 +85,7 @@ private:
 
     Vec2 screenSize_{1080, 1920};
     std::vector<MeshRenderer*> renderers_;
+    RendererGrid grid_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Light*> lights_;
     std::vector<Camera*> cameras_;

@@ -26,6 +26,9 @@ void GlMesh::UploadRaw(const void* vertices, size_t count, const std::vector<uin
     glBindVertexArray(0);
     indexCount_ = indices.size();
     stamp_ = NextContentStamp();
+    const auto* first = static_cast<const MeshVertex*>(vertices);
+    data_.vertices.assign(first, first + count);
+    data_.indices = indices;
 }
 
 void GlMesh::Release() {
@@ -34,6 +37,7 @@ void GlMesh::Release() {
     if (ibo_) glDeleteBuffers(1, &ibo_);
     vao_ = vbo_ = ibo_ = 0;
     indexCount_ = 0;
+    data_ = {};
 }
 
 void GlMesh::DrawInstanced(GLuint instanceBuffer, size_t firstInstance, size_t count, size_t indexStart,

@@ -35,6 +35,8 @@ public:
         UploadRaw(vertices.data(), vertices.size(), indices);
     }
     size_t indexCount() const { return indexCount_; }
+    // What was uploaded, kept for drawing copies of the mesh baked into one stream with other meshes.
+    const MeshData& data() const { return data_; }
     uint64_t stamp() const { return stamp_; }  // new with each upload
 
 private:
@@ -42,6 +44,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t indexCount_ = 0;
     uint64_t stamp_ = 0;
+    MeshData data_;
 };
 
 }  // namespace lumette::render

@@ -81,7 +81,7 @@ TEST_F(ScenePassTest, ManyCopiesOfOneMeshAreOneDrawAndShadowsDarkenTheGround) {
     EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b - 0.3f);
 }
 
-TEST_F(ScenePassTest, SeeThroughSurfacesShareADrawUnlessOneBetweenThemCoversThem) {
+TEST_F(ScenePassTest, SeeThroughSurfacesOfOneTextureShareADrawInTheirBackToFrontOrder) {
     GlMesh quad;
     MeshData facing;
     facing.vertices = {{{-0.5f, -0.5f, 0}, {0, 0, -1}, {0, 0}},
@@ -91,8 +91,8 @@ TEST_F(ScenePassTest, SeeThroughSurfacesShareADrawUnlessOneBetweenThemCoversThem
     facing.indices = {0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3};
     quad.Upload(facing);
     const Vec4 red(1, 0, 0, 0.5f), blue(0, 0, 1, 0.5f);
-    // Cubes and quads alternate from far to near; side by side they share two draws, stacked on one
-    // spot each must be drawn over the one behind it.
+    // Cubes and quads alternate from far to near; side by side they share two batches, stacked on one
+    // spot each must be drawn over the one behind it: with one texture, both are one baked stream.
     auto draw = [&](bool stacked) {
         pass_.Begin(camera_, lighting_);
         for (int i = 0; i < 4; ++i) {
@@ -107,10 +107,20 @@ TEST_F(ScenePassTest, SeeThroughSurfacesShareADrawUnlessOneBetweenThemCoversThem
         pass_.End();
         return Read();
     };
-    draw(false);
-    EXPECT_EQ(pass_.drawCalls(), 3) << "sky, the cubes, the quads";
+    RgbaImage apart = draw(false);
+    EXPECT_EQ(pass_.drawCalls(), 2) << "sky, the cubes and quads";
     RgbaImage stacked = draw(true);
-    EXPECT_EQ(pass_.drawCalls(), 5) << "sky and each surface over the one behind it";
+    EXPECT_EQ(pass_.drawCalls(), 2) << "sky, and every surface over the one behind it in one stream";
+    for (int i = 0; i < 4; ++i) {
+        Vec4 at = camera_.projection * camera_.view *
+                  Vec4(-3.3f + static_cast<float>(i) * 2.2f, 0.5f, 3.0f - static_cast<float>(i) * 0.3f, 1);
+        int x = int((at.x / at.w * 0.5f + 0.5f) * kWidth), y = int((0.5f - at.y / at.w * 0.5f) * kHeight);
+        Color c = Average(apart, x - 1, y - 1, x + 1, y + 1);
+        if (i % 2)
+            EXPECT_GT(c.b, c.r + 0.2f) << "surface " << i << " is a blue quad where it stands";
+        else
+            EXPECT_GT(c.r, c.b + 0.2f) << "surface " << i << " is a red cube where it stands";
+    }
     Vec4 clip = camera_.projection * camera_.view * Vec4(0, 0.5f, 0, 1);
     int cx = int((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
     int cy = int((0.5f - clip.y / clip.w * 0.5f) * kHeight);
