@@ -38,6 +38,7 @@ struct DrawCounter::State {
     render::WorldRenderer renderer;
     render::GlRenderTarget target;
     int width = 0, height = 0;
+    int every = 1;
 #endif
 };
 
@@ -60,6 +61,7 @@ public:
             if (!s.level.empty() && !s.path.empty()) s.owner->Write(s.path, false);
             s.level = level->gameObject()->name;
         }
+        if (s.frames % s.every != 0) return;
         s.target.Bind();
         s.renderer.Draw(world_, s.width, s.height);
         // Nothing presents this picture, and a present is what makes the driver finish a frame: without
@@ -90,7 +92,7 @@ private:
 DrawCounter::DrawCounter() : state_(std::make_unique<State>()) {}
 DrawCounter::~DrawCounter() = default;
 
-bool DrawCounter::Start(World& world, int width, int height, const std::string& path) {
+bool DrawCounter::Start(World& world, int width, int height, const std::string& path, int every) {
 #ifdef LUMETTE_SIM_CAN_DRAW
     State& s = *state_;
     s.path = path;
@@ -106,6 +108,7 @@ bool DrawCounter::Start(World& world, int width, int height, const std::string& 
     }
     s.width = width;
     s.height = height;
+    s.every = std::max(1, every);
     world.System<DrawEveryFrame>().state = &s;
     return true;
 #else
@@ -113,6 +116,7 @@ bool DrawCounter::Start(World& world, int width, int height, const std::string& 
     (void)width;
     (void)height;
     (void)path;
+    (void)every;
     std::fprintf(stderr, "lumette-sim: this build has no renderer (SDL2 and GL ES 3 were not found)\n");
     return false;
 #endif

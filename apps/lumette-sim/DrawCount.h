@@ -21,8 +21,9 @@ public:
 
     // Opens the offscreen context and hooks the world's frame end; false (with a message on stderr) if
     // this build or this machine cannot draw.
-    // The counts so far are written to path as each level ends.
-    bool Start(World& world, int width, int height, const std::string& path);
+    // The counts so far are written to path as each level ends. With every > 1 only every so many frames
+    // are drawn (a quicker look that can miss a peak of fewer frames).
+    bool Start(World& world, int width, int height, const std::string& path, int every = 1);
     // Writes one JSON object (per level and phase: frames, median, max, the frame of the maximum and how
     // many of its calls drew pictures and the interface) to path and, with report, a line per level to
     // stderr; false if the file could not be written.

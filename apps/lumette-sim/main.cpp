@@ -2,7 +2,8 @@
 //   lumette-sim [--content DIR] [--data-dir DIR] [--frames N] [--seed S]
 //   lumette-sim --check-content [--content DIR]
 //   lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] [--no-misses] [--data-set
-//   A|B] [--draw-stats FILE [--size WxH]]   (draws every frame offscreen and writes its draw calls per level)
+//   A|B] [--draw-stats FILE [--size WxH] [--draw-every N]]   (draws every frame, or every Nth, offscreen and
+//   writes its draw calls per level)
 //   lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH]   (offscreen, writes a
 //   PNG)
 //       with --every S, a numbered picture every S seconds of game time (frames for a demo)
@@ -12,6 +13,7 @@
 // With --data-dir it runs the start-up road on that save folder and, once the loading curtain is lifted,
 // prints one JSON line (level scene, level instance, level number, coins) and exits 0.
 // --autoplay plays N levels in a row from the save state and prints one JSON line per level.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,7 +41,7 @@ void Usage() {
         "       lumette-sim --check-content [--content DIR]\n"
         "       lumette-sim --autoplay [--levels N] [--seed S] [--data-dir DIR] [--content DIR] "
         "[--no-misses] [--data-set A|B]\n"
-        "                  [--draw-stats FILE [--size WxH]]   (the renderer's draw calls per level)\n"
+        "                  [--draw-stats FILE [--size WxH] [--draw-every N]]   (the renderer's draw calls per level)\n"
         "       lumette-sim --screenshot FILE --seconds T [--touch-script FILE] [--size WxH] [--every S]\n"
         "                  [--developer]   (the developer panel open)\n"
         "                  [--clock game|unscaled]   (what T, S and the script's times count)\n"
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     sim::ScenarioOptions scenario;
     std::string replay;
     std::string drawStats;
+    int drawEvery = 1;
     for (CommandLine args(argc, argv, Usage); args.Next();) {
         const std::string& a = args.flag();
         if (a == "--content")
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
             noMisses = true;
         else if (a == "--draw-stats")
             drawStats = args.Value();
+        else if (a == "--draw-every")
+            drawEvery = std::max(1, std::atoi(args.Value().c_str()));
         else if (a == "--screenshot")
             shot.path = args.Value();
         else if (a == "--seconds")
@@ -183,7 +188,7 @@ int main(int argc, char** argv) {
         if (noMisses) options.missChance = options.carelessChance = options.carelessMissChance = 0;
         if (drawStats.empty()) return RunAutoplay(world, options, stdout, stderr);
         sim::DrawCounter counter;
-        if (!counter.Start(world, shot.width, shot.height, drawStats)) return 1;
+        if (!counter.Start(world, shot.width, shot.height, drawStats, drawEvery)) return 1;
         const int result = RunAutoplay(world, options, stdout, stderr);
         if (!counter.Write(drawStats)) {
             std::fprintf(stderr, "lumette-sim: the draw counts could not be written to %s\n",

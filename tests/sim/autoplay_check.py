@@ -60,7 +60,7 @@ def check_segment(args, from_level, count, seed):
         draws_file = os.path.join(data, "draws.json")
         if args.max_draw_calls is not None:
             # A small picture keeps the software rasteriser quick; the count does not depend on its size.
-            extra += ["--draw-stats", draws_file, "--size", "90x160"]
+            extra += ["--draw-stats", draws_file, "--size", "90x160", "--draw-every", str(args.draw_every)]
         _, saved, lines = autoplay_run.play("autoplay check", args.sim, args.save_tool, data, count, seed, extra)
         draws = None
         if args.max_draw_calls is not None:
@@ -147,6 +147,8 @@ def main():
                     help="JSON fields added to the starting save (what she owns, for one)")
     ap.add_argument("--max-draw-calls", type=int,
                     help="draw every frame offscreen and fail if any frame takes more draw calls than this")
+    ap.add_argument("--draw-every", type=int, default=1,
+                    help="with --max-draw-calls, draw only every so many frames (quicker; may miss a short peak)")
     ap.add_argument("--segment", action="append", default=[],
                     help="FROM:COUNT[:SEED], a stretch of the catalogue played from its own save (repeatable)")
     args = ap.parse_args()
