@@ -156,7 +156,8 @@ nlohmann::ordered_json HomeState() {
     UpgradeMetaItemWidget* offer = home->upgradeMetaItemWidget.get();
     const bool offered = offer && offer->gameObject()->activeInHierarchy();
     GameObject* no = offered ? offer->gameObject()->Find("NoThanks") : nullptr;
-    h["upgrade"] = offered ? nlohmann::ordered_json{{"no", no ? Centre(no) : nullptr}} : nlohmann::ordered_json(nullptr);
+    h["upgrade"] =
+        offered ? nlohmann::ordered_json{{"no", no ? Centre(no) : nullptr}} : nlohmann::ordered_json(nullptr);
     return h;
 }
 
@@ -180,7 +181,8 @@ nlohmann::ordered_json FinishState() {
             f["get"] = Centre(dial->claim_multiply_rv_button->gameObject());
         if (won->normal_reward_button) f["noThanks"] = Centre(won->normal_reward_button->gameObject());
     }
-    f["paid"] = won && won->rewardGranted() ? nlohmann::ordered_json(won->coinsPaid()) : nlohmann::ordered_json(nullptr);
+    f["paid"] = won && won->rewardGranted() ? nlohmann::ordered_json(won->coinsPaid())
+                                            : nlohmann::ordered_json(nullptr);
     return f;
 }
 
