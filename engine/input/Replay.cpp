@@ -187,9 +187,13 @@ std::string WriteReplay(const Replay& r) {
         out +=
             "screen-at " + to_string(s.frame) + " " + to_string(s.width) + " " + to_string(s.height) + "\n";
     for (size_t i = 0; i < r.digests.size(); i += kDigestsPerLine) {
-        out += "digest " + to_string(i);
-        for (size_t k = i; k < r.digests.size() && k < i + kDigestsPerLine; ++k)
-            out += " " + Hex(r.digests[k], 8);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on a literal joined to a temporary here.
+        out += "digest ";
+        out += to_string(i);
+        for (size_t k = i; k < r.digests.size() && k < i + kDigestsPerLine; ++k) {
+            out += ' ';
+            out += Hex(r.digests[k], 8);
+        }
         out += "\n";
     }
     out += "facts " + r.facts.dump() + "\n";
